@@ -1,0 +1,27 @@
+#include "convert/item_split.h"
+
+POSITION CutTextItem(COutlineConverter& converter, POSITION pos, const std::vector<CTextCut>& cuts,
+                     const std::function<void(COutlineItem& piece, std::string_view bytes)>& makePiece)
+{
+    if (cuts.empty()) return pos;
+    COutlineItem& item = **pos;
+    std::string whole = std::move(item.m_strText.str());
+    const std::string_view text(whole);
+    item.m_strText = CString(text.substr(0, cuts.front().begin));
+    POSITION at = pos;
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const std::size_t restEnd = i + 1 < cuts.size() ? cuts[i + 1].begin : text.size();
+        auto piece = std::make_unique<COutlineItem>();
+        piece->m_nId = ++converter.m_nLastId;
+        piece->m_nParentId = item.m_nParentId;
+        makePiece(*piece, text.substr(cuts[i].begin, cuts[i].end - cuts[i].begin));
+        auto rest = std::make_unique<COutlineItem>();
+        rest->m_nKind = ITEM_TEXT;
+        rest->m_nId = ++converter.m_nLastId;
+        rest->m_nParentId = item.m_nParentId;
+        rest->m_strText = CString(text.substr(cuts[i].end, restEnd - cuts[i].end));
+        at = converter.m_items.insert(std::next(at), std::move(piece));
+        at = converter.m_items.insert(std::next(at), std::move(rest));
+    }
+    return at;
+}

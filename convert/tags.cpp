@@ -1,0 +1,53 @@
+#include "convert/item_split.h"
+
+#include <string_view>
+
+namespace {
+
+// The end of the element that opens at the first "<" of text[from..], or npos when there is none: the element runs
+// through the closing string built from its tag name, searched as written and then in capitals.
+std::size_t FindElement(CodePage cp, std::string_view text, std::size_t from, std::size_t& open)
+{
+    open = text.find('<', from);
+    if (open == std::string_view::npos) return std::string_view::npos;
+    const std::size_t nameEnd = text.find_first_of(" >", open);
+    if (nameEnd == std::string_view::npos) return std::string_view::npos;
+    const std::string_view name = text.substr(open + 1, nameEnd - open - 1);
+    if (name.empty()) return std::string_view::npos;
+    CString closing;
+    if (name == "!--") closing = "-->";
+    else if (name == "img" || name == "br" || name == "hr") closing = ">";
+    else closing = CString("/") + name + ">";
+    std::size_t close = MbFind(cp, text, closing, nameEnd);
+    if (close == std::string_view::npos) {
+        closing.MakeUpper(cp);
+        close = MbFind(cp, text, closing, nameEnd);
+    }
+    if (close == std::string_view::npos) return std::string_view::npos;
+    return close + closing.str().size();
+}
+
+} // namespace
+
+void COutlineConverter::SplitTags()
+{
+    for (auto pos = m_items.begin(); pos != m_items.end(); ++pos) {
+        if ((*pos)->m_nKind != ITEM_TEXT) continue;
+        // Each rest item is searched from its own start, which is the end of the element before it; working on
+        // offsets into the one text gives the same elements without copying the rest at every cut.
+        const std::string_view text((*pos)->m_strText.str());
+        std::vector<CTextCut> cuts;
+        std::size_t from = 0;
+        for (;;) {
+            std::size_t open = 0;
+            const std::size_t end = FindElement(m_codePage, text, from, open);
+            if (end == std::string_view::npos) break;
+            cuts.push_back({open, end});
+            from = end;
+        }
+        pos = CutTextItem(*this, pos, cuts, [](COutlineItem& tag, std::string_view bytes) {
+            tag.m_nKind = ITEM_TAG;
+            tag.m_strText = CString(bytes);
+        });
+    }
+}

@@ -1,0 +1,20 @@
+#include "outline/cstring.h"
+
+int CString::Find(std::string_view text, CodePage cp, int start) const
+{
+    const std::size_t p = MbFind(cp, m_s, text, static_cast<std::size_t>(start));
+    return p == std::string_view::npos ? -1 : static_cast<int>(p);
+}
+
+int CString::ReverseFind(char ch, CodePage cp) const
+{
+    const std::size_t p = MbReverseFind(cp, m_s, ch);
+    return p == std::string_view::npos ? -1 : static_cast<int>(p);
+}
+
+void CString::MakeUpper(CodePage cp)
+{
+    for (std::size_t i = 0; i < m_s.size(); i += CharLength(cp, m_s, i)) {
+        if (m_s[i] >= 'a' && m_s[i] <= 'z') m_s[i] = static_cast<char>(m_s[i] - 'a' + 'A');
+    }
+}

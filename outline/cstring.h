@@ -1,0 +1,54 @@
+#pragma once
+
+#include "outline/mbcs.h"
+
+#include <string>
+#include <string_view>
+
+// A byte string in the outline's code page. Positions and lengths are byte counts; the searches that must not match
+// on the trail byte of a double-byte character take the code page explicitly.
+class CString {
+public:
+    CString() = default;
+    CString(const char* text) : m_s(text) {}
+    CString(std::string text) : m_s(std::move(text)) {}
+    CString(std::string_view text) : m_s(text) {}
+
+    int GetLength() const { return static_cast<int>(m_s.size()); }
+    bool IsEmpty() const { return m_s.empty(); }
+    char operator[](int i) const { return m_s[static_cast<std::size_t>(i)]; }
+
+    CString& operator+=(std::string_view text)
+    {
+        m_s += text;
+        return *this;
+    }
+
+    CString Left(int n) const { return CString(std::string_view(m_s).substr(0, static_cast<std::size_t>(n))); }
+    CString Mid(int i) const { return CString(std::string_view(m_s).substr(static_cast<std::size_t>(i))); }
+    CString Mid(int i, int n) const
+    {
+        return CString(std::string_view(m_s).substr(static_cast<std::size_t>(i), static_cast<std::size_t>(n)));
+    }
+
+    // Byte index of the first occurrence of text at or after start that begins on a character boundary, or -1.
+    int Find(std::string_view text, CodePage cp, int start = 0) const;
+    // Byte index of the last ch that is a character of its own, or -1.
+    int ReverseFind(char ch, CodePage cp) const;
+    // Upper-cases the ASCII letters a-z; a trail byte of a double-byte character is never changed.
+    void MakeUpper(CodePage cp);
+
+    const std::string& str() const { return m_s; }
+    std::string& str() { return m_s; }
+    operator std::string_view() const { return m_s; }
+
+    friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
+    friend CString operator+(CString a, std::string_view b)
+    {
+        a += b;
+        return a;
+    }
+
+private:
+    std::string m_s;
+};

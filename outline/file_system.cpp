@@ -1,0 +1,139 @@
+#include "outline/file_system.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string SystemReason(int err)
+{
+    return std::strerror(err);
+}
+
+// The mode a new page gets: what a plain create would give under the process's umask.
+mode_t NewFileMode()
+{
+    static const mode_t mode = [] {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    return mode;
+}
+
+class DiskOutputFile : public IOutputFile {
+public:
+    DiskOutputFile(int fd, std::string tempPath, std::string path)
+        : m_fd(fd), m_tempPath(std::move(tempPath)), m_path(std::move(path))
+    {
+    }
+    ~DiskOutputFile() override
+    {
+        if (m_fd >= 0) close(m_fd);
+        if (!m_committed) unlink(m_tempPath.c_str());
+    }
+    DiskOutputFile(const DiskOutputFile&) = delete;
+    DiskOutputFile& operator=(const DiskOutputFile&) = delete;
+
+    bool Write(std::string_view bytes, std::string& reason) override
+    {
+        while (!bytes.empty()) {
+            const ssize_t n = write(m_fd, bytes.data(), bytes.size());
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                reason = SystemReason(errno);
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    bool Commit(std::string& reason) override
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        if (fchmod(fd, NewFileMode()) != 0 || close(fd) != 0) {
+            reason = SystemReason(errno);
+            return false;
+        }
+        if (rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
+            reason = SystemReason(errno);
+            return false;
+        }
+        m_committed = true;
+        return true;
+    }
+
+private:
+    int m_fd;
+    std::string m_tempPath;
+    std::string m_path;
+    bool m_committed = false;
+};
+
+} // namespace
+
+RealFileSystem& RealFileSystem::Instance()
+{
+    static RealFileSystem fs;
+    return fs;
+}
+
+ReadResult RealFileSystem::ReadFile(const std::string& path, std::string& contents)
+{
+    contents.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {ReadStatus::CannotOpen, SystemReason(errno)};
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) contents.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            close(fd);
+            contents.clear();
+            return {ReadStatus::ReadError, SystemReason(err)};
+        }
+        contents.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return {};
+}
+
+std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std::string& reason)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // The temporary name is short so that it fits wherever the page's own name fits.
+    std::string temp = dir + ".qm-XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        reason = SystemReason(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        close(fd);
+        unlink(temp.c_str());
+        reason = SystemReason(EISDIR);
+        return nullptr;
+    }
+    return std::make_unique<DiskOutputFile>(fd, std::move(temp), path);
+}
+
+bool RealFileSystem::IsSameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Where the converter reads outlines and writes pages. The real one works on disk; tests put an in-memory one in
+// its place to see exactly what was written and to make writes fail on purpose.
+
+enum class ReadStatus { Ok, CannotOpen, ReadError };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Ok;
+    std::string reason; // the system's reason when status is not Ok
+};
+
+// A page being written. Nothing is visible under the page's name until Commit succeeds; a file that is destroyed
+// without a successful Commit leaves the previous file of that name, if any, untouched.
+class IOutputFile {
+public:
+    virtual ~IOutputFile() = default;
+    // Each returns false and sets reason on failure.
+    virtual bool Write(std::string_view bytes, std::string& reason) = 0;
+    virtual bool Commit(std::string& reason) = 0;
+};
+
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+    virtual ReadResult ReadFile(const std::string& path, std::string& contents) = 0;
+    // Starts writing path; null with reason set when the file cannot be created.
+    virtual std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) = 0;
+    // Whether both paths name one existing file, also through links.
+    virtual bool IsSameFile(const std::string& a, const std::string& b) = 0;
+};
+
+// The disk. Pages go to a new temporary file in the page's directory and are renamed over the page's name only when
+// complete, so a failed or killed export never leaves a half-written page and a link planted at the name is
+// replaced, never followed.
+class RealFileSystem : public IFileSystem {
+public:
+    ReadResult ReadFile(const std::string& path, std::string& contents) override;
+    std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
+    bool IsSameFile(const std::string& a, const std::string& b) override;
+
+    static RealFileSystem& Instance();
+};

@@ -1,0 +1,122 @@
+#include "outline/mbcs.h"
+
+#include <string>
+
+bool IsCp932Lead(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+bool IsCp932Trail(unsigned char b)
+{
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+std::size_t CharLength(CodePage cp, std::string_view s, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (cp == CodePage::Cp932) {
+        // A lead byte without a fitting trail byte stands alone, so "&", "<", ">", the double quote and the line
+        // end are always characters of their own, even in broken text.
+        if (IsCp932Lead(b) && i + 1 < s.size() && IsCp932Trail(static_cast<unsigned char>(s[i + 1]))) return 2;
+        return 1;
+    }
+    std::size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+bool BoundaryCursor::IsBoundary(std::size_t i)
+{
+    if (i >= m_s.size()) return i == m_s.size();
+    if (m_cp == CodePage::Utf8) return (static_cast<unsigned char>(m_s[i]) & 0xC0) != 0x80;
+    while (m_pos < i) m_pos += CharLength(m_cp, m_s, m_pos);
+    return m_pos == i;
+}
+
+std::size_t MbFind(CodePage cp, std::string_view s, std::string_view pat, std::size_t start)
+{
+    BoundaryCursor boundaries(cp, s);
+    for (std::size_t p = s.find(pat, start); p != std::string_view::npos; p = s.find(pat, p + 1)) {
+        if (boundaries.IsBoundary(p)) return p;
+    }
+    return std::string_view::npos;
+}
+
+std::size_t MbReverseFind(CodePage cp, std::string_view s, char ch)
+{
+    std::size_t last = std::string_view::npos;
+    for (std::size_t i = 0; i < s.size(); i += CharLength(cp, s, i)) {
+        if (s[i] == ch) last = i;
+    }
+    return last;
+}
+
+namespace {
+
+unsigned CharValue(CodePage cp, std::string_view s, std::size_t i, std::size_t n)
+{
+    if (cp == CodePage::Cp932 && n == 2)
+        return static_cast<unsigned char>(s[i]) * 256U + static_cast<unsigned char>(s[i + 1]);
+    return static_cast<unsigned char>(s[i]);
+}
+
+} // namespace
+
+int _mbscmp(CodePage cp, std::string_view a, std::string_view b)
+{
+    if (cp == CodePage::Utf8) {
+        const int c = a.compare(b); // std::char_traits<char>::compare orders as unsigned char
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const std::size_t na = CharLength(cp, a, i);
+        const std::size_t nb = CharLength(cp, b, j);
+        const unsigned va = CharValue(cp, a, i, na);
+        const unsigned vb = CharValue(cp, b, j, nb);
+        if (va != vb) return va < vb ? -1 : 1;
+        i += na;
+        j += nb;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}
+
+bool IsValidUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t n = 0;
+        unsigned cp = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            n = 2;
+            cp = b & 0x1FU;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            n = 3;
+            cp = b & 0x0FU;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            n = 4;
+            cp = b & 0x07U;
+        } else {
+            return false;
+        }
+        if (i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (c & 0x3FU);
+        }
+        if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += n;
+    }
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The multi-byte code page of one loaded outline. It decides where characters begin, how heading texts compare and
+// which bytes MakeUpper may change; reading, comparing and writing of one load all use the same one.
+enum class CodePage { Utf8, Cp932 };
+
+bool IsCp932Lead(unsigned char b);
+bool IsCp932Trail(unsigned char b);
+
+// Length in bytes of the character that begins at byte i of s (i must be a character boundary).
+std::size_t CharLength(CodePage cp, std::string_view s, std::size_t i);
+
+// Answers "is byte i a character boundary of s?" for queries whose i never decreases, in linear time overall.
+// CP932 boundaries depend on every byte before them, so the cursor parses s from its start as the queries advance.
+class BoundaryCursor {
+public:
+    BoundaryCursor(CodePage cp, std::string_view s) : m_cp(cp), m_s(s) {}
+    bool IsBoundary(std::size_t i);
+
+private:
+    CodePage m_cp;
+    std::string_view m_s;
+    std::size_t m_pos = 0;
+};
+
+// Index of the first occurrence of pat in s at or after start that begins on a character boundary, or npos.
+std::size_t MbFind(CodePage cp, std::string_view s, std::string_view pat, std::size_t start = 0);
+
+// Index of the last byte ch in s that is a character of its own, or npos. A 0x5C that is the trail byte of a CP932
+// character such as "ソ" (0x83 0x5C) is not a backslash.
+std::size_t MbReverseFind(CodePage cp, std::string_view s, char ch);
+
+// Character-by-character comparison; a CP932 double-byte character counts as lead * 256 + trail, so it sorts after
+// every single-byte character. UTF-8 compares unsigned bytes, which orders code points the same way.
+int _mbscmp(CodePage cp, std::string_view a, std::string_view b);
+
+// Whether the whole of s is well-formed UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
+bool IsValidUtf8(std::string_view s);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "outline/cstring.h"
+
+enum {
+    ITEM_HEADING = 10,
+    ITEM_TEXT = 20,
+    ITEM_LINK = 30,
+    ITEM_TAG = 40,
+};
+
+// One entry of the converter's flat item list. Nesting is not stored as a tree: every item carries its own id and
+// the id of the heading that encloses it, and the passes rebuild the structure from those numbers.
+class COutlineItem {
+public:
+    COutlineItem() = default;
+    virtual ~COutlineItem() = default;
+    // Link items point into their target heading, so items never move or copy.
+    COutlineItem(const COutlineItem&) = delete;
+    COutlineItem& operator=(const COutlineItem&) = delete;
+
+    const CString* m_pTargetPage = nullptr; // links: the target heading's m_strPage, not owned
+    CString m_strPage;                      // name of the content page that holds the item
+    int m_nLevel = 0;                       // headings: number of leading dots, 1 for the root
+    int m_nTargetId = -1;                   // links: id of the target heading
+    int m_nKind = 0;
+    int m_nParentId = -1;                   // id of the enclosing heading; -1 for the root
+    int m_nId = -1;
+    CString m_strText;
+};
+
+// How a heading is addressed inside its page: its id with at least six digits, "000042" for 42.
+CString AnchorName(int id);

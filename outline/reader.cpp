@@ -1,0 +1,109 @@
+#include "outline/outline_converter.h"
+#include "outline/stdio_file.h"
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+CodePage ChooseCodePage(EncodingMode mode, std::string_view bytes)
+{
+    switch (mode) {
+    case EncodingMode::Utf8: return CodePage::Utf8;
+    case EncodingMode::Cp932: return CodePage::Cp932;
+    case EncodingMode::Auto: break;
+    }
+    return IsValidUtf8(bytes) ? CodePage::Utf8 : CodePage::Cp932;
+}
+
+} // namespace
+
+void COutlineConverter::Load(const CString& path)
+{
+    Reset();
+    m_failures.clear();
+    m_strSourcePath = path;
+    const int slash = path.ReverseFind('/', m_codePage);
+    m_strDir = slash >= 0 ? path.Left(slash + 1) : CString();
+
+    CStdioFile file(m_fileSystem);
+    std::string reason;
+    try {
+        if (!file.Open(path.str(), CStdioFile::modeRead | CStdioFile::typeText, reason)) return;
+    } catch (const CFileException& e) {
+        m_failures.push_back({e.Path(), e.Reason()});
+        return;
+    }
+    m_codePage = ChooseCodePage(m_encodingMode, file.Remaining());
+    if (m_codePage == CodePage::Utf8 && file.Remaining().substr(0, kUtf8Bom.size()) == kUtf8Bom)
+        file.Skip(kUtf8Bom.size());
+
+    CString line;
+    while (file.ReadString(line)) {
+        if (!line.IsEmpty() && line[0] == '.') {
+            ReadHeading(line);
+            m_bLoaded = true;
+        } else if (m_nReadState == READ_BODY) {
+            ReadBody(line);
+        }
+    }
+}
+
+void COutlineConverter::ReadHeading(const CString& line)
+{
+    m_nReadState = READ_HEADING;
+
+    // Every leading dot counts; a line of dots only keeps its last dot as its text, so no heading text is empty.
+    const std::string& s = line.str();
+    std::size_t dots = s.find_first_not_of('.');
+    if (dots == std::string::npos) dots = s.size();
+    const int depth = static_cast<int>(dots);
+    CString text(dots == s.size() ? std::string_view(".") : std::string_view(s).substr(dots));
+
+    auto item = std::make_unique<COutlineItem>();
+    // A first heading with more than one dot has no heading above it; it is taken as the root.
+    if (depth == 1 || m_levelStack.empty()) {
+        item->m_nId = 0;
+        item->m_nParentId = -1;
+        item->m_nLevel = 1;
+        m_strBaseName = text;
+        m_levelStack.push_back(0);
+        m_nLastId = 0;
+    } else {
+        const int n = static_cast<int>(m_levelStack.size());
+        const int id = ++m_nLastId;
+        item->m_nId = id;
+        item->m_nLevel = depth;
+        if (depth == n) {
+            m_levelStack[static_cast<std::size_t>(n - 1)] = id;
+            item->m_nParentId = m_levelStack[static_cast<std::size_t>(n - 2)];
+        } else if (depth > n) {
+            item->m_nParentId = m_levelStack.back();
+            m_levelStack.resize(static_cast<std::size_t>(depth), id);
+        } else {
+            m_levelStack.resize(static_cast<std::size_t>(depth));
+            m_levelStack[static_cast<std::size_t>(depth - 1)] = id;
+            item->m_nParentId = m_levelStack[static_cast<std::size_t>(depth - 2)];
+        }
+    }
+    item->m_nKind = ITEM_HEADING;
+    item->m_strText = std::move(text);
+    m_items.push_back(std::move(item));
+
+    m_nReadState = READ_BODY;
+}
+
+void COutlineConverter::ReadBody(const CString& line)
+{
+    COutlineItem& last = *m_items.back();
+    if (last.m_nKind == ITEM_TEXT) {
+        last.m_strText += line;
+        last.m_strText += "\n";
+        return;
+    }
+    auto item = std::make_unique<COutlineItem>();
+    item->m_nKind = ITEM_TEXT;
+    item->m_nId = ++m_nLastId;
+    item->m_nParentId = m_levelStack.back();
+    item->m_strText = line + "\n";
+    m_items.push_back(std::move(item));
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Set-up and checks for a fresh Debian 12 machine.
+#   ./quillmere.sh demo   install what is missing, build, convert the bundled example, print the frameset page
+#   ./quillmere.sh test   install what is missing, build and run every test
+#   ./quillmere.sh bench  build and run the benchmarks (not part of the tests)
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+JOBS=${JOBS:-$(nproc)}
+
+BUILD_PACKAGES=(g++ cmake make pkg-config libcli11-dev libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic)
+TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind)
+BENCH_PACKAGES=(libbenchmark-dev)
+
+install_packages() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  # npm comes with NodeSource's nodejs; Debian's own nodejs needs the npm package beside it.
+  if printf '%s\n' "$@" | grep -qx nodejs && ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+configure_and_build() { # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+demo() {
+  install_packages "${BUILD_PACKAGES[@]}"
+  configure_and_build build -DQUILLMERE_BUILD_TESTS=OFF
+  local out
+  out=$(mktemp -d)
+  cp examples/*.txt "$out"/
+  build/quillmere-convert "$out/guide.txt"
+}
+
+test_all() {
+  install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+  configure_and_build build
+  echo "== unit, converter and dialog tests"
+  (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
+  for extra in tests/e2e/run.sh fuzz/run.sh tests/sanitize.sh; do
+    if [ -x "$extra" ]; then
+      echo "== $extra"
+      "$extra"
+    fi
+  done
+}
+
+bench() {
+  install_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+  configure_and_build build-bench -DQUILLMERE_BUILD_TESTS=OFF -DQUILLMERE_BUILD_APP=OFF -DQUILLMERE_BUILD_BENCH=ON \
+    -DCMAKE_BUILD_TYPE=Release
+  [ -x bench/run.sh ] && bench/run.sh build-bench
+}
+
+case "${1:-}" in
+  demo) demo ;;
+  test) test_all ;;
+  bench) bench ;;
+  *) echo "usage: $0 demo|test|bench" >&2; exit 2 ;;
+esac

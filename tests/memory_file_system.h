@@ -1,0 +1,24 @@
+#pragma once
+
+#include "outline/file_system.h"
+
+#include <map>
+#include <string>
+
+// Files held in memory, for tests: files, directories that refuse writes, and a limit on the bytes that may be
+// written in all (a full disk).
+class MemoryFileSystem : public IFileSystem {
+public:
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> unreadable;   // path -> reason given when it is read
+    std::map<std::string, std::string> unwritable;   // directory or file path -> reason given when it is created
+    long long bytesLeft = -1;                        // -1: no limit
+    std::map<std::string, std::string> aliases;      // path -> path of the same file (a link)
+
+    ReadResult ReadFile(const std::string& path, std::string& contents) override;
+    std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
+    bool IsSameFile(const std::string& a, const std::string& b) override;
+
+private:
+    std::string Resolve(const std::string& path) const;
+};

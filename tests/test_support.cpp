@@ -1,0 +1,67 @@
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void OutlineFixture::LoadLines(const std::vector<std::string>& lines)
+{
+    fs.files[kSource] = Lines(lines);
+    converter.Load(kSource);
+}
+
+void OutlineFixture::SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks,
+                                bool useStyleSheet, const std::string& styleSheet)
+{
+    converter.m_nSplitLevel = splitLevel;
+    converter.m_bAllowTags = allowTags;
+    converter.m_bNumberItems = numberItems;
+    converter.m_bNoSelfLinks = noSelfLinks;
+    converter.m_bUseStyleSheet = useStyleSheet;
+    converter.m_strStyleSheet = styleSheet;
+}
+
+std::string OutlineFixture::Page(const std::string& name) const
+{
+    const auto it = fs.files.find("/docs/" + name);
+    if (it == fs.files.end()) {
+        ADD_FAILURE() << "page not written: " << name;
+        return {};
+    }
+    std::string text;
+    for (std::size_t i = 0; i < it->second.size(); ++i) {
+        if (it->second[i] == '\r' && i + 1 < it->second.size() && it->second[i + 1] == '\n') continue;
+        text += it->second[i];
+    }
+    return text;
+}
+
+std::vector<ItemView> Items(const COutlineConverter& converter)
+{
+    std::vector<ItemView> items;
+    for (const auto& item : converter.m_items)
+        items.push_back({item->m_nKind, item->m_nId, item->m_nParentId, item->m_strText.str()});
+    return items;
+}
+
+std::ostream& operator<<(std::ostream& os, const ItemView& item)
+{
+    return os << "{kind " << item.kind << ", id " << item.id << ", parent " << item.parent << ", \"" << item.text
+              << "\"}";
+}
+
+std::vector<std::string> Texts(const COutlineConverter& converter, int kind)
+{
+    std::vector<std::string> texts;
+    for (const auto& item : converter.m_items) {
+        if (item->m_nKind == kind) texts.push_back(item->m_strText.str());
+    }
+    return texts;
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "outline/outline_converter.h"
+#include "tests/memory_file_system.h"
+
+#include <string>
+#include <vector>
+
+// A converter on an in-memory file system with the outline text stored at kSource.
+struct OutlineFixture {
+    static constexpr const char* kSource = "/docs/guide.txt";
+    MemoryFileSystem fs;
+    COutlineConverter converter{fs};
+
+    // Stores the lines, each ended by "\n", and loads them.
+    void LoadLines(const std::vector<std::string>& lines);
+    // Sets the export options the way the Export command copies them in.
+    void SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks, bool useStyleSheet = false,
+                    const std::string& styleSheet = "");
+    // A page written under /docs/, with CR LF turned back into "\n"; fails the test when it is missing.
+    std::string Page(const std::string& name) const;
+};
+
+// A compact view of one item, for comparing whole item lists.
+struct ItemView {
+    int kind;
+    int id;
+    int parent;
+    std::string text;
+    bool operator==(const ItemView&) const = default;
+};
+std::vector<ItemView> Items(const COutlineConverter& converter);
+std::ostream& operator<<(std::ostream& os, const ItemView& item);
+
+// The texts of the items of the given kind, in list order.
+std::vector<std::string> Texts(const COutlineConverter& converter, int kind);
+
+// Joins lines, each followed by "\n".
+std::string Lines(const std::vector<std::string>& lines);
