@@ -3,21 +3,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// The root heading's text made fit for a file name in the source directory: no "/" can lead elsewhere and no NUL
-// can cut the name short.
-CString SafeFilePrefix(const CString& text)
-{
-    std::string s = text.str();
-    for (char& c : s) {
-        if (c == '/' || c == '\0') c = '_';
-    }
-    return CString(std::move(s));
-}
-
-} // namespace
-
 void COutlineConverter::Export()
 {
     if (m_items.empty()) return;
@@ -25,9 +10,9 @@ void COutlineConverter::Export()
     m_bIndexWritten = false;
 
     m_strBaseName = m_items.front()->m_strText;
-    m_strFilePrefix = SafeFilePrefix(m_strBaseName);
-    m_strIndexFile = m_strFilePrefix + "index.html";
-    m_strTreeFile = m_strFilePrefix + "tree.html";
+    const CString prefix = FilePrefix();
+    m_strIndexFile = prefix + "index.html";
+    m_strTreeFile = prefix + "tree.html";
 
     if (m_bAllowTags) SplitTags();
     EscapeText();
@@ -51,7 +36,8 @@ void COutlineConverter::Export()
 
 void COutlineConverter::AssignPages()
 {
-    const CString single = m_strFilePrefix + "content.html";
+    const CString prefix = FilePrefix();
+    const CString single = prefix + "content.html";
     int count = 0;
     CString current;
     for (const auto& item : m_items) {
@@ -63,7 +49,7 @@ void COutlineConverter::AssignPages()
             ++count;
             char number[32];
             std::snprintf(number, sizeof number, "content%d.html", count);
-            current = m_strFilePrefix + number;
+            current = prefix + number;
         }
         item->m_strPage = current;
     }

@@ -94,10 +94,10 @@ public:
     // Whether the last Export wrote the frameset page, the page that is offered for opening.
     bool m_bIndexWritten = false;
 
-    // The page name prefix made safe for the file system: m_strBaseName with "/" and NUL bytes replaced by "_".
-    CString m_strFilePrefix;
-
-    // The path on disk of a page named by the converter (a name that begins with m_strFilePrefix).
+    // The prefix of the page names: m_strBaseName made safe for the file system, every "/" and NUL byte
+    // replaced by "_", so that no page can be written outside m_strDir.
+    CString FilePrefix() const;
+    // The path on disk of a page named by the converter (a name that begins with FilePrefix()).
     std::string PagePath(const CString& pageName) const;
 
 private:

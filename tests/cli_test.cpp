@@ -1,0 +1,165 @@
+// quillmere-convert as a user runs it: real files in a fresh directory.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace fsys = std::filesystem;
+
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/quillmere-cli-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+    }
+    void TearDown() override { fsys::remove_all(dir); }
+
+    static std::string Read(const fsys::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void Write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+    // Runs the converter in dir with the arguments, which the tests write without shell metacharacters.
+    Result Run(const std::string& args)
+    {
+        const std::string command = "cd '" + dir.string() + "' && '" QUILLMERE_CONVERT "' " + args +
+                                    " >'" + (dir / ".out").string() + "' 2>'" + (dir / ".err").string() + "'";
+        const int status = std::system(command.c_str());
+        Result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir / ".out"), Read(dir / ".err")};
+        fsys::remove(dir / ".out");
+        fsys::remove(dir / ".err");
+        return r;
+    }
+    fsys::path dir;
+};
+
+TEST_F(CliTest, ConvertsTheExampleAndPrintsTheFramesetPath)
+{
+    fsys::copy_file(fsys::path(QUILLMERE_EXAMPLES) / "guide.txt", dir / "guide.txt");
+    const Result r = Run("guide.txt");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, (dir / "Guideindex.html").string() + "\n") << "a relative FILE is made absolute";
+    EXPECT_TRUE(r.err.empty());
+    for (const char* page : {"Guideindex.html", "Guidetree.html", "Guidecontent1.html", "Guidecontent3.html"})
+        EXPECT_TRUE(fsys::exists(dir / page)) << page;
+    const std::string content = Read(dir / "Guidecontent1.html");
+    EXPECT_NE(content.find("href=\"Guide.css\""), std::string::npos) << "default style sheet name";
+    EXPECT_NE(Read(dir / "Guidecontent3.html").find("<b>tags</b>"), std::string::npos) << "tags pass by default";
+}
+
+TEST_F(CliTest, OptionsReachTheConverter)
+{
+    Write("o.txt", ".Doc\nSee Doc and <i>x</i>.\n..Part\nPart one.\n");
+    struct Case {
+        std::string args;
+        std::vector<std::string> contains; // in Doccontent.html or Doccontent1.html
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"--split-level 0 o.txt", {"<link rel=\"stylesheet\" type=\"text/css\" href=\"Doc.css\">", "<i>x</i>",
+                                   "See Doc and", "<h2>Part</h2>"}, {"<a href=\"#000000\">"}},
+        {"--allow-self-links --split-level 0 o.txt", {"See <a href=\"#000000\">Doc</a>"}, {}},
+        {"--no-tags --number --split-level 0 o.txt", {"&lt;i&gt;x&lt;/i&gt;", "<h2>1 Part</h2>"}, {}},
+        {"--stylesheet my.css --no-stylesheet --split-level 0 o.txt", {}, {"stylesheet"}},
+        {"--stylesheet my.css o.txt", {"href=\"my.css\""}, {"<h2>Part</h2>"}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& entry : fsys::directory_iterator(dir)) {
+            if (entry.path().extension() == ".html") fsys::remove(entry.path());
+        }
+        const Result r = Run(c.args);
+        ASSERT_EQ(r.exitCode, 0) << c.args << ": " << r.err;
+        const fsys::path page = dir / (fsys::exists(dir / "Doccontent.html") ? "Doccontent.html" : "Doccontent1.html");
+        const std::string text = Read(page);
+        for (const std::string& s : c.contains) EXPECT_NE(text.find(s), std::string::npos) << c.args << ": " << s;
+        for (const std::string& s : c.absent) EXPECT_EQ(text.find(s), std::string::npos) << c.args << ": " << s;
+    }
+}
+
+TEST_F(CliTest, StyleSheetNameIsConvertedIntoTheOutlinesCodePage)
+{
+    Write("sj.txt", ".\x95\xB6\x8F\x91\nbody\n"); // "文書" in CP932
+    const Result r = Run("--split-level 0 --stylesheet \xE3\x82\xBD\xF0\x9F\x98\x80.css sj.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, (dir / "\xE6\x96\x87\xE6\x9B\xB8index.html").string() + "\n");
+    const std::string page = Read(dir / "\xE6\x96\x87\xE6\x9B\xB8" "content.html");
+    EXPECT_NE(page.find("href=\"\x83\x5C_.css\""), std::string::npos) << "ソ in CP932, the emoji replaced";
+    EXPECT_NE(page.find("<h1>\x95\xB6\x8F\x91</h1>"), std::string::npos);
+}
+
+TEST_F(CliTest, ForcedEncodingAppliesItsRules)
+{
+    // Valid UTF-8 read as CP932: "覚" is E8 A6 9A, whose bytes E8 A6 form one CP932 character.
+    Write("u.txt", ".\xE8\xA6\x9A\nbody\n");
+    const Result r = Run("--encoding cp932 --split-level 0 u.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, (dir / "\xE9\x9A\x95_index.html").string() + "\n");
+}
+
+TEST_F(CliTest, NotAnOutline)
+{
+    Write("plain.txt", "no heading here\n");
+    for (const std::string file : {"plain.txt", "missing.txt"}) {
+        const Result r = Run(file);
+        EXPECT_EQ(r.exitCode, 1) << file;
+        EXPECT_EQ(r.err, file + ": 階層付ファイルとして認識出来ませんでした。\n");
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitThree)
+{
+    fsys::create_directory(dir / "folder.txt");
+    Result r = Run("folder.txt");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, (dir / "folder.txt").string() + ": Is a directory\n");
+
+    Write("g.txt", ".G\nbody\n");
+    fsys::create_directory(dir / "Gtree.html");
+    r = Run("--split-level 0 g.txt");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, (dir / "Gtree.html").string() + ": Is a directory\n");
+    EXPECT_EQ(r.out, (dir / "Gindex.html").string() + "\n") << "the frameset page was written";
+}
+
+TEST_F(CliTest, UsageErrors)
+{
+    Write("a.txt", ".A\n");
+    Write("b.txt", ".B\n");
+    for (const std::string args : {"--bogus a.txt", "--split-level 5 a.txt", "a.txt b.txt", "", "--encoding latin1 a.txt"}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("quillmere-convert: ", 0), 0U) << r.err;
+    }
+    EXPECT_FALSE(fsys::exists(dir / "Aindex.html"));
+}
+
+TEST_F(CliTest, HelpAndVersion)
+{
+    Result r = Run("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("--split-level"), std::string::npos);
+    r = Run("--version");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "quillmere-convert 1.0.0.1\n");
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EscapeTest : public ::testing::Test, public OutlineFixture {
+protected:
+    // Loads the lines and runs the three passes the way Export runs them.
+    void Convert(const std::vector<std::string>& lines, bool allowTags = false)
+    {
+        LoadLines(lines);
+        if (allowTags) converter.SplitTags();
+        converter.EscapeText();
+        converter.BreakLines();
+        converter.MarkParagraphs();
+    }
+};
+
+TEST_F(EscapeTest, WorkedExampleStepByStep)
+{
+    LoadLines({".Guide", "..Setup", "Mix A & B.", "", "Use <x> twice.", "..Use"});
+    COutlineItem& body = **std::next(converter.m_items.begin(), 2);
+    converter.EscapeText();
+    EXPECT_EQ(body.m_strText.str(), "Mix A &amp; B.\n\nUse &lt;x&gt; twice.\n");
+    converter.BreakLines();
+    EXPECT_EQ(body.m_strText.str(), "Mix A &amp; B.<br>\n<br>\nUse &lt;x&gt; twice.<br>\n");
+    converter.MarkParagraphs();
+    EXPECT_EQ(body.m_strText.str(), "<p>\nMix A &amp; B.<br>\n<br>\nUse &lt;x&gt; twice.<br>\n</p>\n");
+    EXPECT_EQ(Texts(converter, ITEM_HEADING), (std::vector<std::string>{"Guide", "Setup", "Use"}));
+}
+
+TEST_F(EscapeTest, ReplaceAllNeverSearchesItsReplacement)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"&", "&amp;"}, {"&&x&", "&amp;&amp;x&amp;"}, {"no match", "no match"}, {"&amp;", "&amp;amp;"},
+    };
+    COutlineItem item;
+    for (const auto& [in, out] : cases) {
+        item.m_strText = in;
+        converter.ReplaceAll(item, "&", "&amp;");
+        EXPECT_EQ(item.m_strText.str(), out);
+    }
+}
+
+TEST_F(EscapeTest, EscapesHeadingsAndBodyButNotTheApostrophe)
+{
+    Convert({".Q&A", "say \"hi\" & it's <ok>"});
+    EXPECT_EQ(converter.m_items.front()->m_strText.str(), "Q&amp;A");
+    EXPECT_EQ(converter.m_items.back()->m_strText.str(), "<p>\nsay &quot;hi&quot; &amp; it's &lt;ok&gt;<br>\n</p>\n");
+}
+
+TEST_F(EscapeTest, ParagraphMarksOnBodies)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        std::vector<std::string> texts; // text items in order
+    };
+    const Case cases[] = {
+        {{".R", ""}, {"<p>\n<br>\n</p>\n"}},
+        {{".R", "a", "..S", "..T", "b"}, {"<p>\na<br>\n</p>\n", "<p>\nb<br>\n</p>\n"}},
+        {{".R", "..S"}, {}},
+    };
+    for (const Case& c : cases) {
+        Convert(c.lines);
+        EXPECT_EQ(Texts(converter, ITEM_TEXT), c.texts);
+        for (const auto& item : converter.m_items) {
+            if (item->m_nKind == ITEM_HEADING) {
+                EXPECT_EQ(item->m_strText.str().find("<p>"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST_F(EscapeTest, TagItemsAreLeftAlone)
+{
+    Convert({".R", "<b>A & B</b>", "See <b>this</b> now", "<pre>two", "lines</pre>"}, true);
+    const std::vector<std::string> tags = Texts(converter, ITEM_TAG);
+    EXPECT_EQ(tags, (std::vector<std::string>{"<b>A & B</b>", "<b>this</b>", "<pre>two\nlines</pre>"}));
+    EXPECT_EQ(Texts(converter, ITEM_TEXT),
+              (std::vector<std::string>{"<p>\n", "<br>\nSee ", " now<br>\n", "<br>\n</p>\n"}));
+}
+
+TEST_F(EscapeTest, PassesRunOncePerLoad)
+{
+    Convert({".Q&A", "a & b"});
+    const std::vector<ItemView> once = Items(converter);
+    converter.m_bConverted = true;
+    converter.EscapeText();
+    converter.BreakLines();
+    converter.MarkParagraphs();
+    EXPECT_EQ(Items(converter), once);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// Files that cannot be read or written: reported with the path and the reason, nothing half-written.
+
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fsys = std::filesystem;
+
+namespace {
+
+class FailuresTest : public ::testing::Test, public OutlineFixture {
+protected:
+    void LoadGuide(int splitLevel)
+    {
+        LoadLines({".G", "..A", "x & y", "..B", "..C"});
+        SetOptions(splitLevel, false, false, true);
+    }
+    std::vector<std::string> FailedPaths() const
+    {
+        std::vector<std::string> paths;
+        for (const CFileFailure& f : converter.m_failures) paths.push_back(f.path);
+        return paths;
+    }
+};
+
+TEST_F(FailuresTest, PageThatCannotBeCreatedIsReportedAndTheOthersWritten)
+{
+    LoadGuide(1);
+    fs.unwritable["/docs/Gindex.html"] = "Permission denied";
+    converter.Export();
+    ASSERT_EQ(converter.m_failures.size(), 1U);
+    EXPECT_EQ(converter.m_failures[0].path, "/docs/Gindex.html");
+    EXPECT_EQ(converter.m_failures[0].reason, "Permission denied");
+    EXPECT_FALSE(converter.m_bIndexWritten);
+    EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 1U);
+    EXPECT_EQ(fs.files.count("/docs/Gcontent4.html"), 1U);
+}
+
+TEST_F(FailuresTest, LaterContentPageEndsTheContentPages)
+{
+    LoadGuide(1);
+    fs.unwritable["/docs/Gcontent3.html"] = "No space left on device";
+    converter.Export();
+    EXPECT_EQ(FailedPaths(), (std::vector<std::string>{"/docs/Gcontent3.html"}));
+    EXPECT_TRUE(converter.m_bIndexWritten);
+    EXPECT_EQ(Page("Gcontent2.html").substr(Page("Gcontent2.html").size() - 16), "</body>\n</html>\n");
+    EXPECT_EQ(fs.files.count("/docs/Gcontent4.html"), 0U);
+    EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 1U) << "the tree page is still written";
+}
+
+TEST_F(FailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
+{
+    LoadGuide(0);
+    fs.files["/docs/Gcontent.html"] = "previous page";
+    fs.bytesLeft = 200; // the frameset page fits, the content page does not
+    converter.Export();
+    ASSERT_EQ(converter.m_failures.size(), 1U);
+    EXPECT_EQ(converter.m_failures[0].path, "/docs/Gcontent.html");
+    EXPECT_EQ(converter.m_failures[0].reason, std::strerror(ENOSPC));
+    EXPECT_TRUE(converter.m_bIndexWritten);
+    EXPECT_EQ(fs.files["/docs/Gcontent.html"], "previous page");
+    EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 0U) << "the export ended at the write error";
+    EXPECT_TRUE(converter.m_bConverted) << "a retry must not escape the texts again";
+    fs.bytesLeft = -1;
+    converter.Export();
+    EXPECT_TRUE(converter.m_failures.empty());
+    const std::string page = Page("Gcontent.html");
+    EXPECT_NE(page.find("x &amp; y"), std::string::npos);
+    EXPECT_EQ(page.find("&amp;amp;"), std::string::npos);
+}
+
+TEST_F(FailuresTest, TheLoadedOutlineIsNeverOverwritten)
+{
+    // A source whose name is that of a page, directly and through a link.
+    for (const std::string source : {"/docs/Gcontent.html", "/docs/link.txt"}) {
+        fs.files.clear();
+        fs.aliases.clear();
+        const std::string outline = Lines({".G", "body"});
+        if (source == "/docs/link.txt") fs.aliases[source] = "/docs/Gcontent.html";
+        fs.files["/docs/Gcontent.html"] = outline;
+        converter.Load(CString(source));
+        SetOptions(0, false, false, true);
+        converter.Export();
+        EXPECT_EQ(fs.files["/docs/Gcontent.html"], outline) << source;
+        EXPECT_EQ(FailedPaths(), (std::vector<std::string>{"/docs/Gcontent.html"})) << source;
+        EXPECT_TRUE(converter.m_bIndexWritten);
+    }
+}
+
+TEST_F(FailuresTest, ReadErrorLeavesTheConverterEmpty)
+{
+    LoadLines({".Old", "x"});
+    fs.unreadable["/docs/broken.txt"] = "Input/output error";
+    converter.Load("/docs/broken.txt");
+    EXPECT_TRUE(converter.m_items.empty());
+    EXPECT_FALSE(converter.m_bLoaded);
+    ASSERT_EQ(converter.m_failures.size(), 1U);
+    EXPECT_EQ(converter.m_failures[0].path, "/docs/broken.txt");
+    EXPECT_EQ(converter.m_failures[0].reason, "Input/output error");
+}
+
+// The same on disk, in a fresh directory.
+class DiskFailuresTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/quillmere-test-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+    }
+    void TearDown() override { fsys::remove_all(dir); }
+    void Write(const fsys::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    std::string Read(const fsys::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void Export(COutlineConverter& converter, const fsys::path& source)
+    {
+        converter.Load(CString(source.string()));
+        converter.m_nSplitLevel = 0;
+        converter.m_bNoSelfLinks = true;
+        converter.Export();
+    }
+    std::vector<std::string> Listing()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fsys::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fsys::path dir;
+};
+
+TEST_F(DiskFailuresTest, LinkPlantedAtAPageIsReplacedNotFollowed)
+{
+    Write(dir / "g.txt", ".G\nbody\n");
+    Write(dir / "victim", "keep me");
+    fsys::create_symlink(dir / "victim", dir / "Gcontent.html");
+    COutlineConverter converter;
+    Export(converter, dir / "g.txt");
+    EXPECT_TRUE(converter.m_failures.empty());
+    EXPECT_EQ(Read(dir / "victim"), "keep me");
+    EXPECT_FALSE(fsys::is_symlink(dir / "Gcontent.html"));
+    EXPECT_NE(Read(dir / "Gcontent.html").find("<h1>G</h1>\r\n"), std::string::npos);
+}
+
+TEST_F(DiskFailuresTest, FailedPageLeavesNoTemporaryFile)
+{
+    Write(dir / "g.txt", ".G\nbody\n");
+    fsys::create_directory(dir / "Gtree.html");
+    COutlineConverter converter;
+    Export(converter, dir / "g.txt");
+    ASSERT_EQ(converter.m_failures.size(), 1U);
+    EXPECT_EQ(converter.m_failures[0].path, (dir / "Gtree.html").string());
+    EXPECT_EQ(converter.m_failures[0].reason, std::strerror(EISDIR));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Gcontent.html", "Gindex.html", "Gtree.html", "g.txt"}));
+}
+
+TEST_F(DiskFailuresTest, SourceLinkedToAPageIsNotOverwritten)
+{
+    Write(dir / "Gindex.html", ".G\nbody\n");
+    fsys::create_symlink(dir / "Gindex.html", dir / "g.txt");
+    COutlineConverter converter;
+    Export(converter, dir / "g.txt");
+    EXPECT_EQ(Read(dir / "Gindex.html"), ".G\nbody\n");
+    ASSERT_EQ(converter.m_failures.size(), 1U);
+    EXPECT_FALSE(converter.m_bIndexWritten);
+}
+
+TEST_F(DiskFailuresTest, DirectoryGivenAsOutlineIsAReadError)
+{
+    fsys::create_directory(dir / "notes.txt");
+    COutlineConverter converter;
+    converter.Load(CString((dir / "notes.txt").string()));
+    EXPECT_TRUE(converter.m_items.empty());
+    ASSERT_EQ(converter.m_failures.size(), 1U);
+    EXPECT_EQ(converter.m_failures[0].reason, std::strerror(EISDIR));
+}
+
+TEST_F(DiskFailuresTest, PagesGetTheUsualPermissions)
+{
+    Write(dir / "g.txt", ".G\nbody\n");
+    COutlineConverter converter;
+    Export(converter, dir / "g.txt");
+    const mode_t mask = umask(0);
+    umask(mask);
+    const auto perms = fsys::status(dir / "Gindex.html").permissions();
+    EXPECT_EQ(static_cast<unsigned>(perms), 0666U & ~static_cast<unsigned>(mask));
+}
+
+} // namespace

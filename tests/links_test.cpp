@@ -1,0 +1,195 @@
+#include "convert/mention_rules.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LinksTest : public ::testing::Test, public OutlineFixture {
+protected:
+    // Loads the lines and runs the passes of an export up to the cross-links.
+    void Link(const std::vector<std::string>& lines, bool noSelfLinks, CodePage cp = CodePage::Utf8)
+    {
+        converter.m_encodingMode = cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932;
+        LoadLines(lines);
+        converter.m_bNoSelfLinks = noSelfLinks;
+        converter.EscapeText();
+        converter.BreakLines();
+        converter.MarkParagraphs();
+        converter.SortHeadings();
+        converter.LinkHeadings();
+    }
+
+    // Each link as "text>target id".
+    std::vector<std::string> Links() const
+    {
+        std::vector<std::string> links;
+        for (const auto& item : converter.m_items) {
+            if (item->m_nKind == ITEM_LINK)
+                links.push_back(item->m_strText.str() + ">" + std::to_string(item->m_nTargetId));
+        }
+        return links;
+    }
+};
+
+const std::vector<std::string> kPets = {".Pets", "..Cat", "A cat.", "..Cat food", "Cat food for a Cat."};
+
+TEST_F(LinksTest, WorkedExampleWithSelfLinks)
+{
+    Link(kPets, false);
+    const std::vector<ItemView> expected = {
+        {ITEM_HEADING, 0, -1, "Pets"},       {ITEM_HEADING, 1, 0, "Cat"},
+        {ITEM_TEXT, 2, 1, "<p>\nA cat.<br>\n</p>\n"}, {ITEM_HEADING, 3, 0, "Cat food"},
+        {ITEM_TEXT, 4, 3, "<p>\n"},          {ITEM_LINK, 5, 3, "Cat food"},
+        {ITEM_TEXT, 6, 3, " for a "},        {ITEM_LINK, 7, 3, "Cat"},
+        {ITEM_TEXT, 8, 3, ".<br>\n</p>\n"},
+    };
+    EXPECT_EQ(Items(converter), expected);
+    EXPECT_EQ(Links(), (std::vector<std::string>{"Cat food>3", "Cat>1"}));
+    EXPECT_EQ(converter.m_nLastId, 8);
+}
+
+TEST_F(LinksTest, WorkedExampleWithoutSelfLinks)
+{
+    Link(kPets, true);
+    const std::vector<ItemView> expected = {
+        {ITEM_HEADING, 0, -1, "Pets"},       {ITEM_HEADING, 1, 0, "Cat"},
+        {ITEM_TEXT, 2, 1, "<p>\nA cat.<br>\n</p>\n"}, {ITEM_HEADING, 3, 0, "Cat food"},
+        {ITEM_TEXT, 4, 3, "<p>\n"},          {ITEM_LINK, 5, 3, "Cat"},
+        {ITEM_TEXT, 6, 3, " food for a "},   {ITEM_LINK, 7, 3, "Cat"},
+        {ITEM_TEXT, 8, 3, ".<br>\n</p>\n"},
+    };
+    EXPECT_EQ(Items(converter), expected);
+    EXPECT_EQ(Links(), (std::vector<std::string>{"Cat>1", "Cat>1"}));
+}
+
+TEST_F(LinksTest, LinkOrderIsLongestFirstThenCharacterOrderThenLaterFirst)
+{
+    LoadLines({".Pets", "..Cat", "..Category", "..Dog", "..Ant", "..Cat"});
+    converter.SortHeadings();
+    std::vector<std::pair<std::string, int>> order;
+    for (const COutlineItem* h : converter.m_headings) order.emplace_back(h->m_strText.str(), h->m_nId);
+    EXPECT_EQ(order, (std::vector<std::pair<std::string, int>>{
+                         {"Category", 2}, {"Pets", 0}, {"Ant", 4}, {"Cat", 5}, {"Cat", 1}, {"Dog", 3}}));
+}
+
+TEST_F(LinksTest, Cp932DoubleByteCharactersSortAfterSingleBytes)
+{
+    converter.m_encodingMode = EncodingMode::Cp932;
+    LoadLines({".R", "..\x83\x41", "..zz", "..ab"}); // "ア" and two ASCII texts of the same length
+    converter.SortHeadings();
+    std::vector<std::string> order;
+    for (const COutlineItem* h : converter.m_headings) order.push_back(h->m_strText.str());
+    EXPECT_EQ(order, (std::vector<std::string>{"ab", "zz", "\x83\x41", "R"}));
+}
+
+TEST_F(LinksTest, MentionsThatAreNoLinks)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        CodePage cp;
+        std::vector<std::string> links;
+    };
+    const Case cases[] = {
+        {"case matters", {".R", "..Cat", "a cat"}, CodePage::Utf8, {}},
+        {"no match on a CP932 trail byte", {".R", "..A", "\x83\x41 and A"}, CodePage::Cp932, {"A>1"}},
+        {"no match on a UTF-8 continuation", {".R", "..\xA9", "caf\xC3\xA9"}, CodePage::Utf8, {}},
+        {"divided by a line end", {".R", "..Cat food", "Cat", "food"}, CodePage::Utf8, {}},
+        {"br inside the line-break mark", {".R", "..br", "x", "br"}, CodePage::Utf8, {"br>1"}},
+        {"p inside the paragraph marks", {".R", "..p", "a p"}, CodePage::Utf8, {"p>1"}},
+        {"amp inside an entity", {".R", "..amp", "A & amp"}, CodePage::Utf8, {"amp>1"}},
+        {"lt inside an entity", {".R", "..lt", "1 < 2 lt"}, CodePage::Utf8, {"lt>1"}},
+        {"quot and gt", {".R", "..quot", "..gt", "\"x\" > y"}, CodePage::Utf8, {}},
+        {"a whole entity is matched", {".R", "..A&B", "see A&B"}, CodePage::Utf8, {"A&amp;B>1"}},
+        {"entity at the mention's end", {".R", "..A&", "A&B"}, CodePage::Utf8, {"A&amp;>1"}},
+        {"a match may not end inside a character", {".R", "..\x83", "\x83\x41"}, CodePage::Cp932, {}},
+    };
+    for (const Case& c : cases) {
+        Link(c.lines, false, c.cp);
+        EXPECT_EQ(Links(), c.links) << c.what;
+    }
+}
+
+TEST(MentionRules, StartAndEndMustLieOutsideMarkup)
+{
+    // "&amp;" spans bytes 1 to 5 and "<br>" bytes 7 to 10.
+    CMentionRules rules(CodePage::Utf8, "x&amp;y<br>z");
+    EXPECT_TRUE(rules.IsMention(0, 1));
+    EXPECT_FALSE(rules.IsMention(0, 3)) << "ends inside the entity";
+    EXPECT_TRUE(rules.IsMention(0, 6)) << "covers the whole entity";
+    EXPECT_FALSE(rules.IsMention(2, 5)) << "starts inside the entity";
+    EXPECT_TRUE(rules.IsMention(6, 7));
+    EXPECT_FALSE(rules.IsMention(8, 10)) << "inside the mark";
+    EXPECT_TRUE(rules.IsMention(11, 12));
+}
+
+TEST_F(LinksTest, MentionsAtTheEdgesLeaveEmptyTextItems)
+{
+    LoadLines({".R", "..Cat", "..S", "Cat"});
+    converter.m_items.back()->m_strText = "Cat";
+    converter.SortHeadings();
+    converter.LinkHeadings();
+    const std::vector<ItemView> all = Items(converter);
+    const std::vector<ItemView> tail(std::prev(all.end(), 3), all.end());
+    EXPECT_EQ(tail, (std::vector<ItemView>{{ITEM_TEXT, 3, 2, ""}, {ITEM_LINK, 4, 2, "Cat"}, {ITEM_TEXT, 5, 2, ""}}));
+}
+
+TEST_F(LinksTest, TagsAndLongerLinksHideMentions)
+{
+    converter.m_bAllowTags = true;
+    LoadLines({".R", "..Cat", "..Cat food", "<b>Cat</b> Cat food Ca<i>x</i>t"});
+    converter.SplitTags();
+    converter.EscapeText();
+    converter.BreakLines();
+    converter.MarkParagraphs();
+    converter.SortHeadings();
+    converter.LinkHeadings();
+    EXPECT_EQ(Links(), (std::vector<std::string>{"Cat food>2"}));
+}
+
+TEST_F(LinksTest, EqualHeadingsLinkToTheLastOne)
+{
+    const std::vector<std::string> lines = {".R", "..Cat", "Cat here", "..Cat", "Cat there", "..S", "Cat"};
+    Link(lines, false);
+    EXPECT_EQ(Links(), (std::vector<std::string>{"Cat>3", "Cat>3", "Cat>3"}));
+    Link(lines, true);
+    EXPECT_EQ(Links(), (std::vector<std::string>{"Cat>3", "Cat>1", "Cat>3"}));
+}
+
+TEST_F(LinksTest, OnlyTheDirectBodyIsExcludedFromSelfLinks)
+{
+    Link({".R", "..Top", "Top", "...Sub", "Top"}, true);
+    EXPECT_EQ(Links(), (std::vector<std::string>{"Top>1"}));
+    const auto link = std::find_if(converter.m_items.begin(), converter.m_items.end(),
+                                   [](const auto& item) { return item->m_nKind == ITEM_LINK; });
+    EXPECT_EQ((*link)->m_nParentId, 3);
+}
+
+TEST_F(LinksTest, LinksReadTheTargetsPageThroughThePointer)
+{
+    Link({".R", "..Cat", "..S", "see Cat"}, true);
+    const COutlineItem* cat = *std::find_if(converter.m_headings.begin(), converter.m_headings.end(),
+                                            [](const COutlineItem* h) { return h->m_strText.str() == "Cat"; });
+    const auto link = std::find_if(converter.m_items.begin(), converter.m_items.end(),
+                                   [](const auto& item) { return item->m_nKind == ITEM_LINK; });
+    ASSERT_NE(link, converter.m_items.end());
+    EXPECT_EQ((*link)->m_pTargetPage, &cat->m_strPage);
+    converter.m_nSplitLevel = 1;
+    converter.AssignPages();
+    EXPECT_EQ((*link)->m_pTargetPage->str(), "Rcontent2.html");
+    converter.m_nSplitLevel = 0;
+    converter.AssignPages();
+    EXPECT_EQ((*link)->m_pTargetPage->str(), "Rcontent.html");
+}
+
+TEST_F(LinksTest, ManyMentionsInOneBody)
+{
+    std::string body;
+    for (int i = 0; i < 20000; ++i) body += "Cat ";
+    Link({".R", "..Cat", "..S", body}, true);
+    EXPECT_EQ(Links().size(), 20000U);
+    EXPECT_EQ(Texts(converter, ITEM_TEXT).back(), " <br>\n</p>\n");
+}
+
+} // namespace
