@@ -1,5 +1,12 @@
 #include "convert/item_split.h"
 
+CTextCut NextCut(COutlineConverter& converter, std::size_t begin, std::size_t end)
+{
+    const int id = ++converter.m_nLastId;
+    ++converter.m_nLastId;
+    return {begin, end, id};
+}
+
 POSITION CutTextItem(COutlineConverter& converter, POSITION pos, const std::vector<CTextCut>& cuts,
                      const std::function<void(COutlineItem& piece, std::string_view bytes)>& makePiece)
 {
@@ -12,12 +19,12 @@ POSITION CutTextItem(COutlineConverter& converter, POSITION pos, const std::vect
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         const std::size_t restEnd = i + 1 < cuts.size() ? cuts[i + 1].begin : text.size();
         auto piece = std::make_unique<COutlineItem>();
-        piece->m_nId = ++converter.m_nLastId;
+        piece->m_nId = cuts[i].id;
         piece->m_nParentId = item.m_nParentId;
         makePiece(*piece, text.substr(cuts[i].begin, cuts[i].end - cuts[i].begin));
         auto rest = std::make_unique<COutlineItem>();
         rest->m_nKind = ITEM_TEXT;
-        rest->m_nId = ++converter.m_nLastId;
+        rest->m_nId = cuts[i].id + 1;
         rest->m_nParentId = item.m_nParentId;
         rest->m_strText = CString(text.substr(cuts[i].end, restEnd - cuts[i].end));
         at = converter.m_items.insert(std::next(at), std::move(piece));

@@ -21,11 +21,6 @@ void COutlineConverter::SortHeadings()
     });
 }
 
-void COutlineConverter::LinkHeadings()
-{
-    for (COutlineItem* heading : m_headings) LinkHeading(*heading);
-}
-
 void COutlineConverter::LinkHeading(COutlineItem& heading)
 {
     const std::string_view target(heading.m_strText.str());
@@ -40,7 +35,7 @@ void COutlineConverter::LinkHeading(COutlineItem& heading)
         std::vector<CTextCut> cuts;
         for (std::size_t p = text.find(target); p != std::string_view::npos;) {
             if (rules.IsMention(p, p + target.size())) {
-                cuts.push_back({p, p + target.size()});
+                cuts.push_back(NextCut(*this, p, p + target.size()));
                 p = text.find(target, p + target.size());
             } else {
                 p = text.find(target, p + 1);

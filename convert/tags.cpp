@@ -42,7 +42,7 @@ void COutlineConverter::SplitTags()
             std::size_t open = 0;
             const std::size_t end = FindElement(m_codePage, text, from, open);
             if (end == std::string_view::npos) break;
-            cuts.push_back({open, end});
+            cuts.push_back(NextCut(*this, open, end));
             from = end;
         }
         pos = CutTextItem(*this, pos, cuts, [](COutlineItem& tag, std::string_view bytes) {

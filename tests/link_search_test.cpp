@@ -1,0 +1,169 @@
+// The one-pass cross-link search against the per-heading walk (LinkHeading for each heading in link order), on
+// seeded random outlines full of short, long, nested, equal and overlapping heading texts.
+
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+struct Conversion {
+    MemoryFileSystem fs;
+    COutlineConverter converter{fs};
+};
+
+// Export exactly as the converter does, but with the cross-links made one heading at a time.
+void ExportWithPerHeadingWalk(COutlineConverter& c)
+{
+    c.m_strBaseName = c.m_items.front()->m_strText;
+    c.m_strIndexFile = c.FilePrefix() + "index.html";
+    c.m_strTreeFile = c.FilePrefix() + "tree.html";
+    if (c.m_bAllowTags) c.SplitTags();
+    c.EscapeText();
+    c.BreakLines();
+    c.MarkParagraphs();
+    c.m_bConverted = true;
+    c.SortHeadings();
+    for (COutlineItem* heading : c.m_headings) c.LinkHeading(*heading);
+    if (c.m_bNumberItems) c.NumberHeadings();
+    c.AssignPages();
+    c.WriteIndex();
+    c.WriteContents();
+    c.WriteTree();
+}
+
+// Every item with the position of a link's target heading in the list, so that a link to the wrong one of two
+// equal headings shows.
+std::vector<std::string> Describe(const COutlineConverter& c)
+{
+    std::vector<std::string> out;
+    for (const auto& item : c.m_items) {
+        std::string d = std::to_string(item->m_nKind) + "/" + std::to_string(item->m_nId) + "/" +
+                        std::to_string(item->m_nParentId) + "/" + item->m_strText.str();
+        if (item->m_nKind == ITEM_LINK) {
+            std::size_t index = 0;
+            for (const auto& other : c.m_items) {
+                if (&other->m_strPage == item->m_pTargetPage) break;
+                ++index;
+            }
+            d += " -> " + std::to_string(item->m_nTargetId) + " at " + std::to_string(index);
+        }
+        out.push_back(d);
+    }
+    return out;
+}
+
+class OutlineMaker {
+public:
+    OutlineMaker(unsigned seed, CodePage cp) : m_rng(seed), m_cp(cp) {}
+
+    std::string Make()
+    {
+        // Few short pieces, so that heading texts contain, overlap and equal one another and bodies mention them.
+        const std::vector<std::string> pieces =
+            m_cp == CodePage::Utf8
+                ? std::vector<std::string>{"a", "b", "ab", "ba", "&", "<", ">", "\"", "\xE3\x82\xA2", "\xC3\xA9", " ",
+                                           "br", "p", "amp", "lt"}
+                : std::vector<std::string>{"a", "b", "ab", "&", "<", "\x83\x41", "A", "\x83", "\x5C", " ", "br", "p",
+                                           "amp", "\x83\x5C"};
+        std::vector<std::string> texts;
+        const int distinct = Pick(2, 12);
+        for (int i = 0; i < distinct; ++i) texts.push_back(Phrase(pieces, Pick(1, 4)));
+        std::string out = "." + texts[0] + "\n";
+        const int headings = Pick(2, 25);
+        for (int h = 0; h < headings; ++h) {
+            const int depth = Pick(0, 9) == 0 ? 1 : Pick(2, 5);
+            out += std::string(static_cast<std::size_t>(depth), '.') + texts[static_cast<std::size_t>(Pick(0, distinct - 1))] + "\n";
+            const int lines = Pick(0, 3);
+            for (int l = 0; l < lines; ++l) {
+                std::string line;
+                const int words = Pick(0, 12);
+                for (int w = 0; w < words; ++w) {
+                    const int what = Pick(0, 9);
+                    if (what < 4) line += texts[static_cast<std::size_t>(Pick(0, distinct - 1))];
+                    else if (what == 4) line += Pick(0, 1) ? "<b>" : "</b>";
+                    else line += pieces[static_cast<std::size_t>(Pick(0, static_cast<int>(pieces.size()) - 1))];
+                }
+                out += line + "\n";
+            }
+        }
+        return out;
+    }
+
+private:
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+    std::string Phrase(const std::vector<std::string>& pieces, int n)
+    {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += pieces[static_cast<std::size_t>(Pick(0, static_cast<int>(pieces.size()) - 1))];
+        return s;
+    }
+
+    std::mt19937 m_rng;
+    CodePage m_cp;
+};
+
+void SetOptions(COutlineConverter& c, unsigned variant)
+{
+    c.m_nSplitLevel = static_cast<int>(variant % 4);
+    c.m_bAllowTags = (variant & 4) != 0;
+    c.m_bNoSelfLinks = (variant & 8) != 0;
+    c.m_bNumberItems = (variant & 16) != 0;
+    c.m_bUseStyleSheet = false;
+}
+
+TEST(LinkSearch, SameItemsAndPagesAsThePerHeadingWalk)
+{
+    for (const CodePage cp : {CodePage::Utf8, CodePage::Cp932}) {
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            const std::string outline = OutlineMaker(seed, cp).Make();
+            Conversion fast;
+            Conversion walk;
+            for (Conversion* r : {&fast, &walk}) {
+                r->fs.files["/d/o.txt"] = outline;
+                r->converter.m_encodingMode = cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932;
+                r->converter.Load("/d/o.txt");
+                ASSERT_FALSE(r->converter.m_items.empty()) << outline;
+            }
+            // The first export and two later ones with other options, on the same load.
+            for (const unsigned variant : {seed, seed * 7 + 3, seed * 13 + 8}) {
+                SetOptions(fast.converter, variant);
+                SetOptions(walk.converter, variant);
+                fast.converter.Export();
+                ExportWithPerHeadingWalk(walk.converter);
+                ASSERT_EQ(Describe(fast.converter), Describe(walk.converter))
+                    << "seed " << seed << " variant " << variant << "\n" << outline;
+                ASSERT_EQ(fast.converter.m_nLastId, walk.converter.m_nLastId);
+                ASSERT_EQ(fast.fs.files, walk.fs.files) << "seed " << seed;
+            }
+        }
+    }
+}
+
+TEST(LinkSearch, LongHeadingsInsideLongBodies)
+{
+    // Many distinct headings that are prefixes and suffixes of one another, and a body mentioning all of them.
+    std::string outline = ".Root\n";
+    std::string body;
+    for (int i = 1; i <= 60; ++i) {
+        const std::string text = std::string(static_cast<std::size_t>(i % 7 + 1), 'x') + std::to_string(i % 9);
+        outline += (i % 3 == 0 ? "..." : "..") + text + "\n";
+        body += text + " y" + text.substr(1) + " ";
+    }
+    outline += "..End\n" + body + "\n";
+    Conversion fast;
+    Conversion walk;
+    for (Conversion* r : {&fast, &walk}) {
+        r->fs.files["/d/o.txt"] = outline;
+        r->converter.Load("/d/o.txt");
+        SetOptions(r->converter, 1);
+    }
+    fast.converter.Export();
+    ExportWithPerHeadingWalk(walk.converter);
+    EXPECT_EQ(Describe(fast.converter), Describe(walk.converter));
+    EXPECT_GT(Texts(fast.converter, ITEM_LINK).size(), 60U);
+}
+
+} // namespace
