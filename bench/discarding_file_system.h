@@ -1,0 +1,24 @@
+#pragma once
+
+#include "outline/file_system.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+// Serves outlines from memory and throws written pages away, counting their bytes, so a benchmark measures the
+// engine's own work and not the disk or the page cache.
+class DiscardingFileSystem : public IFileSystem {
+public:
+    // contents must outlive the file system.
+    void AddInput(const std::string& path, const std::string& contents) { m_inputs[path] = &contents; }
+    std::size_t BytesWritten() const { return m_bytesWritten; }
+
+    ReadResult ReadFile(const std::string& path, std::string& contents) override;
+    std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
+    bool IsSameFile(const std::string& a, const std::string& b) override;
+
+private:
+    std::map<std::string, const std::string*> m_inputs;
+    std::size_t m_bytesWritten = 0;
+};

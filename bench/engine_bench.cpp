@@ -1,0 +1,123 @@
+// Benchmarks of the conversion engine on generated outlines. Outlines are read from memory and pages go to a
+// DiscardingFileSystem, so the figures are the engine's own cost without the disk: the cost its linearity is judged
+// by. compare_io.sh measures the whole program on disk against the I/O floor.
+
+#include "bench/discarding_file_system.h"
+#include "bench/outline_generator.h"
+#include "bench/stress_outlines.h"
+#include "outline/outline_converter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+constexpr std::uint64_t kSeed = 20240611;
+constexpr const char* kPath = "/bench/outline.txt";
+constexpr double kMinSeconds = 1.0;
+constexpr double kStressMinSeconds = 0.5;
+
+// Each outline is made once per argument and kept for the whole run: Google Benchmark calls a benchmark several
+// times while it settles the iteration count, and generating 64 MB each time would dominate the run.
+template <typename Make>
+const std::string& Cached(std::map<std::int64_t, std::string>& cache, std::int64_t argument, Make make)
+{
+    const auto [it, inserted] = cache.try_emplace(argument);
+    if (inserted) it->second = make(static_cast<std::size_t>(argument));
+    return it->second;
+}
+
+// Shared by the Load and the Load+Export benchmarks, so each size is generated once.
+const std::string& GeneratedOutline(std::int64_t megabytes)
+{
+    static std::map<std::int64_t, std::string> outlines;
+    return Cached(outlines, megabytes,
+                  [](std::size_t mb) { return GenerateOutline({.bytes = mb << 20, .seed = kSeed}); });
+}
+
+std::size_t HeadingCount(std::string_view outline)
+{
+    std::size_t count = outline.starts_with('.') ? 1 : 0;
+    for (std::size_t p = outline.find("\n."); p != std::string_view::npos; p = outline.find("\n.", p + 1)) ++count;
+    return count;
+}
+
+// The command-line converter's defaults: one page per level-2 heading, tags allowed, no self links, a style sheet.
+void SetExportOptions(COutlineConverter& converter)
+{
+    converter.m_nSplitLevel = 1;
+    converter.m_bAllowTags = true;
+    converter.m_bNoSelfLinks = true;
+    converter.m_bUseStyleSheet = true;
+    converter.m_strStyleSheet = converter.m_strBaseName + ".css";
+}
+
+void RunConversion(benchmark::State& state, const std::string& outline, bool exportPages)
+{
+    DiscardingFileSystem fileSystem;
+    fileSystem.AddInput(kPath, outline);
+    std::size_t items = 0;
+    for (auto _ : state) {
+        auto converter = std::make_unique<COutlineConverter>(fileSystem);
+        converter->Load(kPath);
+        if (exportPages) {
+            SetExportOptions(*converter);
+            converter->Export();
+        }
+        items = converter->m_items.size();
+        const bool failed = converter->m_items.empty() || !converter->m_failures.empty();
+        // Freeing the items is the process's exit, not part of a conversion.
+        state.PauseTiming();
+        converter.reset();
+        state.ResumeTiming();
+        if (failed) {
+            state.SkipWithError("the outline was not converted");
+            return;
+        }
+    }
+    const auto iterations = static_cast<std::int64_t>(state.iterations());
+    state.SetBytesProcessed(iterations * static_cast<std::int64_t>(outline.size()));
+    state.counters["headings"] = static_cast<double>(HeadingCount(outline));
+    state.counters["items"] = static_cast<double>(items);
+    if (exportPages) state.counters["out_bytes"] = static_cast<double>(fileSystem.BytesWritten() / state.iterations());
+}
+
+void BM_Load(benchmark::State& state)
+{
+    RunConversion(state, GeneratedOutline(state.range(0)), false);
+}
+
+void BM_LoadExport(benchmark::State& state)
+{
+    RunConversion(state, GeneratedOutline(state.range(0)), true);
+}
+
+void BM_ManyMentions(benchmark::State& state)
+{
+    static std::map<std::int64_t, std::string> outlines;
+    RunConversion(state, Cached(outlines, state.range(0), ManyMentionsOutline), true);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ManyTags(benchmark::State& state)
+{
+    static std::map<std::int64_t, std::string> outlines;
+    RunConversion(state, Cached(outlines, state.range(0), ManyTagsOutline), true);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_Load)->ArgName("MB")->Arg(1)->Arg(4)->Arg(16)->Arg(64)
+    ->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
+BENCHMARK(BM_LoadExport)->ArgName("MB")->Arg(1)->Arg(4)->Arg(16)->Arg(64)
+    ->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
+BENCHMARK(BM_ManyMentions)->ArgName("count")->Arg(25000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds);
+BENCHMARK(BM_ManyTags)->ArgName("count")->Arg(25000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds);

@@ -1,0 +1,33 @@
+#include "bench/stress_outlines.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kPerLine = 20;
+
+// The root, its body of count repeats of unit (kPerLine to a line), then the heading the mentions point to.
+std::string RepeatedBodyOutline(std::string_view unit, std::size_t count)
+{
+    std::string out = ".Stress\n";
+    out.reserve(out.size() + count * (unit.size() + 1) + 64);
+    for (std::size_t i = 0; i < count; ++i) {
+        out += unit;
+        out += (i + 1) % kPerLine == 0 || i + 1 == count ? '\n' : ' ';
+    }
+    out += "..Cat\nThe heading every mention links to.\n";
+    return out;
+}
+
+} // namespace
+
+std::string ManyMentionsOutline(std::size_t count)
+{
+    return RepeatedBodyOutline("Cat", count);
+}
+
+// Each unit holds two tags.
+std::string ManyTagsOutline(std::size_t count)
+{
+    return RepeatedBodyOutline("<b>x</b>", (count + 1) / 2);
+}
