@@ -1,0 +1,102 @@
+// Every href and frame src of every generated page leads to a file of the site and to an anchor in it.
+import assert from 'node:assert/strict';
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { describe, test } from 'node:test';
+import { convert } from '../lib/convert.js';
+import { checkLinks } from '../lib/linkcheck.js';
+import { outDir } from '../lib/paths.js';
+import { loadSites } from '../lib/sites.js';
+
+const sites = loadSites();
+
+describe('link check of the example sites', () => {
+  for (const site of sites) {
+    test(site.name, () => {
+      const { checked, problems } = checkLinks(site.dir);
+      assert.deepEqual(problems, []);
+      assert.ok(checked > 0, 'the pages hold references');
+    });
+  }
+});
+
+// An outline of `count` headings: chapters of sections of subsections, and so on down to `depth` dots,
+// `fanout` children each; every body mentions two headings elsewhere in the outline.
+function makeOutline({ title, count, depth, fanout, name }) {
+  const lines = [`.${title}`, `Start at ${name(1)}.`];
+  let made = 1;
+  const visit = (level) => {
+    for (let i = 0; i < fanout && made < count; i++) {
+      const n = made++;
+      lines.push(`${'.'.repeat(level)}${name(n)}`, `See ${name((n * 7919) % count || 1)} and ${name((n * 31) % count || 1)}.`);
+      if (level < depth) visit(level + 1);
+    }
+  };
+  while (made < count) visit(2);
+  return `${lines.join('\n')}\n`;
+}
+
+const LARGE = [
+  { title: 'Big', count: 10000, depth: 4, fanout: 12, name: (n) => `Topic ${n}`, args: ['--split-level', '3'] },
+  { title: 'Flat', count: 3000, depth: 2, fanout: 3000, name: (n) => `Entry ${n}`,
+    args: ['--split-level', '1', '--number'] },
+  { title: '深い', count: 2000, depth: 9, fanout: 3, name: (n) => `項目${n}番`,
+    args: ['--split-level', '2', '--no-stylesheet'] },
+];
+
+describe('link check of large generated outlines', () => {
+  for (const outline of LARGE) {
+    test(`${outline.title}: ${outline.count} headings to depth ${outline.depth}, ${outline.args.join(' ')}`, () => {
+      const dir = join(outDir, 'large', String(outline.count));
+      rmSync(dir, { recursive: true, force: true });
+      mkdirSync(dir, { recursive: true });
+      const file = join(dir, 'outline.txt');
+      writeFileSync(file, makeOutline(outline));
+      writeFileSync(join(dir, `${outline.title}.css`), '');
+      convert(file, outline.args);
+      const { checked, problems } = checkLinks(dir);
+      assert.deepEqual(problems.slice(0, 10), []);
+      // The tree page's entries alone are one per heading.
+      assert.ok(checked > outline.count, `${checked} references checked`);
+    });
+  }
+});
+
+// Each case breaks one page of a fresh copy of a generated site; the checker must report exactly the
+// references that the break leaves dangling, from every page that holds one.
+const noAnchor = (page, reference) => {
+  const [file, hash] = reference.split('#');
+  return { page, reference, problem: `no anchor #${hash} in ${file || page}` };
+};
+const BREAKS = [
+  { what: 'a link to a page that is missing', site: 'en-split2-notags', file: 'Guidecontent6.html',
+    from: 'href="Guidecontent5.html#000008"', to: 'href="Guidecontent9.html#000008"',
+    expect: [{ page: 'Guidecontent6.html', reference: 'Guidecontent9.html#000008', problem: 'no file Guidecontent9.html' }] },
+  { what: 'an anchor on another page that is missing', site: 'en-split2-notags', file: 'Guidecontent5.html',
+    from: 'name="000008"', to: 'name="000080"',
+    expect: ['Guidecontent6.html', 'Guidecontent7.html', 'Guidetree.html'].map((page) =>
+      noAnchor(page, 'Guidecontent5.html#000008')) },
+  { what: 'an anchor on the same page that is missing', site: 'en-split0', file: 'Guidecontent.html',
+    from: 'name="000008"', to: 'name="000080"',
+    expect: [noAnchor('Guidecontent.html', '#000008'), noAnchor('Guidecontent.html', '#000008'),
+      noAnchor('Guidetree.html', 'Guidecontent.html#000008')] },
+  { what: 'a frame whose page is missing', site: 'ja-split1-numbered', file: '覚え書きindex.html',
+    from: 'src="覚え書きtree.html"', to: 'src="覚え書きtree2.html"',
+    expect: [{ page: '覚え書きindex.html', reference: '覚え書きtree2.html', problem: 'no file 覚え書きtree2.html' }] },
+];
+
+describe('the link check reports a broken page', () => {
+  for (const broken of BREAKS) {
+    test(broken.what, () => {
+      const site = sites.find((s) => s.name === broken.site);
+      const dir = join(outDir, 'broken', broken.site);
+      rmSync(dir, { recursive: true, force: true });
+      cpSync(site.dir, dir, { recursive: true });
+      const page = join(dir, broken.file);
+      const text = readFileSync(page, 'utf8');
+      assert.ok(text.includes(broken.from), `${broken.file} holds ${broken.from}`);
+      writeFileSync(page, text.replace(broken.from, broken.to));
+      assert.deepEqual(checkLinks(dir).problems, broken.expect);
+    });
+  }
+});
