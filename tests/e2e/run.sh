@@ -14,6 +14,9 @@ if [ ! -x "$QUILLMERE_CONVERT" ]; then
   echo "quillmere-convert not found at $QUILLMERE_CONVERT: build it first or set QUILLMERE_CONVERT" >&2
   exit 1
 fi
+node -e 'const [major, minor] = process.versions.node.split(".").map(Number);
+  process.exit(major > 20 || (major === 20 && minor >= 19) ? 0 : 1)' ||
+  { echo "playwright-core needs Node.js 20.19 or later; found $(node --version)" >&2; exit 1; }
 command -v chromium >/dev/null || { echo "chromium is not on PATH: install Debian's chromium package" >&2; exit 1; }
 
 cd "$HERE"

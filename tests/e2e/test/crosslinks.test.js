@@ -8,7 +8,8 @@ import { describeSites } from '../lib/site-tests.js';
 
 describeSites('cross-links', async ({ site, tree, content }) => {
   const treeUrl = tree.url();
-  const pages = readdirSync(site.dir).filter((f) => f.startsWith(`${site.prefix}content`));
+  const pages = readdirSync(site.dir)
+    .filter((f) => f.startsWith(`${site.prefix}content`) && f.endsWith('.html'));
   let followed = 0;
   for (const file of pages) {
     const pageUrl = pathToFileURL(join(site.dir, file)).href;
