@@ -26,17 +26,21 @@ struct FoundLink {
 
 // Whether position i of text may begin or end a mention: a character boundary that lies strictly inside no entity
 // ("&" through ";") and no mark ("<" through ">") — the same rule as CMentionRules, for every position at once.
-std::vector<bool> MentionEdges(CodePage cp, std::string_view text)
+std::vector<unsigned char> MentionEdges(CodePage cp, std::string_view text)
 {
-    std::vector<bool> ok(text.size() + 1, false);
-    for (std::size_t i = 0; i < text.size(); i += CharLength(cp, text, i)) ok[i] = true;
-    ok[text.size()] = true;
-    for (std::size_t i = text.find_first_of("&<"); i != std::string_view::npos;) {
+    std::vector<unsigned char> ok(text.size() + 1, 0);
+    if (cp == CodePage::Utf8) {
+        for (std::size_t i = 0; i < text.size(); ++i) ok[i] = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    } else {
+        for (std::size_t i = 0; i < text.size(); i += CharLength(cp, text, i)) ok[i] = 1;
+    }
+    ok[text.size()] = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '&' && text[i] != '<') continue;
         const std::size_t close = text.find(text[i] == '&' ? ';' : '>', i + 1);
         const std::size_t last = close == std::string_view::npos ? text.size() : close;
-        for (std::size_t k = i + 1; k <= last; ++k) ok[k] = false;
-        if (close == std::string_view::npos) break;
-        i = text.find_first_of("&<", close + 1);
+        for (std::size_t k = i + 1; k <= last; ++k) ok[k] = 0;
+        i = last;
     }
     return ok;
 }
@@ -45,7 +49,7 @@ std::vector<bool> MentionEdges(CodePage cp, std::string_view text)
 // group's valid occurrences left to right wherever they fit between the links made so far.
 void ResolveItem(const std::vector<CMentionAutomaton::Occurrence>& found, const std::vector<PatternGroup>& groups,
                  const std::vector<COutlineItem*>& headings, const CMentionAutomaton& automaton,
-                 const std::vector<bool>& edges, int parentId, bool noSelfLinks, std::size_t itemIndex,
+                 const std::vector<unsigned char>& edges, int parentId, bool noSelfLinks, std::size_t itemIndex,
                  std::vector<FoundLink>& links)
 {
     std::vector<CMentionAutomaton::Occurrence> order;

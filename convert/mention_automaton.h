@@ -23,21 +23,23 @@ public:
     std::size_t PatternLength(int pattern) const { return m_lengths[static_cast<std::size_t>(pattern)]; }
 
 private:
-    struct Edge {
+    struct TrieEdge {
         unsigned char byte;
         std::uint32_t target;
     };
-    struct State {
-        std::vector<Edge> edges;  // sorted by byte once built
-        std::uint32_t fail = 0;
-        std::uint32_t output = 0; // nearest state on the failure chain (itself included) that ends a pattern; 0: none
-        int pattern = -1;         // the pattern that ends exactly here
-    };
 
-    std::uint32_t Child(std::uint32_t state, unsigned char byte) const;
     std::uint32_t Next(std::uint32_t state, unsigned char byte) const;
 
-    std::vector<State> m_states{1};
+    // While adding: the trie's edges per state, sorted by byte.
+    std::vector<std::vector<TrieEdge>> m_trie{1};
+    // Once built: the same edges in one flat array (state s owns m_edgeBytes[m_firstEdge[s] .. m_firstEdge[s + 1]]),
+    // which keeps the scan's lookups close together in memory.
+    std::vector<std::uint32_t> m_firstEdge;
+    std::vector<unsigned char> m_edgeBytes;
+    std::vector<std::uint32_t> m_edgeTargets;
+    std::vector<std::uint32_t> m_fail;
+    std::vector<std::uint32_t> m_output; // nearest state on the failure chain, itself included, that ends a pattern
+    std::vector<int> m_pattern{-1};      // the pattern that ends exactly at a state, or -1
     std::vector<std::uint32_t> m_rootNext = std::vector<std::uint32_t>(256, 0);
     std::vector<std::size_t> m_lengths;
 };

@@ -12,10 +12,11 @@ void AppendHeading(std::string& out, const COutlineItem& item)
     out += "</" + tag + ">\n";
 }
 
-void AppendLink(std::string& out, const COutlineItem& item, CodePage cp)
+// Two texts compare equal character by character exactly when their bytes are equal, in either code page.
+void AppendLink(std::string& out, const COutlineItem& item)
 {
     const CString& targetPage = *item.m_pTargetPage;
-    if (_mbscmp(cp, item.m_strPage, targetPage) == 0) {
+    if (item.m_strPage == targetPage) {
         out += "<a href=\"#";
         out += AnchorName(item.m_nTargetId).str();
         out += "\">";
@@ -43,7 +44,7 @@ void COutlineConverter::WriteContents()
     // Item outputs are gathered and handed on in blocks; the file itself writes in large blocks too.
     std::string out;
     for (const auto& item : m_items) {
-        if (m_nSplitLevel > 0 && _mbscmp(m_codePage, item->m_strPage, current) != 0) {
+        if (m_nSplitLevel > 0 && !(item->m_strPage == current)) {
             out += kPageFoot;
             file.WriteString(out);
             out.clear();
@@ -56,7 +57,7 @@ void COutlineConverter::WriteContents()
         case ITEM_HEADING: AppendHeading(out, *item); break;
         case ITEM_TEXT:
         case ITEM_TAG: out += item->m_strText.str(); break;
-        case ITEM_LINK: AppendLink(out, *item, m_codePage); break;
+        case ITEM_LINK: AppendLink(out, *item); break;
         default: break;
         }
         if (out.size() >= (1U << 16)) {
