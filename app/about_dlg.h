@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/dialog.h"
+
+// The About box: the icon, the version and OK.
+class CAboutDlg : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget* pParent = nullptr);
+};

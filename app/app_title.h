@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The application's title, the caption of its message boxes: the executable's file name without its extension.
+QString ApplicationTitle();

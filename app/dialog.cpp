@@ -1,0 +1,192 @@
+#include "app/dialog.h"
+
+#include "app/data_exchange.h"
+#include "app/resource_ids.h"
+#include "app/resources.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <stdexcept>
+
+namespace {
+
+QFont DialogFont(const DialogTemplate& dialogTemplate)
+{
+    QFont font;
+    font.setFamilies({QString::fromUtf8(dialogTemplate.faceName), QString::fromUtf8(dialogTemplate.fallbackFaceName)});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(dialogTemplate.pointSize);
+    return font;
+}
+
+bool HasStyle(const ControlTemplate& control, unsigned style)
+{
+    return (control.style & style) != 0;
+}
+
+} // namespace
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* pParent)
+    : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setFont(DialogFont(dialogTemplate));
+    m_baseUnits = BaseUnitsOf(font());
+    setFixedSize(MapDialogRect(m_baseUnits, QRect(0, 0, dialogTemplate.cx, dialogTemplate.cy)).size());
+    CreateControls(dialogTemplate);
+}
+
+void CDialog::CreateControls(const DialogTemplate& dialogTemplate)
+{
+    // Radio buttons check each other out within their group only.
+    QButtonGroup* radioGroup = nullptr;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        if (HasStyle(control, ControlStyle::Group)) radioGroup = nullptr;
+        QWidget* widget = CreateControl(control);
+        widget->setObjectName(QString::fromUtf8(control.name));
+        if (control.kind != ControlKind::Icon)
+            widget->setGeometry(MapDialogRect(m_baseUnits, QRect(control.x, control.y, control.cx, control.cy)));
+        widget->setEnabled(!HasStyle(control, ControlStyle::Disabled));
+        if (widget->focusPolicy() != Qt::NoFocus)
+            widget->setFocusPolicy(HasStyle(control, ControlStyle::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            if (radioGroup == nullptr) radioGroup = new QButtonGroup(this);
+            radioGroup->addButton(radio);
+        }
+        m_controls.push_back({&control, widget});
+    }
+}
+
+QWidget* CDialog::CreateControl(const ControlTemplate& control)
+{
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* button = new QPushButton(text, this);
+        // Only the template chooses the default button; focus alone never makes a button the default.
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
+        return button;
+    }
+    case ControlKind::GroupBox: return new QGroupBox(text, this);
+    case ControlKind::AutoCheckBox: return new QCheckBox(text, this);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, this);
+        edit->setFrame(HasStyle(control, ControlStyle::Border));
+        return edit;
+    }
+    case ControlKind::AutoRadioButton: {
+        auto* radio = new QRadioButton(text, this);
+        radio->setAutoExclusive(false); // the button group of the template group does it
+        return radio;
+    }
+    case ControlKind::Text: {
+        auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::Icon: {
+        auto* label = new QLabel(this);
+        const QIcon icon = LoadIcon(control.resource);
+        const QSize size = icon.availableSizes().value(0, QSize(32, 32));
+        label->setPixmap(icon.pixmap(size));
+        label->setGeometry(QRect(MapDialogRect(m_baseUnits, QRect(control.x, control.y, 0, 0)).topLeft(), size));
+        return label;
+    }
+    }
+    throw std::logic_error("dialog template: unknown control kind");
+}
+
+int CDialog::DoModal()
+{
+    return exec();
+}
+
+QWidget* CDialog::GetDlgItem(int id) const
+{
+    for (const CControl& control : m_controls)
+        if (control.tmpl->id == id) return control.widget;
+    return nullptr;
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate)
+{
+    CDataExchange dx(*this, bSaveAndValidate);
+    DoDataExchange(dx);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange&) {}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnCommand(int id)
+{
+    if (id == IDOK)
+        OnOK();
+    else if (id == IDCANCEL)
+        OnCancel();
+}
+
+void CDialog::OnOK()
+{
+    UpdateData(true);
+    done(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    done(IDCANCEL);
+}
+
+void CDialog::reject()
+{
+    OnCancel();
+}
+
+void CDialog::showEvent(QShowEvent* event)
+{
+    if (!m_bInitialised) {
+        m_bInitialised = true;
+        if (OnInitDialog()) {
+            for (const CControl& control : m_controls) {
+                if (HasStyle(*control.tmpl, ControlStyle::TabStop) && control.widget->isEnabled()) {
+                    control.widget->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+            }
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        OnCommand(IDCANCEL);
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr && button->isEnabled())
+            button->click();
+        else
+            OnCommand(IDOK);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,54 @@
+#include "app/dialog_template.h"
+
+#include "app/resource_ids.h"
+
+#include <array>
+
+namespace {
+
+using namespace ControlStyle;
+using enum ControlKind;
+
+constexpr const char* kDialogFace = "ＭＳ Ｐゴシック";
+constexpr const char* kFallbackFace = "IPAPGothic";
+
+constexpr std::array kMainControls{
+    ControlTemplate{IDCANCEL, "IDCANCEL", PushButton, "終了", 9, 108, 66, 15, TabStop},
+    ControlTemplate{IDC_LOAD, "IDC_LOAD", PushButton, "読み込み", 9, 12, 66, 15, TabStop},
+    ControlTemplate{IDC_EXPORT, "IDC_EXPORT", PushButton, "書き出し", 9, 34, 66, 15, TabStop | Disabled},
+    ControlTemplate{IDC_STATIC, "", GroupBox, "出力オプション", 81, 6, 95, 118, None},
+    ControlTemplate{IDC_NO_SELF_LINKS, "IDC_NO_SELF_LINKS", AutoCheckBox, "自己リンクを無くす", 86, 19, 73, 12, TabStop},
+    ControlTemplate{IDC_USE_STYLESHEET, "IDC_USE_STYLESHEET", AutoCheckBox, "スタイルシート適用", 86, 34, 72, 10,
+                    TabStop},
+    ControlTemplate{IDC_STYLESHEET, "IDC_STYLESHEET", Edit, "", 86, 47, 69, 14, Border | AutoHScroll | TabStop},
+    ControlTemplate{IDC_STATIC, "", GroupBox, "分割レベル", 86, 65, 84, 25, None},
+    ControlTemplate{IDC_SPLIT_NONE, "IDC_SPLIT_NONE", AutoRadioButton, "無し", 89, 74, 24, 12, Group},
+    ControlTemplate{1007, "", AutoRadioButton, "１", 116, 74, 15, 12, None},
+    ControlTemplate{1008, "", AutoRadioButton, "２", 134, 74, 15, 12, None},
+    ControlTemplate{1009, "", AutoRadioButton, "３", 152, 74, 15, 12, None},
+    ControlTemplate{IDC_NUMBER_ITEMS, "IDC_NUMBER_ITEMS", AutoCheckBox, "項目番号をふる", 86, 95, 72, 10, TabStop},
+    ControlTemplate{IDC_ALLOW_TAGS, "IDC_ALLOW_TAGS", AutoCheckBox, "タグを許可する", 86, 110, 72, 10, TabStop},
+};
+
+constexpr std::array kAboutControls{
+    ControlTemplate{IDC_STATIC, "", Icon, "", 11, 17, 20, 20, None, IDR_MAINFRAME},
+    ControlTemplate{IDC_STATIC, "", Text, "Quillmere Version 1.6", 40, 10, 119, 8, Group | NoPrefix},
+    ControlTemplate{IDC_STATIC, "", Text, "階層テキスト→HTML 変換", 40, 25, 119, 8, Group},
+    ControlTemplate{IDOK, "IDOK", DefPushButton, "OK", 178, 7, 50, 14, Group | TabStop},
+};
+
+constexpr DialogTemplate kMain{IDD_MAIN, "階層テキスト→HTML", 183, 131, kDialogFace, kFallbackFace, 9, kMainControls};
+constexpr DialogTemplate kAbout{
+    IDD_ABOUTBOX, "Quillmereのﾊﾞｰｼﾞｮﾝ情報", 235, 55, kDialogFace, kFallbackFace, 9, kAboutControls};
+
+} // namespace
+
+const DialogTemplate& MainDialogTemplate()
+{
+    return kMain;
+}
+
+const DialogTemplate& AboutDialogTemplate()
+{
+    return kAbout;
+}

@@ -1,0 +1,80 @@
+// The window chrome of the main dialog: its window menu with the About entry, its icons, and the icon it draws
+// while minimised.
+
+#include "app/about_dlg.h"
+#include "app/icon_position.h"
+#include "app/quillmere_dlg.h"
+#include "app/resource_ids.h"
+#include "app/resources.h"
+#include "app/window_menu.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QWindow>
+
+bool CQuillmereDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    m_pSystemMenu = CreateWindowMenu(*this);
+    AppendAboutEntry(*m_pSystemMenu, LoadString(IDS_ABOUTBOX));
+    connect(m_pSystemMenu, &QMenu::triggered, this, [this](QAction* action) { OnSysCommand(action->data().toUInt()); });
+    // Alt+Space opens the window menu where the window manager passes the key on.
+    auto* openMenu = new QAction(this);
+    openMenu->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Space));
+    openMenu->setShortcutContext(Qt::WindowShortcut);
+    connect(openMenu, &QAction::triggered, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    addAction(openMenu);
+
+    setWindowIcon(m_hIcon);
+    return true;
+}
+
+void CQuillmereDlg::ShowSystemMenu(const QPoint& globalPos)
+{
+    m_pSystemMenu->popup(globalPos);
+}
+
+void CQuillmereDlg::OnSysCommand(unsigned nID)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout(this);
+        dlgAbout.DoModal();
+        return;
+    }
+    switch (nID & 0xFFF0) {
+    case SC_MOVE:
+        if (QWindow* window = windowHandle()) window->startSystemMove();
+        break;
+    case SC_CLOSE: close(); break;
+    default: break;
+    }
+}
+
+void CQuillmereDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Only the dialog's background opens the window menu; a group box is part of it.
+    QWidget* child = childAt(event->pos());
+    if (child != nullptr && qobject_cast<QGroupBox*>(child) == nullptr) {
+        event->ignore();
+        return;
+    }
+    ShowSystemMenu(event->globalPos());
+}
+
+void CQuillmereDlg::paintEvent(QPaintEvent* event)
+{
+    if (!isMinimized()) {
+        CDialog::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const int extent = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+    const QSize iconSize(extent, extent);
+    painter.drawPixmap(MinimisedIconPosition(size(), iconSize), m_hIcon.pixmap(iconSize));
+}

@@ -1,0 +1,42 @@
+#include "app/quillmere_dlg.h"
+
+#include "app/app_title.h"
+#include "app/dialog_services.h"
+#include "app/resource_ids.h"
+#include "app/resources.h"
+
+CQuillmereDlg::CQuillmereDlg(IDialogServices& services, QWidget* pParent)
+    : CDialog(MainDialogTemplate(), pParent), m_hIcon(LoadIcon(IDR_MAINFRAME)), m_services(services)
+{
+}
+
+void CQuillmereDlg::DoDataExchange(CDataExchange& dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_EXPORT, m_btnExport);
+    DDX_Control(dx, IDC_LOAD, m_btnLoad);
+    DDX_Check(dx, IDC_NO_SELF_LINKS, m_bNoSelfLinks);
+    DDX_Text(dx, IDC_STYLESHEET, m_strStyleSheet);
+    DDX_Check(dx, IDC_USE_STYLESHEET, m_bUseStyleSheet);
+    DDX_Radio(dx, IDC_SPLIT_NONE, m_nSplitLevel);
+    DDX_Check(dx, IDC_NUMBER_ITEMS, m_bNumberItems);
+    DDX_Check(dx, IDC_ALLOW_TAGS, m_bAllowTags);
+}
+
+void CQuillmereDlg::OnCommand(int id)
+{
+    if (id == IDC_LOAD)
+        OnLoad();
+    else if (id == IDC_EXPORT)
+        OnExport();
+    else
+        CDialog::OnCommand(id);
+}
+
+// Enter outside a push button sends IDOK; the dialog stays open, it ends only by being cancelled.
+void CQuillmereDlg::OnOK() {}
+
+int CQuillmereDlg::Message(const QString& text, unsigned style)
+{
+    return m_services.MessageBox(this, text, ApplicationTitle(), style);
+}

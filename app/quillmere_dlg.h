@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/data_exchange.h"
+#include "app/dialog.h"
+#include "outline/outline_converter.h"
+
+#include <QIcon>
+
+class IDialogServices;
+class QMenu;
+
+// The main dialog: the output options, the Load and Export commands and the one converter of the run.
+class CQuillmereDlg : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CQuillmereDlg(IDialogServices& services, QWidget* pParent = nullptr);
+
+    COutlineConverter m_converter;
+    CButton m_btnExport;
+    CButton m_btnLoad;
+    bool m_bNoSelfLinks = true;
+    CString m_strStyleSheet; // as shown in the edit box, UTF-8
+    bool m_bUseStyleSheet = true;
+    int m_nSplitLevel = 1;
+    bool m_bNumberItems = false;
+    bool m_bAllowTags = true;
+    QIcon m_hIcon;
+
+    void OnLoad();
+    void OnExport();
+    void OnSysCommand(unsigned nID);
+    QMenu* GetSystemMenu() const { return m_pSystemMenu; }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnCommand(int id) override;
+    void OnOK() override;
+
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int Message(const QString& text, unsigned style);
+    // The failures the converter noted, under a heading line.
+    QString FailureReport(const char* heading) const;
+    void ShowSystemMenu(const QPoint& globalPos);
+
+    IDialogServices& m_services;
+    QMenu* m_pSystemMenu = nullptr; // owned by the dialog
+};

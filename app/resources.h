@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The application's string table and icons, by resource id. A missing string is empty; a missing icon is null.
+QString LoadString(int id);
+QIcon LoadIcon(int id);

@@ -1,0 +1,29 @@
+#include "app/window_menu.h"
+
+#include "app/resource_ids.h"
+
+#include <QMenu>
+
+namespace {
+
+void AppendCommand(QMenu& menu, const QString& text, unsigned id)
+{
+    menu.addAction(text)->setData(id);
+}
+
+} // namespace
+
+QMenu* CreateWindowMenu(QWidget& owner)
+{
+    auto* menu = new QMenu(&owner);
+    AppendCommand(*menu, QStringLiteral("移動(&M)"), SC_MOVE);
+    AppendCommand(*menu, QStringLiteral("閉じる(&C)\tAlt+F4"), SC_CLOSE);
+    return menu;
+}
+
+void AppendAboutEntry(QMenu& menu, const QString& text)
+{
+    if (text.isEmpty()) return;
+    menu.addSeparator();
+    AppendCommand(menu, text, IDM_ABOUTBOX);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/dialog_services.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <vector>
+
+struct ShownMessage {
+    QString text;
+    QString caption;
+    unsigned style;
+    QString ownerCaption; // the owner's window caption while the box was up
+};
+
+// Answers the dialog's questions from queues and records what it showed and opened.
+class CFakeServices : public IDialogServices {
+public:
+    // Each open-file dialog takes the next answer; an empty string or an empty queue is a cancel.
+    std::deque<QString> m_fileAnswers;
+    // Each Yes/No box takes the next answer; an empty queue answers No. Boxes with OK only take none.
+    std::deque<int> m_answers;
+
+    QStringList m_filters;
+    std::vector<ShownMessage> m_messages;
+    std::vector<QUrl> m_opened;
+
+    std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter) override;
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style) override;
+    void OpenUrl(const QUrl& url) override;
+};

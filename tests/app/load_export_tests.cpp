@@ -1,0 +1,325 @@
+// The Load and Export commands: what they show, what they change in the dialog and what they hand the converter.
+
+#include "dialog_fixture.h"
+
+#include "app/resource_ids.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString kTitle = QStringLiteral("load_export_tests");
+const QString kLoaded = QStringLiteral("読み込みました");
+const QString kNotRecognised = QStringLiteral("階層付ファイルとして認識出来ませんでした。");
+const QString kQuestion = QStringLiteral("生成したファイルを開きますか？");
+
+QStringList DirectoryEntries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class LoadExportTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadShowsItsResultAndRestoresTheControls()
+    {
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        f.SetCheck(IDC_NO_SELF_LINKS, false);
+        f.SetCheck(IDC_NUMBER_ITEMS, true);
+        ClickIndicator(f.SplitRadio(0));
+        f.TypeStyleSheet("typed.css");
+        const QString path = f.WriteFile("資料 フォルダ/manual.txt", ManualOutline());
+
+        f.Load(path);
+
+        QCOMPARE(f.m_services.m_filters, QStringList{"text file (*.txt)"});
+        QCOMPARE(f.m_services.m_messages.size(), 1u);
+        const ShownMessage& shown = f.m_services.m_messages[0];
+        QCOMPARE(shown.text, kLoaded);
+        QCOMPARE(shown.caption, kTitle);
+        QCOMPARE(shown.style, MB_ICONASTERISK | MB_OK);
+        QCOMPARE(shown.ownerCaption, QStringLiteral("階層テキスト→HTML")); // the caption changes after OK
+        QCOMPARE(f.m_dlg->windowTitle(), path);
+        QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("Manual.css"));
+        // The controls show the members, which no Export has read yet: the defaults.
+        QVERIFY(f.Check(IDC_NO_SELF_LINKS)->isChecked());
+        QVERIFY(!f.Check(IDC_NUMBER_ITEMS)->isChecked());
+        QVERIFY(f.SplitRadio(1)->isChecked());
+        QVERIFY(f.Button(IDC_EXPORT)->isEnabled());
+    }
+
+    void loadAfterAnExportRestoresWhatThatExportRead()
+    {
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        f.Load(f.WriteFile("manual.txt", ManualOutline()));
+        f.SetCheck(IDC_NUMBER_ITEMS, true);
+        f.SetCheck(IDC_ALLOW_TAGS, false);
+        ClickIndicator(f.SplitRadio(3));
+        f.Export(IDNO);
+        f.SetCheck(IDC_NUMBER_ITEMS, false);
+        f.SetCheck(IDC_ALLOW_TAGS, true);
+        ClickIndicator(f.SplitRadio(0));
+        f.TypeStyleSheet("other.css");
+
+        f.Load(f.WriteFile("guide.txt", ".Guide\nText.\n"));
+
+        QVERIFY(f.Check(IDC_NUMBER_ITEMS)->isChecked());
+        QVERIFY(!f.Check(IDC_ALLOW_TAGS)->isChecked());
+        QVERIFY(f.SplitRadio(3)->isChecked());
+        QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("Guide.css"));
+        QCOMPARE(f.m_dlg->windowTitle(), f.m_dir.filePath("guide.txt"));
+    }
+
+    void failedLoadKeepsTheDialogAsItWas_data()
+    {
+        QTest::addColumn<bool>("loadedBefore");
+        QTest::addColumn<QString>("file"); // "": not created
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QString readError = QStringLiteral("次のファイルを読み込めませんでした。");
+        for (const bool loadedBefore : {false, true}) {
+            const char* state = loadedBefore ? "after a load" : "at start";
+            QTest::addRow("empty file %s", state) << loadedBefore << "empty.txt" << QByteArray() << kNotRecognised;
+            QTest::addRow("no heading %s", state)
+                << loadedBefore << "plain.txt" << QByteArray("just text\n  .indented is no heading\n")
+                << kNotRecognised;
+            QTest::addRow("missing file %s", state) << loadedBefore << "" << QByteArray() << kNotRecognised;
+            QTest::addRow("read error %s", state) << loadedBefore << "folder.txt/" << QByteArray() << readError;
+        }
+    }
+
+    void failedLoadKeepsTheDialogAsItWas()
+    {
+        QFETCH(bool, loadedBefore);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        if (loadedBefore) f.Load(f.WriteFile("manual.txt", ManualOutline()));
+        f.TypeStyleSheet("kept.css");
+        const QString caption = f.m_dlg->windowTitle();
+        QString path = f.m_dir.filePath("missing.txt");
+        if (file.endsWith('/')) {
+            path = f.m_dir.filePath(file.chopped(1));
+            QVERIFY(QDir().mkpath(path));
+        } else if (!file.isEmpty()) {
+            path = f.WriteFile(file, bytes);
+        }
+        f.m_services.m_messages.clear();
+
+        f.Load(path);
+
+        QCOMPARE(f.m_services.m_messages.size(), 1u);
+        const ShownMessage& shown = f.m_services.m_messages[0];
+        QCOMPARE(shown.style, MB_ICONHAND | MB_OK);
+        QCOMPARE(shown.caption, kTitle);
+        if (message == kNotRecognised) {
+            QCOMPARE(shown.text, message);
+        } else {
+            // A read error names the file and the system's reason, each on a line of its own.
+            QCOMPARE(shown.text, message + "\n" + path + ": Is a directory");
+        }
+        QCOMPARE(f.m_dlg->windowTitle(), caption);
+        QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("kept.css"));
+        QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
+        QVERIFY(!f.m_dlg->m_converter.m_bLoaded);
+
+        if (!loadedBefore) return;
+        // Emptied: Export reads the controls and does nothing else.
+        const QStringList before = DirectoryEntries(f.m_dir.path());
+        f.Export(IDYES);
+        QCOMPARE(f.m_services.m_messages.size(), 1u);
+        QCOMPARE(DirectoryEntries(f.m_dir.path()), before);
+        QCOMPARE(f.m_dlg->m_strStyleSheet.str(), std::string("kept.css"));
+    }
+
+    void cancelledLoadChangesNothing_data()
+    {
+        QTest::addColumn<bool>("loadedBefore");
+        QTest::newRow("at start") << false;
+        QTest::newRow("after a load") << true;
+    }
+
+    void cancelledLoadChangesNothing()
+    {
+        QFETCH(bool, loadedBefore);
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        if (loadedBefore) f.Load(f.WriteFile("manual.txt", ManualOutline()));
+        f.TypeStyleSheet("typed.css");
+        f.SetCheck(IDC_ALLOW_TAGS, false);
+        const QString caption = f.m_dlg->windowTitle();
+        const std::size_t messages = f.m_services.m_messages.size();
+
+        f.Load(QString());
+
+        QCOMPARE(f.m_services.m_filters.size(), loadedBefore ? 2 : 1);
+        QCOMPARE(f.m_services.m_messages.size(), messages);
+        QCOMPARE(f.m_dlg->windowTitle(), caption);
+        QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("typed.css"));
+        QVERIFY(!f.Check(IDC_ALLOW_TAGS)->isChecked());
+        QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
+        QCOMPARE(f.m_dlg->m_converter.m_bLoaded, loadedBefore);
+    }
+
+    void exportCopiesEveryOption_data()
+    {
+        QTest::addColumn<bool>("noSelfLinks");
+        QTest::addColumn<bool>("useStyleSheet");
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<int>("split");
+        QTest::addColumn<bool>("numberItems");
+        QTest::addColumn<bool>("allowTags");
+        QTest::newRow("as proposed") << true << true << "Manual.css" << 1 << false << true;
+        QTest::newRow("split 無し, all off") << false << false << "plain.css" << 0 << false << false;
+        QTest::newRow("split ３, numbered") << true << false << "x.css" << 3 << true << true;
+        QTest::newRow("empty style sheet name") << true << true << "" << 2 << false << true;
+        QTest::newRow("name kept as typed") << false << true << " my sheet.css " << 1 << true << false;
+    }
+
+    void exportCopiesEveryOption()
+    {
+        QFETCH(bool, noSelfLinks);
+        QFETCH(bool, useStyleSheet);
+        QFETCH(QString, styleSheet);
+        QFETCH(int, split);
+        QFETCH(bool, numberItems);
+        QFETCH(bool, allowTags);
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        f.Load(f.WriteFile("manual.txt", ManualOutline()));
+        f.SetCheck(IDC_NO_SELF_LINKS, noSelfLinks);
+        f.SetCheck(IDC_USE_STYLESHEET, useStyleSheet);
+        f.TypeStyleSheet(styleSheet);
+        ClickIndicator(f.SplitRadio(split));
+        f.SetCheck(IDC_NUMBER_ITEMS, numberItems);
+        f.SetCheck(IDC_ALLOW_TAGS, allowTags);
+
+        f.Export(IDNO);
+
+        const COutlineConverter& converter = f.m_dlg->m_converter;
+        QCOMPARE(converter.m_bNoSelfLinks, noSelfLinks);
+        QCOMPARE(converter.m_bUseStyleSheet, useStyleSheet);
+        QCOMPARE(QString::fromStdString(converter.m_strStyleSheet.str()), styleSheet);
+        QCOMPARE(converter.m_nSplitLevel, split);
+        QCOMPARE(converter.m_bNumberItems, numberItems);
+        QCOMPARE(converter.m_bAllowTags, allowTags);
+        QVERIFY(QFileInfo::exists(f.m_dir.filePath("Manualindex.html")));
+
+        QCOMPARE(f.m_services.m_messages.size(), 2u);
+        const ShownMessage& question = f.m_services.m_messages[1];
+        QCOMPARE(question.text, kQuestion);
+        QCOMPARE(question.caption, kTitle);
+        QCOMPARE(question.style, MB_ICONQUESTION | MB_YESNO);
+        QVERIFY(f.m_services.m_opened.empty());
+    }
+
+    void yesOpensTheFramesetPageEveryTime()
+    {
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        const QString path = f.WriteFile("資料 フォルダ/manual.txt", ManualOutline());
+        f.Load(path);
+        const QString index = QFileInfo(path).path() + "/Manualindex.html";
+
+        f.Export(IDYES);
+        QCOMPARE(f.m_services.m_opened.size(), 1u);
+        QCOMPARE(f.m_services.m_opened[0], QUrl::fromLocalFile(index));
+        QVERIFY(QFileInfo::exists(index));
+
+        // A second Export on the same load runs again with the options of now.
+        ClickIndicator(f.SplitRadio(0));
+        f.Export(IDYES);
+        QCOMPARE(f.m_dlg->m_converter.m_nSplitLevel, 0);
+        QVERIFY(QFileInfo::exists(QFileInfo(path).path() + "/Manualcontent.html"));
+        QCOMPARE(f.m_services.m_opened.size(), 2u);
+        QCOMPARE(f.m_services.m_opened[1], QUrl::fromLocalFile(index));
+        QCOMPARE(f.m_services.m_messages.size(), 3u);
+        QCOMPARE(f.m_services.m_messages[2].text, kQuestion);
+    }
+
+    void textsCrossTheOutlinesCodePage_data()
+    {
+        QTest::addColumn<QString>("typed"); // "": keep the proposed name
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("passed");
+        const QByteArray root("\x8e\xe8\x88\xf8\x82\xab"); // 手引き in CP932
+        QTest::newRow("proposed name") << "" << QStringLiteral("手引き.css") << root + ".css";
+        QTest::newRow("typed, one character without a place")
+            << QStringLiteral("表\U0001F600.css") << QStringLiteral("表\U0001F600.css") << QByteArray("\x95\x5c_.css");
+    }
+
+    void textsCrossTheOutlinesCodePage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, passed);
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        f.Load(f.WriteFile("tebiki.txt", QByteArray(".\x8e\xe8\x88\xf8\x82\xab\n\x96\x7b\x95\xb6\n")));
+        QVERIFY(f.m_dlg->m_converter.m_codePage == CodePage::Cp932);
+        QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("手引き.css"));
+        if (!typed.isEmpty()) f.TypeStyleSheet(typed);
+        QCOMPARE(f.StyleSheetEdit()->text(), shown);
+
+        f.Export(IDYES);
+
+        QCOMPARE(QByteArray::fromStdString(f.m_dlg->m_converter.m_strStyleSheet.str()), passed);
+        QCOMPARE(f.m_services.m_opened.size(), 1u);
+        QCOMPARE(f.m_services.m_opened[0], QUrl::fromLocalFile(f.m_dir.filePath(QStringLiteral("手引きindex.html"))));
+        QVERIFY(QFileInfo::exists(f.m_dir.filePath(QStringLiteral("手引きindex.html"))));
+    }
+
+    void pagesThatCannotBeWrittenAreReported_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("frameset page") << "Manualindex.html" << false;
+        QTest::newRow("tree page") << "Manualtree.html" << true;
+    }
+
+    void pagesThatCannotBeWrittenAreReported()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(bool, asks);
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        f.Load(f.WriteFile("manual.txt", ManualOutline()));
+        // A directory at the page's name makes its creation fail, for root too.
+        const QString page = f.m_dir.filePath(blocked);
+        QVERIFY(QDir().mkpath(page));
+        f.m_services.m_messages.clear();
+
+        f.Export(IDYES);
+
+        QCOMPARE(f.m_services.m_messages.size(), asks ? 2u : 1u);
+        const ShownMessage& warning = f.m_services.m_messages[0];
+        QCOMPARE(warning.text, QStringLiteral("次のファイルを書き出せませんでした。\n") + page + ": Is a directory");
+        QCOMPARE(warning.style, MB_ICONEXCLAMATION | MB_OK);
+        QCOMPARE(warning.caption, kTitle);
+        if (asks) {
+            QCOMPARE(f.m_services.m_messages[1].text, kQuestion);
+            QCOMPARE(f.m_services.m_opened.size(), 1u);
+            QCOMPARE(f.m_services.m_opened[0], QUrl::fromLocalFile(f.m_dir.filePath("Manualindex.html")));
+        } else {
+            QVERIFY(f.m_services.m_opened.empty());
+        }
+        QVERIFY(f.m_dlg->isVisible());
+        QVERIFY(f.Button(IDC_EXPORT)->isEnabled());
+    }
+};
+
+QTEST_MAIN(LoadExportTests)
+#include "load_export_tests.moc"
