@@ -1,0 +1,23 @@
+#include "fuzz/disk_run.h"
+
+namespace {
+
+const ScratchDir& CleanScratch()
+{
+    static const ScratchDir scratch;
+    scratch.Clean();
+    return scratch;
+}
+
+} // namespace
+
+DiskRun::DiskRun(std::string_view outline, EncodingMode mode)
+    : scratch(CleanScratch()), path(scratch.WriteOutline(outline))
+{
+    converter.m_encodingMode = mode;
+}
+
+void DiskRun::Load()
+{
+    converter.Load(path);
+}

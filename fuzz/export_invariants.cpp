@@ -1,0 +1,112 @@
+#include "fuzz/fuzz_check.h"
+#include "fuzz/invariants.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace {
+
+// An escaped text holds no raw quote or angle bracket, and every "&" begins one of the four entities Export writes.
+// Text items may also hold the line and paragraph marks Export puts in.
+bool IsEscaped(std::string_view text, bool marksAllowed)
+{
+    static constexpr std::array<std::string_view, 4> kEntities{"&amp;", "&quot;", "&lt;", "&gt;"};
+    static constexpr std::array<std::string_view, 3> kMarks{"<br>", "<p>", "</p>"};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view at = text.substr(i);
+        switch (text[i]) {
+        case '&':
+            if (std::none_of(kEntities.begin(), kEntities.end(), [at](auto e) { return at.starts_with(e); }))
+                return false;
+            break;
+        case '<': {
+            const auto mark = std::find_if(kMarks.begin(), kMarks.end(), [at](auto m) { return at.starts_with(m); });
+            if (!marksAllowed || mark == kMarks.end()) return false;
+            i += mark->size() - 1;
+            break;
+        }
+        case '>':
+        case '"': return false;
+        default: break;
+        }
+    }
+    return true;
+}
+
+bool IsContentPage(const COutlineConverter& converter, const std::string& page)
+{
+    const std::string prefix = converter.FilePrefix().str();
+    if (!page.starts_with(prefix)) return false;
+    const std::string_view name = std::string_view(page).substr(prefix.size());
+    if (converter.m_nSplitLevel == 0) return name == "content.html";
+    if (!name.starts_with("content") || !name.ends_with(".html")) return false;
+    const std::string_view number = name.substr(7, name.size() - 12);
+    return !number.empty() && number.front() != '0' &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void CheckNames(const COutlineConverter& converter)
+{
+    const std::string prefix = converter.FilePrefix().str();
+    Require(prefix.find('/') == std::string::npos && prefix.find('\0') == std::string::npos,
+            "the file prefix holds no slash and no NUL");
+    Require(converter.m_strIndexFile.str() == prefix + "index.html", "the frameset page is named after the prefix");
+    Require(converter.m_strTreeFile.str() == prefix + "tree.html", "the tree page is named after the prefix");
+}
+
+void CheckCreated(const COutlineConverter& converter, const std::vector<std::string>& created)
+{
+    const std::string& dir = converter.m_strDir.str();
+    for (const std::string& path : created) {
+        Require(path.starts_with(dir), "a page is created in the source directory");
+        const std::string_view name = std::string_view(path).substr(dir.size());
+        Require(!name.empty() && name.find('/') == std::string_view::npos && name != "." && name != "..",
+                "a page is created directly in the source directory");
+    }
+}
+
+} // namespace
+
+void CheckExported(const COutlineConverter& converter, bool tagsAllowed, const std::vector<std::string>& created)
+{
+    Require(!converter.m_items.empty(), "an export keeps the items");
+    const COutlineItem& first = *converter.m_items.front();
+    Require(first.m_nKind == ITEM_HEADING && first.m_nLevel == 1 && first.m_nId == 0, "the root heading stays first");
+    CheckNames(converter);
+    CheckCreated(converter, created);
+
+    std::map<const CString*, const COutlineItem*> headingByPage;
+    for (const auto& item : converter.m_items) {
+        if (item->m_nKind == ITEM_HEADING) headingByPage[&item->m_strPage] = item.get();
+    }
+    Require(converter.m_headings.size() == headingByPage.size(), "the link order holds every heading once");
+    for (const COutlineItem* h : converter.m_headings)
+        Require(headingByPage.count(&h->m_strPage) == 1, "the link order holds only headings of the list");
+
+    for (const auto& item : converter.m_items) {
+        const std::string& text = item->m_strText.str();
+        Require(IsContentPage(converter, item->m_strPage.str()), "every item is on a content page");
+        switch (item->m_nKind) {
+        case ITEM_HEADING:
+            Require(!text.empty(), "a heading's text is never empty");
+            Require(IsEscaped(text, false), "a heading's text is escaped");
+            break;
+        case ITEM_TEXT: Require(IsEscaped(text, true), "a text item is escaped"); break;
+        case ITEM_LINK: {
+            const auto target = headingByPage.find(item->m_pTargetPage);
+            Require(target != headingByPage.end(), "a link points at the page of a heading in the list");
+            Require(target->second->m_nId == item->m_nTargetId, "a link's target id is its heading's id");
+            Require(!text.empty() && target->second->m_strText.str().ends_with(text),
+                    "a link's text is its heading's text, before any number");
+            Require(IsEscaped(text, false), "a link's text is escaped");
+            break;
+        }
+        case ITEM_TAG:
+            Require(tagsAllowed, "tag items exist only when tags are allowed");
+            Require(text.starts_with('<') && text.ends_with('>'), "a tag item is one element");
+            break;
+        default: Require(false, "every item has a known kind");
+        }
+    }
+}

@@ -1,0 +1,10 @@
+#include "fuzz/fuzz_check.h"
+
+#include <cstdio>
+
+void FuzzFail(const char* what)
+{
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::fflush(stderr);
+    __builtin_trap();
+}

@@ -1,0 +1,39 @@
+#include "fuzz/fuzz_input.h"
+
+FuzzOptions FuzzOptions::FromByte(std::uint8_t b)
+{
+    FuzzOptions o;
+    o.allowTags = (b & 0x01) != 0;
+    o.numberItems = (b & 0x02) != 0;
+    o.splitLevel = (b >> 2) & 0x03;
+    o.useStyleSheet = (b & 0x10) != 0;
+    o.noSelfLinks = (b & 0x20) != 0;
+    return o;
+}
+
+void FuzzOptions::ApplyTo(COutlineConverter& converter) const
+{
+    converter.m_bAllowTags = allowTags;
+    converter.m_bNumberItems = numberItems;
+    converter.m_nSplitLevel = splitLevel;
+    converter.m_bUseStyleSheet = useStyleSheet;
+    converter.m_bNoSelfLinks = noSelfLinks;
+    converter.m_strStyleSheet = converter.m_strBaseName + ".css";
+}
+
+EncodingMode EncodingFromByte(std::uint8_t b)
+{
+    switch (b >> 6) {
+    case 1: return EncodingMode::Utf8;
+    case 2: return EncodingMode::Cp932;
+    default: return EncodingMode::Auto;
+    }
+}
+
+std::uint8_t FuzzInput::TakeByte()
+{
+    if (m_rest.empty()) return 0;
+    const auto b = static_cast<std::uint8_t>(m_rest.front());
+    m_rest.remove_prefix(1);
+    return b;
+}

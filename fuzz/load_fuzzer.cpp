@@ -1,0 +1,25 @@
+// Loads arbitrary bytes as an outline with each encoding mode, one converter after the other, from memory.
+
+#include "fuzz/invariants.h"
+#include "outline/outline_converter.h"
+#include "tests/memory_file_system.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static constexpr const char* kPath = "/outlines/input.txt";
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    MemoryFileSystem fs;
+    fs.files[kPath] = std::string(bytes);
+    // One converter for all modes: each Load must start afresh whatever the one before left behind.
+    COutlineConverter converter(fs);
+    for (const EncodingMode mode : {EncodingMode::Auto, EncodingMode::Utf8, EncodingMode::Cp932}) {
+        converter.m_encodingMode = mode;
+        converter.Load(kPath);
+        CheckLoaded(converter, bytes);
+    }
+    return 0;
+}

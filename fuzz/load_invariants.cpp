@@ -1,0 +1,105 @@
+#include "fuzz/fuzz_check.h"
+#include "fuzz/invariants.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+struct ExpectedHeading {
+    int depth;
+    std::string text;
+};
+
+// What the reader must make of the bytes: the heading lines in order and the number of body lines after the first.
+struct ExpectedOutline {
+    std::vector<ExpectedHeading> headings;
+    std::size_t bodyLines = 0;
+};
+
+// Lines end at LF, and a CR right before the LF belongs to the line end; a last line without a line end counts.
+ExpectedOutline Expect(std::string_view text)
+{
+    ExpectedOutline out;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+        if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.front() == '.') {
+            const std::size_t dots = std::min(line.find_first_not_of('.'), line.size());
+            out.headings.push_back({static_cast<int>(dots), std::string(dots == line.size() ? "." : line.substr(dots))});
+        } else if (!out.headings.empty()) {
+            ++out.bodyLines;
+        }
+    }
+    return out;
+}
+
+bool IsAscii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+void CheckLoaded(const COutlineConverter& converter, std::string_view input)
+{
+    switch (converter.m_encodingMode) {
+    case EncodingMode::Utf8: Require(converter.m_codePage == CodePage::Utf8, "forced UTF-8 is used"); break;
+    case EncodingMode::Cp932: Require(converter.m_codePage == CodePage::Cp932, "forced CP932 is used"); break;
+    case EncodingMode::Auto:
+        Require(!IsAscii(input) || converter.m_codePage == CodePage::Utf8, "ASCII input reads as UTF-8");
+        break;
+    }
+    Require(converter.m_failures.empty(), "an outline held in memory loads without a failure");
+    if (converter.m_codePage == CodePage::Utf8 && input.starts_with(kUtf8Bom)) input.remove_prefix(kUtf8Bom.size());
+    const ExpectedOutline expected = Expect(input);
+
+    Require(converter.m_bLoaded == !expected.headings.empty(), "loaded exactly when there is a heading line");
+    Require(!converter.m_bConverted && !converter.m_bNumbered, "a load starts unconverted and unnumbered");
+    if (expected.headings.empty()) {
+        Require(converter.m_items.empty(), "no heading line gives no items");
+        return;
+    }
+    const COutlineItem& first = *converter.m_items.front();
+    Require(first.m_nKind == ITEM_HEADING && first.m_nLevel == 1 && first.m_nId == 0 && first.m_nParentId == -1,
+            "the first item is the root heading");
+
+    std::size_t heading = 0;
+    std::size_t bodyLines = 0;
+    int lastId = -1;
+    std::set<int> headingIds;
+    const COutlineItem* previous = nullptr;
+    std::string rootText;
+    for (const auto& item : converter.m_items) {
+        if (item->m_nKind == ITEM_HEADING) {
+            Require(heading < expected.headings.size(), "no more headings than heading lines");
+            const ExpectedHeading& e = expected.headings[heading];
+            const bool root = heading == 0 || e.depth == 1;
+            Require(item->m_strText.str() == e.text, "a heading's text is its line without the leading dots");
+            Require(item->m_nLevel == (root ? 1 : e.depth), "a heading's level is its number of dots");
+            Require(item->m_nId == (root ? 0 : lastId + 1), "heading ids count on, a root restarts at 0");
+            Require(root ? item->m_nParentId == -1 : headingIds.count(item->m_nParentId) == 1,
+                    "a heading's parent is an earlier heading");
+            if (root) rootText = e.text;
+            headingIds.insert(item->m_nId);
+            ++heading;
+        } else {
+            Require(item->m_nKind == ITEM_TEXT, "a load makes only headings and text items");
+            Require(previous != nullptr && previous->m_nKind == ITEM_HEADING, "a text item follows a heading");
+            Require(item->m_nParentId == previous->m_nId, "a text item belongs to the heading before it");
+            Require(item->m_nId == lastId + 1, "a text item takes the next id");
+            const std::string& text = item->m_strText.str();
+            Require(!text.empty() && text.back() == '\n', "each body line ends with a line break");
+            bodyLines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        }
+        lastId = item->m_nId;
+        previous = item.get();
+    }
+    Require(heading == expected.headings.size(), "every heading line gives a heading");
+    Require(bodyLines == expected.bodyLines, "every body line after the first heading is kept");
+    Require(converter.m_strBaseName.str() == rootText, "the base name is the last root heading's text");
+}

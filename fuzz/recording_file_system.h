@@ -1,0 +1,22 @@
+#pragma once
+
+#include "outline/file_system.h"
+
+#include <string>
+#include <vector>
+
+// Passes every call on to another file system and remembers the path of every page the converter asked to create,
+// so that a fuzz target can check where an export wrote.
+class RecordingFileSystem : public IFileSystem {
+public:
+    explicit RecordingFileSystem(IFileSystem& inner) : m_inner(inner) {}
+
+    ReadResult ReadFile(const std::string& path, std::string& contents) override;
+    std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
+    bool IsSameFile(const std::string& a, const std::string& b) override;
+
+    std::vector<std::string> created;
+
+private:
+    IFileSystem& m_inner;
+};
