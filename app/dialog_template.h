@@ -23,8 +23,8 @@ inline constexpr unsigned TabStop = 1u << 0;
 inline constexpr unsigned Group = 1u << 1; // starts a group that runs up to the next control with this bit
 inline constexpr unsigned Disabled = 1u << 2;
 inline constexpr unsigned Border = 1u << 3;
-inline constexpr unsigned AutoHScroll = 1u << 4;
-inline constexpr unsigned NoPrefix = 1u << 5; // "&" is shown as it is, not as an access key mark
+inline constexpr unsigned AutoHScroll = 1u << 4; // an edit box scrolls its text; a QLineEdit always does
+inline constexpr unsigned NoPrefix = 1u << 5; // "&" is shown as it is; a QLabel without a buddy does so anyway
 } // namespace ControlStyle
 
 struct ControlTemplate {
@@ -38,7 +38,6 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    int id;
     const char* caption;
     int cx, cy; // client area
     const char* faceName;

@@ -37,9 +37,10 @@ constexpr std::array kAboutControls{
     ControlTemplate{IDOK, "IDOK", DefPushButton, "OK", 178, 7, 50, 14, Group | TabStop},
 };
 
-constexpr DialogTemplate kMain{IDD_MAIN, "階層テキスト→HTML", 183, 131, kDialogFace, kFallbackFace, 9, kMainControls};
+// The main dialog (template 102) and the About box (template 100).
+constexpr DialogTemplate kMain{"階層テキスト→HTML", 183, 131, kDialogFace, kFallbackFace, 9, kMainControls};
 constexpr DialogTemplate kAbout{
-    IDD_ABOUTBOX, "Quillmereのﾊﾞｰｼﾞｮﾝ情報", 235, 55, kDialogFace, kFallbackFace, 9, kAboutControls};
+    "Quillmereのﾊﾞｰｼﾞｮﾝ情報", 235, 55, kDialogFace, kFallbackFace, 9, kAboutControls};
 
 } // namespace
 

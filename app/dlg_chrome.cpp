@@ -16,10 +16,8 @@
 #include <QStyle>
 #include <QWindow>
 
-bool CQuillmereDlg::OnInitDialog()
+void CQuillmereDlg::InitWindowChrome()
 {
-    CDialog::OnInitDialog();
-
     m_pSystemMenu = CreateWindowMenu(*this);
     AppendAboutEntry(*m_pSystemMenu, LoadString(IDS_ABOUTBOX));
     connect(m_pSystemMenu, &QMenu::triggered, this, [this](QAction* action) { OnSysCommand(action->data().toUInt()); });
@@ -31,7 +29,6 @@ bool CQuillmereDlg::OnInitDialog()
     addAction(openMenu);
 
     setWindowIcon(m_hIcon);
-    return true;
 }
 
 void CQuillmereDlg::ShowSystemMenu(const QPoint& globalPos)

@@ -23,6 +23,13 @@ void CQuillmereDlg::DoDataExchange(CDataExchange& dx)
     DDX_Check(dx, IDC_ALLOW_TAGS, m_bAllowTags);
 }
 
+bool CQuillmereDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    InitWindowChrome();
+    return true; // the focus goes to the first tab stop, "終了"
+}
+
 void CQuillmereDlg::OnCommand(int id)
 {
     if (id == IDC_LOAD)

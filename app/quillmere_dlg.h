@@ -42,6 +42,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The window menu with the About entry, and the window icon.
+    void InitWindowChrome();
     int Message(const QString& text, unsigned style);
     // The failures the converter noted, under a heading line.
     QString FailureReport(const char* heading) const;

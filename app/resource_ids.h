@@ -6,10 +6,6 @@
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
-// Dialog templates.
-inline constexpr int IDD_ABOUTBOX = 100;
-inline constexpr int IDD_MAIN = 102;
-
 // Strings.
 inline constexpr int IDS_ABOUTBOX = 101;
 
