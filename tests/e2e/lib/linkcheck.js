@@ -2,7 +2,7 @@
 // and each "#name" part names an anchor (<a name> or an id) of that file.
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { pathToFileURL } from 'node:url';
 import { parse } from 'parse5';
 
 const REFERENCES = { a: 'href', link: 'href', frame: 'src', iframe: 'src', img: 'src' };
@@ -13,6 +13,16 @@ function* elements(node) {
     yield* elements(child.content ?? child);
   }
 }
+
+// A file URL's path as a file name. A "%" that starts no valid escape stays a "%", as the URL standard
+// decodes it, where fileURLToPath would throw.
+const pathOf = (url) => url.pathname.replace(/(%[0-9A-Fa-f]{2})+/g, (run) => {
+  try {
+    return decodeURIComponent(run);
+  } catch {
+    return run;
+  }
+});
 
 const attribute = (element, name) => element.attrs.find((a) => a.name === name)?.value;
 
@@ -46,7 +56,7 @@ export function checkLinks(siteDir) {
       const url = new URL(reference, pathToFileURL(from));
       if (url.protocol !== 'file:') continue;
       checked++;
-      const target = fileURLToPath(url);
+      const target = pathOf(url);
       const report = (problem) => problems.push({ page: name, reference, problem });
       if (dirname(target) !== dir) report(`leads out of ${dir}`);
       else if (!existsSync(target)) report(`no file ${basename(target)}`);

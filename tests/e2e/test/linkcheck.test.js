@@ -38,7 +38,7 @@ function makeOutline({ title, count, depth, fanout, name }) {
 
 const LARGE = [
   { title: 'Big', count: 10000, depth: 4, fanout: 12, name: (n) => `Topic ${n}`, args: ['--split-level', '3'] },
-  { title: 'Flat', count: 3000, depth: 2, fanout: 3000, name: (n) => `Entry ${n}`,
+  { title: 'Flat List', count: 3000, depth: 2, fanout: 3000, name: (n) => `Entry ${n}`,
     args: ['--split-level', '1', '--number'] },
   { title: '深い', count: 2000, depth: 9, fanout: 3, name: (n) => `項目${n}番`,
     args: ['--split-level', '2', '--no-stylesheet'] },
