@@ -10,7 +10,7 @@ constexpr std::uint32_t kNoState = 0xFFFFFFFF;
 int CMentionAutomaton::Add(std::string_view pattern)
 {
     std::uint32_t state = 0;
-    for (const char c : pattern) {
+    for (const char c : pattern.substr(0, kMaxDepth)) {
         const auto byte = static_cast<unsigned char>(c);
         std::vector<TrieEdge>& edges = m_trie[state];
         const auto it = std::lower_bound(edges.begin(), edges.end(), byte,
@@ -23,11 +23,13 @@ int CMentionAutomaton::Add(std::string_view pattern)
         edges.insert(it, TrieEdge{byte, next});
         m_trie.emplace_back();
         m_pattern.push_back(-1);
+        m_depth.push_back(m_depth[state] + 1);
         state = next;
     }
-    const int index = static_cast<int>(m_lengths.size());
+    const int index = static_cast<int>(m_patterns.size());
+    m_patterns.push_back(pattern);
+    m_samePrefix.push_back(m_pattern[state]);
     m_pattern[state] = index;
-    m_lengths.push_back(pattern.size());
     return index;
 }
 
@@ -95,8 +97,14 @@ void CMentionAutomaton::Scan(std::string_view text, std::vector<Occurrence>& out
     for (std::size_t i = 0; i < text.size(); ++i) {
         state = Next(state, static_cast<unsigned char>(text[i]));
         for (std::uint32_t o = m_output[state]; o != 0; o = m_output[m_fail[o]]) {
-            const int pattern = m_pattern[o];
-            out.push_back({i + 1 - m_lengths[static_cast<std::size_t>(pattern)], pattern});
+            const std::size_t begin = i + 1 - m_depth[o];
+            for (int p = m_pattern[o]; p >= 0; p = m_samePrefix[static_cast<std::size_t>(p)]) {
+                const std::string_view pattern = m_patterns[static_cast<std::size_t>(p)];
+                if (pattern.size() > m_depth[o] &&
+                    (begin + pattern.size() > text.size() || text.compare(begin, pattern.size(), pattern) != 0))
+                    continue;
+                out.push_back({begin, p});
+            }
         }
     }
 }

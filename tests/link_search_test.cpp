@@ -152,7 +152,13 @@ TEST(LinkSearch, LongHeadingsInsideLongBodies)
         outline += (i % 3 == 0 ? "..." : "..") + text + "\n";
         body += text + " y" + text.substr(1) + " ";
     }
-    outline += "..End\n" + body + "\n";
+    // Headings longer than the automaton's depth that share their first bytes, and mentions cut short.
+    const std::string stem(70, 'P');
+    for (const std::string& text : {stem + "a", stem + "b", stem + stem, stem}) {
+        outline += "..." + text + "\n";
+        body += text + " " + text.substr(0, text.size() - 1) + " ";
+    }
+    outline += "..End\n" + body + stem + stem + stem + "\n";
     Conversion fast;
     Conversion walk;
     for (Conversion* r : {&fast, &walk}) {
@@ -163,7 +169,7 @@ TEST(LinkSearch, LongHeadingsInsideLongBodies)
     fast.converter.Export();
     ExportWithPerHeadingWalk(walk.converter);
     EXPECT_EQ(Describe(fast.converter), Describe(walk.converter));
-    EXPECT_GT(Texts(fast.converter, ITEM_LINK).size(), 60U);
+    EXPECT_GT(Texts(fast.converter, ITEM_LINK).size(), 68U);
 }
 
 } // namespace
