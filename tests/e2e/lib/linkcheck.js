@@ -14,9 +14,9 @@ function* elements(node) {
   }
 }
 
-// A file URL's path as a file name. A "%" that starts no valid escape stays a "%", as the URL standard
-// decodes it, where fileURLToPath would throw.
-const pathOf = (url) => url.pathname.replace(/(%[0-9A-Fa-f]{2})+/g, (run) => {
+// Undoes the escapes of a URL's path or hash. A "%" that starts no valid escape stays a "%", as the URL
+// standard decodes it, where decodeURIComponent and fileURLToPath would throw.
+const unescape = (text) => text.replace(/(%[0-9A-Fa-f]{2})+/g, (run) => {
   try {
     return decodeURIComponent(run);
   } catch {
@@ -56,12 +56,12 @@ export function checkLinks(siteDir) {
       const url = new URL(reference, pathToFileURL(from));
       if (url.protocol !== 'file:') continue;
       checked++;
-      const target = pathOf(url);
+      const target = unescape(url.pathname);
       const report = (problem) => problems.push({ page: name, reference, problem });
       if (dirname(target) !== dir) report(`leads out of ${dir}`);
       else if (!existsSync(target)) report(`no file ${basename(target)}`);
       else if (url.hash && target.endsWith('.html')
-        && !pageOf(target).anchors.has(decodeURIComponent(url.hash.slice(1)))) {
+        && !pageOf(target).anchors.has(unescape(url.hash.slice(1)))) {
         report(`no anchor ${url.hash} in ${basename(target)}`);
       }
     }

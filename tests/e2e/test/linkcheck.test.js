@@ -55,7 +55,7 @@ describe('link check of large generated outlines', () => {
       writeFileSync(join(dir, `${outline.title}.css`), '');
       convert(file, outline.args);
       const { checked, problems } = checkLinks(dir);
-      assert.deepEqual(problems.slice(0, 10), []);
+      assert.deepEqual(problems.slice(0, 10), [], `${problems.length} broken references, the first ten shown`);
       // The tree page's entries alone are one per heading.
       assert.ok(checked > outline.count, `${checked} references checked`);
     });
