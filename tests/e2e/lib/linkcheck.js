@@ -16,7 +16,7 @@ function* elements(node) {
 
 // Undoes the escapes of a URL's path or hash. A "%" that starts no valid escape stays a "%", as the URL
 // standard decodes it, where decodeURIComponent and fileURLToPath would throw.
-const unescape = (text) => text.replace(/(%[0-9A-Fa-f]{2})+/g, (run) => {
+const unescapeUrl = (text) => text.replace(/(%[0-9A-Fa-f]{2})+/g, (run) => {
   try {
     return decodeURIComponent(run);
   } catch {
@@ -56,12 +56,12 @@ export function checkLinks(siteDir) {
       const url = new URL(reference, pathToFileURL(from));
       if (url.protocol !== 'file:') continue;
       checked++;
-      const target = unescape(url.pathname);
+      const target = unescapeUrl(url.pathname);
       const report = (problem) => problems.push({ page: name, reference, problem });
       if (dirname(target) !== dir) report(`leads out of ${dir}`);
       else if (!existsSync(target)) report(`no file ${basename(target)}`);
       else if (url.hash && target.endsWith('.html')
-        && !pageOf(target).anchors.has(unescape(url.hash.slice(1)))) {
+        && !pageOf(target).anchors.has(unescapeUrl(url.hash.slice(1)))) {
         report(`no anchor ${url.hash} in ${basename(target)}`);
       }
     }
