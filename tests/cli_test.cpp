@@ -1,10 +1,11 @@
 // quillmere-convert as a user runs it: real files in a fresh directory.
 
+#include "tests/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sys/wait.h>
 
 namespace fsys = std::filesystem;
@@ -19,23 +20,8 @@ struct Result {
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/quillmere-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-    }
-    void TearDown() override { fsys::remove_all(dir); }
-
-    static std::string Read(const fsys::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    void Write(const std::string& name, const std::string& bytes)
-    {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    }
+    static std::string Read(const fsys::path& path) { return ReadFile(path); }
+    void Write(const std::string& name, const std::string& bytes) { WriteFile(dir / name, bytes); }
     // Runs the converter in dir with the arguments, which the tests write without shell metacharacters.
     Result Run(const std::string& args)
     {
@@ -47,7 +33,8 @@ protected:
         fsys::remove(dir / ".err");
         return r;
     }
-    fsys::path dir;
+    TempDir temp;
+    const fsys::path& dir = temp.path;
 };
 
 TEST_F(CliTest, ConvertsTheExampleAndPrintsTheFramesetPath)
@@ -137,6 +124,39 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitThree)
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.err, (dir / "Gtree.html").string() + ": Is a directory\n");
     EXPECT_EQ(r.out, (dir / "Gindex.html").string() + "\n") << "the frameset page was written";
+}
+
+// A full disk and a read-only directory, each a small file system mounted in a namespace of the test's own.
+TEST_F(CliTest, FullDiskAndReadOnlyDirectory)
+{
+    if (std::system("unshare -rm true >/dev/null 2>&1") != 0) GTEST_SKIP() << "no user and mount namespaces here";
+    Write("g.txt", ".G\n" + std::string(40000, 'x') + "\n");
+    const fsys::path disk = dir / "disk";
+    fsys::create_directory(disk);
+    const std::string mount = "mount -t tmpfs -o size=64k tmpfs '" + disk.string() + "' && cp '" +
+                              (dir / "g.txt").string() + "' '" + disk.string() + "/' && ";
+    const std::string convert = "'" QUILLMERE_CONVERT "' --split-level 0 '" + disk.string() + "/g.txt'";
+    const std::string listing = "; echo exit \\$?; ls -a '" + disk.string() + "'";
+    struct Case {
+        std::string remount;
+        std::vector<std::string> failed;
+        std::string reason;
+        std::string left;
+    };
+    const Case cases[] = {
+        // The write error ends the export: no tree page, and nothing half-written is left.
+        {"", {"Gcontent.html"}, "No space left on device", ".\n..\nGindex.html\ng.txt\n"},
+        {"mount -o remount,ro '" + disk.string() + "' && ", {"Gindex.html", "Gcontent.html", "Gtree.html"},
+         "Read-only file system", ".\n..\ng.txt\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = mount + c.remount + convert + " 2>'" + (dir / "err").string() + "'" + listing;
+        const Result r = Run("--version >/dev/null; unshare -rm sh -c \"" + script + "\"");
+        std::string expected;
+        for (const std::string& page : c.failed) expected += (disk / page).string() + ": " + c.reason + "\n";
+        EXPECT_EQ(Read(dir / "err"), expected);
+        EXPECT_NE(r.out.find("exit 3\n" + c.left), std::string::npos) << r.out << r.err;
+    }
 }
 
 TEST_F(CliTest, UsageErrors)

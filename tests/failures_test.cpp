@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace fsys = std::filesystem;
@@ -108,19 +107,8 @@ TEST_F(FailuresTest, ReadErrorLeavesTheConverterEmpty)
 // The same on disk, in a fresh directory.
 class DiskFailuresTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/quillmere-test-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-    }
-    void TearDown() override { fsys::remove_all(dir); }
-    void Write(const fsys::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-    std::string Read(const fsys::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void Write(const fsys::path& path, const std::string& bytes) { WriteFile(path, bytes); }
+    std::string Read(const fsys::path& path) { return ReadFile(path); }
     void Export(COutlineConverter& converter, const fsys::path& source)
     {
         converter.Load(CString(source.string()));
@@ -135,7 +123,8 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    fsys::path dir;
+    TempDir temp;
+    const fsys::path& dir = temp.path;
 };
 
 TEST_F(DiskFailuresTest, LinkPlantedAtAPageIsReplacedNotFollowed)

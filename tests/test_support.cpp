@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
+#include <stdlib.h>
 
 void OutlineFixture::LoadLines(const std::vector<std::string>& lines)
 {
@@ -64,4 +66,28 @@ std::string Lines(const std::vector<std::string>& lines)
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
+}
+
+TempDir::TempDir()
+{
+    char name[] = "/tmp/quillmere-test-XXXXXX";
+    if (mkdtemp(name) == nullptr) throw std::runtime_error("cannot create a temporary directory");
+    path = name;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -3,6 +3,7 @@
 #include "outline/outline_converter.h"
 #include "tests/memory_file_system.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ std::ostream& operator<<(std::ostream& os, const ItemView& item);
 
 // The texts of the items of the given kind, in list order.
 std::vector<std::string> Texts(const COutlineConverter& converter, int kind);
+
+// A fresh directory on disk, removed with all it holds when the test ends.
+struct TempDir {
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::filesystem::path path;
+};
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 // Joins lines, each followed by "\n".
 std::string Lines(const std::vector<std::string>& lines);
