@@ -21,6 +21,8 @@ constexpr std::uint64_t kSeed = 20240611;
 constexpr const char* kPath = "/bench/outline.txt";
 constexpr double kMinSeconds = 1.0;
 constexpr double kStressMinSeconds = 0.5;
+// Other work on the machine makes single runs noisy; run.sh reports the median and the best of the repetitions.
+constexpr int kRepetitions = 3;
 
 // Each outline is made once per argument and kept for the whole run: Google Benchmark calls a benchmark several
 // times while it settles the iteration count, and generating 64 MB each time would dominate the run.
@@ -114,10 +116,14 @@ void BM_ManyTags(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Load)->ArgName("MB")->Arg(1)->Arg(4)->Arg(16)->Arg(64)
-    ->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
+    ->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)
+    ->Repetitions(kRepetitions);
 BENCHMARK(BM_LoadExport)->ArgName("MB")->Arg(1)->Arg(4)->Arg(16)->Arg(64)
-    ->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
+    ->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)
+    ->Repetitions(kRepetitions);
 BENCHMARK(BM_ManyMentions)->ArgName("count")->Arg(25000)->Arg(100000)
-    ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds);
+    ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds)
+    ->Repetitions(kRepetitions);
 BENCHMARK(BM_ManyTags)->ArgName("count")->Arg(25000)->Arg(100000)
-    ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds);
+    ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds)
+    ->Repetitions(kRepetitions);

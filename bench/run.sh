@@ -29,60 +29,66 @@ echo "Cores (nproc): $(nproc)"
 echo "Time limit per run: ${TIMEOUT} s"
 echo
 
-# The rows of a benchmark CSV file as "name real_ms iterations bytes_per_second headings out_bytes error", "-" for
-# what a benchmark does not report; the counter columns differ between benchmarks and context lines come first.
-csv_rows() {
+# One benchmark's CSV file (context lines first; the counter columns differ between benchmarks) summed up as
+# "name median_ms best_ms median_bytes_per_second headings out_bytes" over its repetitions, or "name error".
+summary() {
   awk -F, '{ gsub(/"/, "") } $1 == "name" { for (i = 1; i <= NF; i++) col[$i] = i; next }
     $1 ~ /^BM_/ {
-      out = ("out_bytes" in col) ? $col["out_bytes"] : "-"
-      error = $col["error_occurred"] == "true" ? "error" : "-"
-      print $1, $col["real_time"], $col["iterations"], $col["bytes_per_second"], $col["headings"], out, error
+      name = $1; kind = "run"
+      if (match(name, /_(mean|median|stddev|cv)$/)) { kind = substr(name, RSTART + 1); name = substr(name, 1, RSTART - 1) }
+      sub(/\/min_time:[^\/]*/, "", name); sub(/\/repeats:[0-9]+/, "", name)
+      if ($col["error_occurred"] == "true") failed = 1
+      t = $col["real_time"] + 0
+      if (kind == "run") { if (best == "" || t < best) best = t; one = t; one_bps = $col["bytes_per_second"] }
+      if (kind == "median") { median = t; bps = $col["bytes_per_second"] }
+      if (kind == "run") { headings = $col["headings"]; out = ("out_bytes" in col) ? $col["out_bytes"] : "-" }
+    }
+    END {
+      if (failed || best == "") { print name, "error"; exit }
+      if (median == "") { median = one; bps = one_bps }
+      print name, median, best, bps, headings, out
     }' "$1"
 }
 
 print_row() {
-  csv_rows "$1" | awk '{
-    if ($7 == "error") { printf "  %-46s failed\n", $1; next }
+  awk '{
+    if ($2 == "error") { printf "  %-28s failed\n", $1; next }
     out = $6 == "-" ? sprintf("%9s", "-") : sprintf("%9.1f", $6 / 1048576)
-    printf "  %-46s %10.1f %6d %9.1f %9d %s\n", $1, $2, $3, $4 / 1048576, $5, out
-  }'
+    printf "  %-28s %10.1f %10.1f %9.1f %9d %s\n", $1, $2, $3, $4 / 1048576, $5, out
+  }' "$1"
 }
 
 # Each benchmark runs in a process of its own under the time limit, so one that is still slow does not stop the rest.
 mapfile -t names < <("$BENCH" --benchmark_list_tests --benchmark_filter="$FILTER")
-printf '  %-46s %10s %6s %9s %9s %9s\n' Benchmark "time ms" iters "MB/s" headings "out MB"
+printf '  %-28s %10s %10s %9s %9s %9s\n' Benchmark "median ms" "best ms" "MB/s" headings "out MB"
 for i in "${!names[@]}"; do
   name=${names[$i]}
-  log=$WORK/bench-$i.log
   status=0
   timeout "$TIMEOUT" "$BENCH" --benchmark_filter="^${name}\$" --benchmark_out="$WORK/bench-$i.csv" \
-    --benchmark_out_format=csv >"$log" 2>&1 || status=$?
+    --benchmark_out_format=csv >"$WORK/bench-$i.log" 2>&1 || status=$?
   if [ $status -eq 124 ]; then
-    printf '  %-46s did not finish within %s s\n' "$name" "$TIMEOUT"
+    printf '  %-28s did not finish within %s s\n' "${name%%/min_time*}" "$TIMEOUT"
   elif [ $status -ne 0 ]; then
-    printf '  %-46s failed (exit %s):\n' "$name" "$status"
-    sed 's/^/    /' "$log"
+    printf '  %-28s failed (exit %s):\n' "${name%%/min_time*}" "$status"
+    sed 's/^/    /' "$WORK/bench-$i.log"
   else
-    print_row "$WORK/bench-$i.csv"
+    summary "$WORK/bench-$i.csv" >"$WORK/bench-$i.summary"
+    print_row "$WORK/bench-$i.summary"
   fi
 done
-echo "  (real time per iteration; MB/s of outline input; out MB: page bytes one export writes, discarded in memory)"
-
-# Real time in ms of each finished benchmark: "name time".
-for csv in "$WORK"/bench-*.csv; do
-  [ -e "$csv" ] && csv_rows "$csv"
-done | awk '$7 != "error" { print $1, $2 }' >"$WORK/times"
+echo "  (real time per iteration over the repetitions; MB/s of outline input at the median; out MB: page bytes"
+echo "   one export writes, discarded in memory)"
 
 ratio() { # LABEL BIG SMALL EXPECTATION
-  awk -v label="$1" -v big="$2" -v small="$3" -v note="$4" '
-    index($1, big "/") == 1 { b = $2 } index($1, small "/") == 1 { s = $2 }
+  cat "$WORK"/bench-*.summary 2>/dev/null | awk -v label="$1" -v big="$2" -v small="$3" -v note="$4" '
+    $2 != "error" && $1 == big { bm = $2; bb = $3 } $2 != "error" && $1 == small { sm = $2; sb = $3 }
     END {
-      if (b != "" && s != "") printf "  %-44s %7.2f  (%s)\n", label, b / s, note
-      else printf "  %-44s    n/a  (not both finished)\n", label
-    }' "$WORK/times"
+      if (bm != "" && sm != "") printf "  %-30s %8.2f %8.2f  (%s)\n", label, bm / sm, bb / sb, note
+      else printf "  %-30s      n/a      n/a  (not both finished)\n", label
+    }'
 }
 echo
-echo "Scaling (real time ratios):"
+printf '  %-30s %8s %8s\n' "Scaling (real time ratios)" median best
 ratio "Load+Export 64 MB / 16 MB" BM_LoadExport/MB:64 BM_LoadExport/MB:16 "target at most 4.5"
 ratio "Load 64 MB / 16 MB" BM_Load/MB:64 BM_Load/MB:16 "4 is linear"
 ratio "100,000 / 25,000 mentions" BM_ManyMentions/count:100000 BM_ManyMentions/count:25000 "4 is linear, 16 quadratic"
