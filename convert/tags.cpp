@@ -18,10 +18,12 @@ std::size_t FindElement(CodePage cp, std::string_view text, std::size_t from, st
     if (name == "!--") closing = "-->";
     else if (name == "img" || name == "br" || name == "hr") closing = ">";
     else closing = CString("/") + name + ">";
-    std::size_t close = MbFind(cp, text, closing, nameEnd);
+    // Every closing string begins with "/", "-" or ">", bytes that are never part of a multi-byte character, so a
+    // plain byte search finds only whole characters and needs no scan from the start of the text.
+    std::size_t close = text.find(closing, nameEnd);
     if (close == std::string_view::npos) {
         closing.MakeUpper(cp);
-        close = MbFind(cp, text, closing, nameEnd);
+        close = text.find(closing, nameEnd);
     }
     if (close == std::string_view::npos) return std::string_view::npos;
     return close + closing.str().size();

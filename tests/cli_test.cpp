@@ -51,6 +51,23 @@ TEST_F(CliTest, ConvertsTheExampleAndPrintsTheFramesetPath)
     EXPECT_NE(Read(dir / "Guidecontent3.html").find("<b>tags</b>"), std::string::npos) << "tags pass by default";
 }
 
+TEST_F(CliTest, GuideGivesItsThreeContentPages)
+{
+    Write("guide.txt", ".Guide\nWelcome.\n..Setup\nRead Usage first.\n..Usage\n...Options\nBack to Usage.\n");
+    ASSERT_EQ(Run("guide.txt").exitCode, 0);
+    const std::string head = "<html>\r\n<head>\r\n<link rel=\"stylesheet\" type=\"text/css\" href=\"Guide.css\">\r\n"
+                             "</head>\r\n<body>\r\n";
+    const std::string foot = "</body>\r\n</html>\r\n";
+    EXPECT_EQ(Read(dir / "Guidecontent1.html"),
+              head + "<a name=\"000000\"><hr></a><h1>Guide</h1>\r\n<p>\r\nWelcome.<br>\r\n</p>\r\n" + foot);
+    EXPECT_EQ(Read(dir / "Guidecontent2.html"),
+              head + "<a name=\"000002\"><hr></a><h2>Setup</h2>\r\n<p>\r\nRead <a href=\"Guidecontent3.html#000004\" "
+                     "target=content>Usage</a> first.<br>\r\n</p>\r\n" + foot);
+    EXPECT_EQ(Read(dir / "Guidecontent3.html"),
+              head + "<a name=\"000004\"><hr></a><h2>Usage</h2>\r\n<a name=\"000005\"><hr></a><h3>Options</h3>\r\n"
+                     "<p>\r\nBack to <a href=\"#000004\">Usage</a>.<br>\r\n</p>\r\n" + foot);
+}
+
 TEST_F(CliTest, OptionsReachTheConverter)
 {
     Write("o.txt", ".Doc\nSee Doc and <i>x</i>.\n..Part\nPart one.\n");
