@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-program cost against the I/O floor, measured in one run: quillmere-convert on a generated 13 MB outline with
-# 18,000 headings (best of 3), against cat of the input to /dev/null plus writing, in the same directory, as many
-# bytes as the export wrote (best of 3).
+# 18,000 headings (best of 3), against two floors (best of 3 each): cat of the input to /dev/null plus writing as
+# many bytes as the export wrote into one file, and reading the input plus writing the same number of files with the
+# same sizes (quillmere_io_floor), which is what an export of many pages cannot go below.
 #
 #   bench/compare_io.sh BUILD_DIR
 #
@@ -23,7 +24,7 @@ FLOOR_FILE=$WORK/floor.bin
 # Seconds between two $EPOCHREALTIME readings; no process is started inside the timed span.
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", b - a }'; }
 smaller() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
-remove_pages() { find "$WORK" -type f ! -name outline.txt -delete; }
+remove_pages() { find "$WORK" -type f ! -name outline.txt ! -name sizes -delete; }
 
 "$GEN" 13 20240611 "$INPUT" --headings 18000
 input_bytes=$(stat -c %s "$INPUT")
@@ -40,8 +41,10 @@ for _ in $(seq $RUNS); do
   if [ $status -ne 0 ]; then break; fi
   best=$(smaller "$best" "$(elapsed "$start" "$end")")
 done
-output_bytes=$(find "$WORK" -type f ! -name outline.txt -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
-pages=$(find "$WORK" -type f ! -name outline.txt | wc -l)
+find "$WORK" -type f ! -name outline.txt ! -name 'sizes*' -printf '%s\n' >"$WORK/sizes.tmp"
+mv "$WORK/sizes.tmp" "$WORK/sizes"
+output_bytes=$(awk '{ s += $1 } END { print s + 0 }' "$WORK/sizes")
+pages=$(wc -l <"$WORK/sizes")
 remove_pages
 
 floor=""
@@ -55,6 +58,20 @@ for _ in $(seq $RUNS); do
 done
 rm -f "$FLOOR_FILE"
 
+# The same bytes in the same number of files, each of its page's size: an export of many pages cannot cost less
+# than creating them.
+FLOOR_DIR=$WORK/floor
+files_floor=""
+for _ in $(seq $RUNS); do
+  rm -rf "$FLOOR_DIR"
+  mkdir "$FLOOR_DIR"
+  start=$EPOCHREALTIME
+  "$BUILD/bench/quillmere_io_floor" "$INPUT" "$FLOOR_DIR" <"$WORK/sizes"
+  end=$EPOCHREALTIME
+  files_floor=$(smaller "$files_floor" "$(elapsed "$start" "$end")")
+done
+rm -rf "$FLOOR_DIR"
+
 if [ -z "$best" ]; then
   if [ "$status" -eq 124 ]; then
     echo "  quillmere-convert did not finish within ${TIMEOUT} s"
@@ -67,5 +84,7 @@ if [ -z "$best" ]; then
 fi
 echo "  export: $((output_bytes / 1024)) KiB in $pages files"
 echo "  quillmere-convert, best of $RUNS: $best s"
-echo "  I/O floor, best of $RUNS:         $floor s"
-awk -v c="$best" -v f="$floor" 'BEGIN { printf "  ratio: %.2f (target at most 10)\n", c / f }'
+echo "  I/O floor, one file, best of $RUNS:        $floor s"
+echo "  I/O floor, the same files, best of $RUNS:  $files_floor s"
+awk -v c="$best" -v f="$floor" 'BEGIN { printf "  ratio to the one-file floor:   %.2f\n", c / f }'
+awk -v c="$best" -v f="$files_floor" 'BEGIN { printf "  ratio to the same-files floor: %.2f (target at most 10)\n", c / f }'

@@ -17,6 +17,7 @@ struct DiskRun {
 
     const ScratchDir& scratch;
     const std::string path;
-    RecordingFileSystem fs{RealFileSystem::Instance()};
+    RealFileSystem disk;
+    RecordingFileSystem fs{disk};
     COutlineConverter converter{fs};
 };

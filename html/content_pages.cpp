@@ -4,12 +4,16 @@ namespace {
 
 void AppendHeading(std::string& out, const COutlineItem& item)
 {
-    const std::string tag = "h" + std::to_string(item.m_nLevel <= 6 ? item.m_nLevel : 6);
+    const std::string level = std::to_string(item.m_nLevel <= 6 ? item.m_nLevel : 6);
     out += "<a name=\"";
     out += AnchorName(item.m_nId).str();
-    out += "\"><hr></a><" + tag + ">";
+    out += "\"><hr></a><h";
+    out += level;
+    out += ">";
     out += item.m_strText.str();
-    out += "</" + tag + ">\n";
+    out += "</h";
+    out += level;
+    out += ">\n";
 }
 
 // Two texts compare equal character by character exactly when their bytes are equal, in either code page.

@@ -14,17 +14,6 @@ std::string SystemReason(int err)
     return std::strerror(err);
 }
 
-// The mode a new page gets: what a plain create would give under the process's umask.
-mode_t NewFileMode()
-{
-    static const mode_t mode = [] {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
-    return mode;
-}
-
 class DiskOutputFile : public IOutputFile {
 public:
     DiskOutputFile(int fd, std::string tempPath, std::string path)
@@ -57,7 +46,7 @@ public:
     {
         const int fd = m_fd;
         m_fd = -1;
-        if (fchmod(fd, NewFileMode()) != 0 || close(fd) != 0) {
+        if (close(fd) != 0) {
             reason = SystemReason(errno);
             return false;
         }
@@ -77,12 +66,6 @@ private:
 };
 
 } // namespace
-
-RealFileSystem& RealFileSystem::Instance()
-{
-    static RealFileSystem fs;
-    return fs;
-}
 
 ReadResult RealFileSystem::ReadFile(const std::string& path, std::string& contents)
 {
@@ -112,10 +95,15 @@ std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std
 {
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    // The temporary name is short so that it fits wherever the page's own name fits.
-    std::string temp = dir + ".qm-XXXXXX";
-    const int fd = mkstemp(temp.data());
+    // The temporary name is short so that it fits wherever the page's own name fits. Created with the mode a plain
+    // create gives, so the finished page has the permissions the user's umask asks for.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = dir + ".qm-" + std::to_string(getpid()) + "-" + std::to_string(m_nextTemporary++);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         reason = SystemReason(errno);
         return nullptr;

@@ -43,5 +43,6 @@ public:
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     bool IsSameFile(const std::string& a, const std::string& b) override;
 
-    static RealFileSystem& Instance();
+private:
+    unsigned m_nextTemporary = 0; // numbers the temporary files of this process
 };

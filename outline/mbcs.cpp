@@ -1,5 +1,7 @@
 #include "outline/mbcs.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 bool IsCp932Lead(unsigned char b)
@@ -89,6 +91,15 @@ bool IsValidUtf8(std::string_view s)
 {
     std::size_t i = 0;
     while (i < s.size()) {
+        // Runs of ASCII, most of any outline, are passed over eight bytes at a time.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= s.size()) {
+            std::memcpy(&word, s.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
             ++i;

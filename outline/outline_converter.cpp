@@ -2,7 +2,10 @@
 
 #include "outline/encoding.h"
 
-COutlineConverter::COutlineConverter() : COutlineConverter(RealFileSystem::Instance()) {}
+COutlineConverter::COutlineConverter()
+    : m_ownFileSystem(std::make_unique<RealFileSystem>()), m_fileSystem(*m_ownFileSystem)
+{
+}
 
 COutlineConverter::COutlineConverter(IFileSystem& fileSystem) : m_fileSystem(fileSystem) {}
 

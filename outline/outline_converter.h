@@ -102,5 +102,6 @@ public:
 
 private:
     friend class CPageFile;
+    std::unique_ptr<IFileSystem> m_ownFileSystem; // the disk, when no file system was given
     IFileSystem& m_fileSystem;
 };
