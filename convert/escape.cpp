@@ -48,7 +48,7 @@ void COutlineConverter::MarkParagraphs()
         const auto y = std::next(x);
         if (y == m_items.end()) break;
         if ((*x)->m_nKind == ITEM_HEADING && (*y)->m_nKind != ITEM_HEADING)
-            (*y)->m_strText = CString("<p>\n") + (*y)->m_strText.str();
+            (*y)->m_strText.str().insert(0, "<p>\n");
     }
     for (auto y = m_items.rbegin(); y != m_items.rend(); ++y) {
         const auto x = std::next(y);

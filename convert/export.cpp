@@ -37,9 +37,9 @@ void COutlineConverter::Export()
 void COutlineConverter::AssignPages()
 {
     const CString prefix = FilePrefix();
-    const CString single = prefix + "content.html";
+    const CPageName single((prefix + "content.html").str());
     int count = 0;
-    CString current;
+    CPageName current;
     for (const auto& item : m_items) {
         if (m_nSplitLevel == 0) {
             item->m_strPage = single;
@@ -49,7 +49,7 @@ void COutlineConverter::AssignPages()
             ++count;
             char number[32];
             std::snprintf(number, sizeof number, "content%d.html", count);
-            current = prefix + number;
+            current = CPageName((prefix + number).str());
         }
         item->m_strPage = current;
     }

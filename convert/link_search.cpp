@@ -5,7 +5,6 @@
 #include "convert/mention_automaton.h"
 
 #include <algorithm>
-#include <map>
 #include <string_view>
 #include <unordered_map>
 
@@ -24,67 +23,87 @@ struct FoundLink {
     std::size_t end;
 };
 
-// Whether position i of text may begin or end a mention: a character boundary that lies strictly inside no entity
-// ("&" through ";") and no mark ("<" through ">") — the same rule as CMentionRules, for every position at once.
-std::vector<unsigned char> MentionEdges(CodePage cp, std::string_view text)
+// Per position of a text item: whether it may begin or end a mention, and whether a link made so far covers it.
+enum : unsigned char { kEdge = 1, kCovered = 2 };
+
+// Marks the positions that may begin or end a mention: character boundaries that lie strictly inside no entity
+// ("&" through ";") and no mark ("<" through ">"), the same rule as CMentionRules, for every position at once.
+void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned char>& flags)
 {
-    std::vector<unsigned char> ok(text.size() + 1, 0);
+    flags.assign(text.size() + 1, 0);
     if (cp == CodePage::Utf8) {
-        for (std::size_t i = 0; i < text.size(); ++i) ok[i] = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            flags[i] = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? kEdge : 0;
     } else {
-        for (std::size_t i = 0; i < text.size(); i += CharLength(cp, text, i)) ok[i] = 1;
+        for (std::size_t i = 0; i < text.size(); i += CharLength(cp, text, i)) flags[i] = kEdge;
     }
-    ok[text.size()] = 1;
+    flags[text.size()] = kEdge;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&' && text[i] != '<') continue;
         const std::size_t close = text.find(text[i] == '&' ? ';' : '>', i + 1);
         const std::size_t last = close == std::string_view::npos ? text.size() : close;
-        for (std::size_t k = i + 1; k <= last; ++k) ok[k] = 0;
+        for (std::size_t k = i + 1; k <= last; ++k) flags[k] = 0;
         i = last;
     }
-    return ok;
 }
 
 // Takes the mentions of one text item the way the per-heading walk does: group by group in link order, each
-// group's valid occurrences left to right wherever they fit between the links made so far.
-void ResolveItem(const std::vector<CMentionAutomaton::Occurrence>& found, const std::vector<PatternGroup>& groups,
-                 const std::vector<COutlineItem*>& headings, const CMentionAutomaton& automaton,
-                 const std::vector<unsigned char>& edges, int parentId, bool noSelfLinks, std::size_t itemIndex,
-                 std::vector<FoundLink>& links)
-{
-    std::vector<CMentionAutomaton::Occurrence> order;
-    order.reserve(found.size());
-    for (const auto& o : found) {
-        if (edges[o.begin] && edges[o.begin + automaton.PatternLength(o.pattern)]) order.push_back(o);
+// group's valid occurrences left to right wherever they fit between the links made so far. Buffers are kept from
+// one item to the next.
+class CItemResolver {
+public:
+    CItemResolver(const std::vector<PatternGroup>& groups, const std::vector<COutlineItem*>& headings,
+                  const CMentionAutomaton& automaton, CodePage cp, bool noSelfLinks)
+        : m_groups(groups), m_headings(headings), m_automaton(automaton), m_cp(cp), m_noSelfLinks(noSelfLinks)
+    {
     }
-    // Patterns are numbered in link order, so sorting by pattern, then position, gives the walk's order.
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        return a.pattern != b.pattern ? a.pattern < b.pattern : a.begin < b.begin;
-    });
-    std::map<std::size_t, std::size_t> taken; // begin -> end of the links made in this item
-    for (std::size_t i = 0; i < order.size();) {
-        const int pattern = order[i].pattern;
-        std::size_t j = i;
-        while (j < order.size() && order[j].pattern == pattern) ++j;
-        const PatternGroup& group = groups[static_cast<std::size_t>(pattern)];
-        const auto linker = std::find_if(group.ranks.begin(), group.ranks.end(), [&](std::size_t rank) {
-            return !noSelfLinks || headings[rank]->m_nId != parentId;
-        });
-        if (linker != group.ranks.end()) {
-            const std::size_t length = automaton.PatternLength(pattern);
-            for (std::size_t k = i; k < j; ++k) {
-                const std::size_t begin = order[k].begin;
-                const std::size_t end = begin + length;
-                const auto next = taken.lower_bound(begin);
-                if (next != taken.end() && next->first < end) continue;
-                if (next != taken.begin() && std::prev(next)->second > begin) continue;
-                taken.emplace_hint(next, begin, end);
-                links.push_back({*linker, itemIndex, begin, end});
-            }
+
+    void Resolve(std::string_view text, const std::vector<CMentionAutomaton::Occurrence>& found, int parentId,
+                 std::size_t itemIndex, std::vector<FoundLink>& links)
+    {
+        MarkMentionEdges(m_cp, text, m_flags);
+        m_order.clear();
+        for (const auto& o : found) {
+            if ((m_flags[o.begin] & kEdge) && (m_flags[o.begin + m_automaton.PatternLength(o.pattern)] & kEdge))
+                m_order.push_back(o);
         }
-        i = j;
+        // Patterns are numbered in link order, so sorting by pattern, then position, gives the walk's order.
+        std::sort(m_order.begin(), m_order.end(), [](const auto& a, const auto& b) {
+            return a.pattern != b.pattern ? a.pattern < b.pattern : a.begin < b.begin;
+        });
+        for (std::size_t i = 0; i < m_order.size();) {
+            const int pattern = m_order[i].pattern;
+            std::size_t j = i;
+            while (j < m_order.size() && m_order[j].pattern == pattern) ++j;
+            const PatternGroup& group = m_groups[static_cast<std::size_t>(pattern)];
+            const auto linker = std::find_if(group.ranks.begin(), group.ranks.end(), [&](std::size_t rank) {
+                return !m_noSelfLinks || m_headings[rank]->m_nId != parentId;
+            });
+            if (linker != group.ranks.end()) {
+                const std::size_t length = m_automaton.PatternLength(pattern);
+                for (std::size_t k = i; k < j; ++k) {
+                    // Links made before this one are at least as long (m_headings is longest first), so one that
+                    // overlaps this occurrence covers its first or its last byte.
+                    const std::size_t begin = m_order[k].begin;
+                    const std::size_t end = begin + length;
+                    if ((m_flags[begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
+                    for (std::size_t b = begin; b < end; ++b) m_flags[b] |= kCovered;
+                    links.push_back({*linker, itemIndex, begin, end});
+                }
+            }
+            i = j;
+        }
     }
-}
+
+private:
+    const std::vector<PatternGroup>& m_groups;
+    const std::vector<COutlineItem*>& m_headings;
+    const CMentionAutomaton& m_automaton;
+    CodePage m_cp;
+    bool m_noSelfLinks;
+    std::vector<unsigned char> m_flags;
+    std::vector<CMentionAutomaton::Occurrence> m_order;
+};
 
 } // namespace
 
@@ -106,6 +125,7 @@ void COutlineConverter::LinkHeadings()
     if (groups.empty()) return;
     automaton.Build();
 
+    CItemResolver resolver(groups, m_headings, automaton, m_codePage, m_bNoSelfLinks);
     std::vector<POSITION> textItems;
     std::vector<FoundLink> links;
     std::vector<CMentionAutomaton::Occurrence> found;
@@ -116,21 +136,22 @@ void COutlineConverter::LinkHeadings()
         automaton.Scan(item.m_strText.str(), found);
         if (found.empty()) continue;
         const std::size_t before = links.size();
-        ResolveItem(found, groups, m_headings, automaton, MentionEdges(m_codePage, item.m_strText.str()),
-                    item.m_nParentId, m_bNoSelfLinks, textItems.size(), links);
+        resolver.Resolve(item.m_strText.str(), found, item.m_nParentId, textItems.size(), links);
         if (links.size() > before) textItems.push_back(pos);
     }
     if (links.empty()) return;
 
     // Ids go heading by heading in link order, then by item in list order, then left to right: each link and the
     // text item after it take two consecutive ids.
-    std::vector<std::size_t> byId(links.size());
-    for (std::size_t i = 0; i < byId.size(); ++i) byId[i] = i;
-    std::stable_sort(byId.begin(), byId.end(), [&](std::size_t a, std::size_t b) {
-        return links[a].rank < links[b].rank;
-    });
+    // The links were found in list order, so counting them per heading places each one in linear time.
+    std::vector<std::size_t> firstOfRank(m_headings.size() + 1, 0);
+    for (const FoundLink& link : links) ++firstOfRank[link.rank + 1];
+    for (std::size_t r = 1; r < firstOfRank.size(); ++r) firstOfRank[r] += firstOfRank[r - 1];
+    const int firstId = m_nLastId + 1;
     std::vector<int> linkId(links.size());
-    for (const std::size_t i : byId) linkId[i] = NextCut(*this, 0, 0).id;
+    for (std::size_t i = 0; i < links.size(); ++i)
+        linkId[i] = firstId + 2 * static_cast<int>(firstOfRank[links[i].rank]++);
+    m_nLastId += 2 * static_cast<int>(links.size());
 
     // Links were found item by item; within an item, put them in text order and cut the item once.
     std::size_t first = 0;

@@ -1,24 +1,31 @@
 #include "convert/item_split.h"
 #include "convert/mention_rules.h"
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 void COutlineConverter::SortHeadings()
 {
-    m_headings.clear();
+    // Longest text first, equal lengths in ascending character order, equal texts with the later heading first.
+    // Outlines repeat their heading texts, so the distinct texts are sorted and each brings its headings along.
+    std::unordered_map<std::string_view, std::vector<COutlineItem*>> byText;
+    std::vector<std::string_view> texts;
     for (const auto& item : m_items) {
-        if (item->m_nKind == ITEM_HEADING) m_headings.push_back(item.get());
+        if (item->m_nKind != ITEM_HEADING) continue;
+        auto [it, added] = byText.try_emplace(item->m_strText.str());
+        if (added) texts.push_back(it->first);
+        it->second.push_back(item.get());
     }
-    // Longest text first, equal lengths in ascending character order, equal texts with the later heading first:
-    // a stable sort of the headings taken from the end of the outline.
-    std::reverse(m_headings.begin(), m_headings.end());
     const CodePage cp = m_codePage;
-    std::stable_sort(m_headings.begin(), m_headings.end(), [cp](const COutlineItem* a, const COutlineItem* b) {
-        const int la = a->m_strText.GetLength();
-        const int lb = b->m_strText.GetLength();
-        if (la != lb) return la > lb;
-        return _mbscmp(cp, a->m_strText, b->m_strText) < 0;
+    std::sort(texts.begin(), texts.end(), [cp](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return a.size() > b.size();
+        return _mbscmp(cp, a, b) < 0;
     });
+    m_headings.clear();
+    for (const std::string_view text : texts) {
+        const std::vector<COutlineItem*>& same = byText[text];
+        m_headings.insert(m_headings.end(), same.rbegin(), same.rend());
+    }
 }
 
 void COutlineConverter::LinkHeading(COutlineItem& heading)

@@ -19,7 +19,7 @@ void AppendHeading(std::string& out, const COutlineItem& item)
 // Two texts compare equal character by character exactly when their bytes are equal, in either code page.
 void AppendLink(std::string& out, const COutlineItem& item)
 {
-    const CString& targetPage = *item.m_pTargetPage;
+    const CPageName& targetPage = *item.m_pTargetPage;
     if (item.m_strPage == targetPage) {
         out += "<a href=\"#";
         out += AnchorName(item.m_nTargetId).str();
@@ -40,9 +40,9 @@ void AppendLink(std::string& out, const COutlineItem& item)
 void COutlineConverter::WriteContents()
 {
     if (m_items.empty()) return;
-    CString current = m_items.front()->m_strPage;
+    CPageName current = m_items.front()->m_strPage;
     CPageFile file(*this);
-    if (!file.Open(current)) return;
+    if (!file.Open(CString(current.str()))) return;
     const std::string head = PageHead(*this);
     file.WriteString(head);
     // Item outputs are gathered and handed on in blocks; the file itself writes in large blocks too.
@@ -54,7 +54,7 @@ void COutlineConverter::WriteContents()
             out.clear();
             file.Close();
             current = item->m_strPage;
-            if (!file.Open(current)) return;
+            if (!file.Open(CString(current.str()))) return;
             out += head;
         }
         switch (item->m_nKind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outline/cstring.h"
+#include "outline/page_name.h"
 
 enum {
     ITEM_HEADING = 10,
@@ -19,8 +20,8 @@ public:
     COutlineItem(const COutlineItem&) = delete;
     COutlineItem& operator=(const COutlineItem&) = delete;
 
-    const CString* m_pTargetPage = nullptr; // links: the target heading's m_strPage, not owned
-    CString m_strPage;                      // name of the content page that holds the item
+    const CPageName* m_pTargetPage = nullptr; // links: the target heading's m_strPage, not owned
+    CPageName m_strPage;                      // name of the content page that holds the item
     int m_nLevel = 0;                       // headings: number of leading dots, 1 for the root
     int m_nTargetId = -1;                   // links: id of the target heading
     int m_nKind = 0;
