@@ -1,11 +1,5 @@
 #include "outline/cstring.h"
 
-int CString::Find(std::string_view text, CodePage cp, int start) const
-{
-    const std::size_t p = MbFind(cp, m_s, text, static_cast<std::size_t>(start));
-    return p == std::string_view::npos ? -1 : static_cast<int>(p);
-}
-
 int CString::ReverseFind(char ch, CodePage cp) const
 {
     const std::size_t p = MbReverseFind(cp, m_s, ch);

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// A byte string in the outline's code page. Positions and lengths are byte counts; the searches that must not match
-// on the trail byte of a double-byte character take the code page explicitly.
+// A byte string in the outline's code page. Positions and lengths are byte counts; the operations that must not
+// touch the trail byte of a double-byte character take the code page explicitly.
 class CString {
 public:
     CString() = default;
@@ -14,7 +14,6 @@ public:
     CString(std::string text) : m_s(std::move(text)) {}
     CString(std::string_view text) : m_s(text) {}
 
-    int GetLength() const { return static_cast<int>(m_s.size()); }
     bool IsEmpty() const { return m_s.empty(); }
     char operator[](int i) const { return m_s[static_cast<std::size_t>(i)]; }
 
@@ -25,14 +24,7 @@ public:
     }
 
     CString Left(int n) const { return CString(std::string_view(m_s).substr(0, static_cast<std::size_t>(n))); }
-    CString Mid(int i) const { return CString(std::string_view(m_s).substr(static_cast<std::size_t>(i))); }
-    CString Mid(int i, int n) const
-    {
-        return CString(std::string_view(m_s).substr(static_cast<std::size_t>(i), static_cast<std::size_t>(n)));
-    }
 
-    // Byte index of the first occurrence of text at or after start that begins on a character boundary, or -1.
-    int Find(std::string_view text, CodePage cp, int start = 0) const;
     // Byte index of the last ch that is a character of its own, or -1.
     int ReverseFind(char ch, CodePage cp) const;
     // Upper-cases the ASCII letters a-z; a trail byte of a double-byte character is never changed.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
 bool IsCp932Lead(unsigned char b)
 {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
@@ -13,6 +15,8 @@ bool IsCp932Trail(unsigned char b)
 {
     return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
+
+} // namespace
 
 std::size_t CharLength(CodePage cp, std::string_view s, std::size_t i)
 {
@@ -34,15 +38,6 @@ bool BoundaryCursor::IsBoundary(std::size_t i)
     if (m_cp == CodePage::Utf8) return (static_cast<unsigned char>(m_s[i]) & 0xC0) != 0x80;
     while (m_pos < i) m_pos += CharLength(m_cp, m_s, m_pos);
     return m_pos == i;
-}
-
-std::size_t MbFind(CodePage cp, std::string_view s, std::string_view pat, std::size_t start)
-{
-    BoundaryCursor boundaries(cp, s);
-    for (std::size_t p = s.find(pat, start); p != std::string_view::npos; p = s.find(pat, p + 1)) {
-        if (boundaries.IsBoundary(p)) return p;
-    }
-    return std::string_view::npos;
 }
 
 std::size_t MbReverseFind(CodePage cp, std::string_view s, char ch)

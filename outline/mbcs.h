@@ -7,9 +7,6 @@
 // which bytes MakeUpper may change; reading, comparing and writing of one load all use the same one.
 enum class CodePage { Utf8, Cp932 };
 
-bool IsCp932Lead(unsigned char b);
-bool IsCp932Trail(unsigned char b);
-
 // Length in bytes of the character that begins at byte i of s (i must be a character boundary).
 std::size_t CharLength(CodePage cp, std::string_view s, std::size_t i);
 
@@ -25,9 +22,6 @@ private:
     std::string_view m_s;
     std::size_t m_pos = 0;
 };
-
-// Index of the first occurrence of pat in s at or after start that begins on a character boundary, or npos.
-std::size_t MbFind(CodePage cp, std::string_view s, std::string_view pat, std::size_t start = 0);
 
 // Index of the last byte ch in s that is a character of its own, or npos. A 0x5C that is the trail byte of a CP932
 // character such as "ソ" (0x83 0x5C) is not a backslash.

@@ -4,35 +4,44 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace {
 
-TEST(MbcsSearch, TrailBytesAreNeverMatchedInCp932)
+TEST(MbcsSearch, ReverseFindSkipsTrailBytes)
 {
-    // "ソ" is 0x83 0x5C: its second byte is no backslash. "ア" is 0x83 0x41: its second byte is no "A".
-    const CString path("C:\\docs\\\x83\x5C.txt");
-    EXPECT_EQ(path.ReverseFind('\\', CodePage::Cp932), 7);
-    EXPECT_EQ(CString("x\x83\x41").Find("A", CodePage::Cp932), -1);
-    EXPECT_EQ(CString("\x83\x41" "A").Find("A", CodePage::Cp932), 2);
-    // Read as UTF-8 the same bytes are not CP932 characters, so the byte is found where it stands.
-    EXPECT_EQ(CString("x\x83\x41").Find("A", CodePage::Utf8), 2);
+    // "ソ" is 0x83 0x5C: its second byte is no backslash.
+    EXPECT_EQ(CString("C:\\docs\\\x83\x5C.txt").ReverseFind('\\', CodePage::Cp932), 7);
+    EXPECT_EQ(CString("C:\\docs\\\x83\x5C.txt").ReverseFind('\\', CodePage::Utf8), 9);
+    EXPECT_EQ(CString("no slash").ReverseFind('/', CodePage::Utf8), -1);
 }
 
-TEST(MbcsSearch, BrokenCp932LeadBytesStandAlone)
+TEST(MbcsSearch, CharacterBoundaries)
 {
-    // A lead byte followed by a byte that cannot be a trail byte is a character of its own.
-    EXPECT_EQ(CString("\x83<b>").Find("<", CodePage::Cp932), 1);
-    EXPECT_EQ(CString("\x83").Find("x", CodePage::Cp932), -1);
-    // A lead byte at the very end stands alone too.
-    BoundaryCursor cursor(CodePage::Cp932, "a\x83");
-    EXPECT_TRUE(cursor.IsBoundary(1));
-    EXPECT_TRUE(cursor.IsBoundary(2));
-}
-
-TEST(MbcsSearch, Utf8ContinuationBytesAreNoBoundaries)
-{
-    // "é" is C3 A9; a search for its second byte must not match inside it.
-    EXPECT_EQ(CString("caf\xC3\xA9").Find("\xA9", CodePage::Utf8), -1);
-    EXPECT_EQ(CString("\xE3\x81\x82" "a").Find("a", CodePage::Utf8, 1), 3);
+    struct Case {
+        CodePage cp;
+        const char* text;
+        std::vector<std::size_t> boundaries; // every boundary from 0 to the length
+    };
+    const Case cases[] = {
+        {CodePage::Cp932, "x\x83\x41" "A", {0, 1, 3, 4}},   // "ア" (0x83 0x41) holds no "A"
+        {CodePage::Cp932, "\x83<b>", {0, 1, 2, 3, 4}},      // a lead byte without a trail byte stands alone
+        {CodePage::Cp932, "a\x83", {0, 1, 2}},              // so does one at the very end
+        {CodePage::Cp932, "\x81\x81\x81", {0, 2, 3}},      // lead bytes that are trail bytes too pair up
+        {CodePage::Utf8, "x\x83\x41", {0, 2, 3}},          // as UTF-8 the stray 0x83 begins nothing
+        {CodePage::Utf8, "caf\xC3\xA9", {0, 1, 2, 3, 5}},
+        {CodePage::Utf8, "\xE3\x81\x82" "a", {0, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        const std::string_view text(c.text);
+        BoundaryCursor cursor(c.cp, text);
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            if (cursor.IsBoundary(i)) found.push_back(i);
+        }
+        EXPECT_EQ(found, c.boundaries) << c.text;
+    }
 }
 
 TEST(MbcsCompare, OrdersCharactersByValue)
