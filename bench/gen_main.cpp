@@ -12,18 +12,18 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Writes a deterministic generated outline of about SIZE_MB megabytes.", "quillmere_gen"};
     double megabytes = 1;
-    OutlineSpec spec;
+    OutlineShape shape;
     std::string out;
     app.add_option("SIZE_MB", megabytes, "Size in megabytes (2^20 bytes)")->required()->check(CLI::PositiveNumber);
-    app.add_option("SEED", spec.seed, "Seed of the generator")->required();
+    app.add_option("SEED", shape.seed, "Seed of the generator")->required();
     app.add_option("OUT", out, "The file to write")->required();
-    app.add_option("--headings", spec.headings, "Number of headings (default: one per 700 bytes)");
-    app.add_option("--distinct", spec.distinctTexts, "Number of distinct heading texts (default: a fifth of the "
+    app.add_option("--headings", shape.headings, "Number of headings (default: one per 700 bytes)");
+    app.add_option("--distinct", shape.distinctTexts, "Number of distinct heading texts (default: a fifth of the "
                                                       "headings, at most 4000)");
     CLI11_PARSE(app, argc, argv);
 
-    spec.bytes = static_cast<std::size_t>(std::llround(megabytes * (1 << 20)));
-    const std::string outline = GenerateOutline(spec);
+    shape.bytes = static_cast<std::size_t>(std::llround(megabytes * (1 << 20)));
+    const std::string outline = GenerateOutline(shape);
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file.write(outline.data(), static_cast<std::streamsize>(outline.size()));
     file.close();

@@ -106,23 +106,23 @@ void AppendBody(std::string& out, std::size_t bytes, const std::vector<std::stri
 
 } // namespace
 
-std::string GenerateOutline(const OutlineSpec& spec)
+std::string GenerateOutline(const OutlineShape& shape)
 {
-    Random random(spec.seed);
+    Random random(shape.seed);
     const std::size_t headings =
-        std::max<std::size_t>(2, spec.headings != 0 ? spec.headings : spec.bytes / kBytesPerHeading);
+        std::max<std::size_t>(2, shape.headings != 0 ? shape.headings : shape.bytes / kBytesPerHeading);
     const std::size_t distinct = std::min(
-        spec.distinctTexts != 0 ? spec.distinctTexts : std::clamp<std::size_t>(headings / 5, 1, kMaxDistinctTexts),
+        shape.distinctTexts != 0 ? shape.distinctTexts : std::clamp<std::size_t>(headings / 5, 1, kMaxDistinctTexts),
         headings - 1);
     const std::vector<std::string> pool = DistinctTexts(distinct, random);
     const std::vector<const std::string*> texts = HeadingTexts(pool, headings - 1, random);
 
     std::string out;
-    out.reserve(spec.bytes + 4096);
+    out.reserve(shape.bytes + 4096);
     out += '.';
     out += kRootText;
     out += '\n';
-    AppendBody(out, spec.bytes / headings, pool, random);
+    AppendBody(out, shape.bytes / headings, pool, random);
     int depth = 1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         depth = NextDepth(depth, random);
@@ -130,7 +130,7 @@ std::string GenerateOutline(const OutlineSpec& spec)
         out += *texts[i];
         out += '\n';
         // Each body gets its share of what is left, varied by up to half, so the outline ends near its size.
-        const std::size_t left = spec.bytes > out.size() ? spec.bytes - out.size() : 0;
+        const std::size_t left = shape.bytes > out.size() ? shape.bytes - out.size() : 0;
         const std::size_t share = left / (texts.size() - i);
         const bool last = i + 1 == texts.size();
         AppendBody(out, last ? left : share * (50 + random.Below(101)) / 100, pool, random);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-// What to generate. The same spec always gives the same bytes.
-struct OutlineSpec {
+// What to generate. The same shape always gives the same bytes.
+struct OutlineShape {
     std::size_t bytes = 1 << 20;   // the outline's size, reached to within one sentence
     std::uint64_t seed = 1;
     std::size_t headings = 0;      // 0: one heading per kBytesPerHeading
@@ -18,4 +18,4 @@ inline constexpr std::size_t kMaxDistinctTexts = 4000;
 // An outline in UTF-8: one root heading, then headings of depth 2 to 5 whose texts repeat and contain one another
 // ("Cat" and "Cat food"), mixing ASCII and Japanese. Bodies are ordinary sentences that now and then mention a
 // heading and hold some "&", "<", ">" and a few inline tags.
-std::string GenerateOutline(const OutlineSpec& spec);
+std::string GenerateOutline(const OutlineShape& shape);
