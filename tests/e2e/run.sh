@@ -24,4 +24,4 @@ cd "$HERE"
 npm ci --no-audit --no-fund --loglevel=error </dev/null
 mkdir -p "$QUILLMERE_E2E_OUT"
 node generate.js
-node --test --test-reporter=spec test/*.test.js </dev/null
+node --test test/*.test.js </dev/null
