@@ -76,7 +76,7 @@ void CheckExported(const COutlineConverter& converter, bool tagsAllowed, const s
     CheckNames(converter);
     CheckCreated(converter, created);
 
-    std::map<const CString*, const COutlineItem*> headingByPage;
+    std::map<const CPageName*, const COutlineItem*> headingByPage;
     for (const auto& item : converter.m_items) {
         if (item->m_nKind == ITEM_HEADING) headingByPage[&item->m_strPage] = item.get();
     }
