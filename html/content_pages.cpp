@@ -45,18 +45,16 @@ void COutlineConverter::WriteContents()
     if (!file.Open(CString(current.str()))) return;
     const std::string head = PageHead(*this);
     file.WriteString(head);
-    // Item outputs are gathered and handed on in blocks; the file itself writes in large blocks too.
-    std::string out;
+    std::string out; // the output of the item in hand, reused from item to item
     for (const auto& item : m_items) {
         if (m_nSplitLevel > 0 && !(item->m_strPage == current)) {
-            out += kPageFoot;
-            file.WriteString(out);
-            out.clear();
+            file.WriteString(kPageFoot);
             file.Close();
             current = item->m_strPage;
             if (!file.Open(CString(current.str()))) return;
-            out += head;
+            file.WriteString(head);
         }
+        out.clear();
         switch (item->m_nKind) {
         case ITEM_HEADING: AppendHeading(out, *item); break;
         case ITEM_TEXT:
@@ -64,12 +62,8 @@ void COutlineConverter::WriteContents()
         case ITEM_LINK: AppendLink(out, *item); break;
         default: break;
         }
-        if (out.size() >= (1U << 16)) {
-            file.WriteString(out);
-            out.clear();
-        }
+        file.WriteString(out);
     }
-    out += kPageFoot;
-    file.WriteString(out);
+    file.WriteString(kPageFoot);
     file.Close();
 }

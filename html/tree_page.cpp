@@ -6,10 +6,11 @@ void COutlineConverter::WriteTree()
     m_levelStack.clear();
     CPageFile file(*this);
     if (!file.Open(m_strTreeFile)) return;
-    std::string out;
+    std::string out; // the output of the heading in hand, reused from heading to heading
     for (const auto& item : m_items) {
         if (item->m_nKind != ITEM_HEADING) continue;
         const int p = item->m_nParentId;
+        out.clear();
         if (m_levelStack.empty()) {
             m_levelStack.push_back(p);
             out += PageHead(*this);
@@ -33,12 +34,8 @@ void COutlineConverter::WriteTree()
         out += "\" target=content>";
         out += item->m_strText.str();
         out += "</a>\n";
-        if (out.size() >= (1U << 16)) {
-            file.WriteString(out);
-            out.clear();
-        }
+        file.WriteString(out);
     }
-    out += kPageFoot;
-    file.WriteString(out);
+    file.WriteString(kPageFoot);
     file.Close();
 }
