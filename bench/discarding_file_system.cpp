@@ -23,12 +23,14 @@ private:
 
 } // namespace
 
-ReadResult DiscardingFileSystem::ReadFile(const std::string& path, std::string& contents)
+std::unique_ptr<IInputFile> DiscardingFileSystem::OpenRead(const std::string& path, std::string& reason)
 {
     const auto it = m_inputs.find(path);
-    if (it == m_inputs.end()) return {ReadStatus::CannotOpen, std::strerror(ENOENT)};
-    contents = *it->second;
-    return {};
+    if (it == m_inputs.end()) {
+        reason = std::strerror(ENOENT);
+        return nullptr;
+    }
+    return std::make_unique<CMemoryInputFile>(*it->second);
 }
 
 std::unique_ptr<IOutputFile> DiscardingFileSystem::Create(const std::string&, std::string&)

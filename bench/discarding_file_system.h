@@ -14,7 +14,7 @@ public:
     void AddInput(const std::string& path, const std::string& contents) { m_inputs[path] = &contents; }
     std::size_t BytesWritten() const { return m_bytesWritten; }
 
-    ReadResult ReadFile(const std::string& path, std::string& contents) override;
+    std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     bool IsSameFile(const std::string& a, const std::string& b) override;
 

@@ -1,8 +1,8 @@
 #include "fuzz/recording_file_system.h"
 
-ReadResult RecordingFileSystem::ReadFile(const std::string& path, std::string& contents)
+std::unique_ptr<IInputFile> RecordingFileSystem::OpenRead(const std::string& path, std::string& reason)
 {
-    return m_inner.ReadFile(path, contents);
+    return m_inner.OpenRead(path, reason);
 }
 
 std::unique_ptr<IOutputFile> RecordingFileSystem::Create(const std::string& path, std::string& reason)

@@ -11,7 +11,7 @@ class RecordingFileSystem : public IFileSystem {
 public:
     explicit RecordingFileSystem(IFileSystem& inner) : m_inner(inner) {}
 
-    ReadResult ReadFile(const std::string& path, std::string& contents) override;
+    std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     bool IsSameFile(const std::string& a, const std::string& b) override;
 

@@ -67,28 +67,48 @@ private:
 
 } // namespace
 
-ReadResult RealFileSystem::ReadFile(const std::string& path, std::string& contents)
-{
-    contents.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {ReadStatus::CannotOpen, SystemReason(errno)};
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) contents.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
+namespace {
+
+class DiskInputFile : public IInputFile {
+public:
+    explicit DiskInputFile(int fd) : m_fd(fd) {}
+    ~DiskInputFile() override { close(m_fd); }
+    DiskInputFile(const DiskInputFile&) = delete;
+    DiskInputFile& operator=(const DiskInputFile&) = delete;
+
+    long Read(char* buffer, std::size_t size, std::string& reason) override
+    {
+        for (;;) {
+            const ssize_t n = read(m_fd, buffer, size);
+            if (n >= 0) return static_cast<long>(n);
             if (errno == EINTR) continue;
-            const int err = errno;
-            close(fd);
-            contents.clear();
-            return {ReadStatus::ReadError, SystemReason(err)};
+            reason = SystemReason(errno);
+            return -1;
         }
-        contents.append(buffer, static_cast<std::size_t>(n));
     }
-    close(fd);
-    return {};
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+long CMemoryInputFile::Read(char* buffer, std::size_t size, std::string&)
+{
+    const std::size_t n = size < m_rest.size() ? size : m_rest.size();
+    m_rest.copy(buffer, n);
+    m_rest.remove_prefix(n);
+    return static_cast<long>(n);
+}
+
+std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, std::string& reason)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = SystemReason(errno);
+        return nullptr;
+    }
+    return std::make_unique<DiskInputFile>(fd);
 }
 
 std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std::string& reason)

@@ -7,11 +7,23 @@
 // Where the converter reads outlines and writes pages. The real one works on disk; tests put an in-memory one in
 // its place to see exactly what was written and to make writes fail on purpose.
 
-enum class ReadStatus { Ok, CannotOpen, ReadError };
+// An outline being read, one block at a time, so that a large file is never held twice in memory.
+class IInputFile {
+public:
+    virtual ~IInputFile() = default;
+    // Fills buffer with up to size bytes and returns their count, 0 at the end of the file, or -1 with reason set
+    // when the read fails.
+    virtual long Read(char* buffer, std::size_t size, std::string& reason) = 0;
+};
 
-struct ReadResult {
-    ReadStatus status = ReadStatus::Ok;
-    std::string reason; // the system's reason when status is not Ok
+// Reads bytes held in memory, which must outlive it; the stand-in for a file in tests and benchmarks.
+class CMemoryInputFile : public IInputFile {
+public:
+    explicit CMemoryInputFile(std::string_view bytes) : m_rest(bytes) {}
+    long Read(char* buffer, std::size_t size, std::string& reason) override;
+
+private:
+    std::string_view m_rest;
 };
 
 // A page being written. Nothing is visible under the page's name until Commit succeeds; a file that is destroyed
@@ -27,7 +39,8 @@ public:
 class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
-    virtual ReadResult ReadFile(const std::string& path, std::string& contents) = 0;
+    // Starts reading path; null with reason set when the file cannot be opened.
+    virtual std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) = 0;
     // Starts writing path; null with reason set when the file cannot be created.
     virtual std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) = 0;
     // Whether both paths name one existing file, also through links.
@@ -39,7 +52,7 @@ public:
 // replaced, never followed.
 class RealFileSystem : public IFileSystem {
 public:
-    ReadResult ReadFile(const std::string& path, std::string& contents) override;
+    std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     bool IsSameFile(const std::string& a, const std::string& b) override;
 

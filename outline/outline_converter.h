@@ -102,6 +102,10 @@ public:
 
 private:
     friend class CPageFile;
+    // Reads the outline at path with the given code page rule and returns the code page it chose.
+    CodePage LoadAs(const CString& path, EncodingMode mode);
+
+    bool m_bBomDropped = false; // the last read dropped a UTF-8 byte-order mark
     std::unique_ptr<IFileSystem> m_ownFileSystem; // the disk, when no file system was given
     IFileSystem& m_fileSystem;
 };

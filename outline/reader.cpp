@@ -5,47 +5,52 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-CodePage ChooseCodePage(EncodingMode mode, std::string_view bytes)
-{
-    switch (mode) {
-    case EncodingMode::Utf8: return CodePage::Utf8;
-    case EncodingMode::Cp932: return CodePage::Cp932;
-    case EncodingMode::Auto: break;
-    }
-    return IsValidUtf8(bytes) ? CodePage::Utf8 : CodePage::Cp932;
-}
-
 } // namespace
 
 void COutlineConverter::Load(const CString& path)
 {
+    // Reading lines does not depend on the code page; only whether a leading byte-order mark is dropped does. So
+    // "auto" reads once as UTF-8 while checking that the bytes are UTF-8, and reads again as CP932 only when they
+    // are not and a mark was dropped.
+    if (LoadAs(path, m_encodingMode) == CodePage::Cp932 && m_encodingMode == EncodingMode::Auto && m_bBomDropped)
+        LoadAs(path, EncodingMode::Cp932);
+}
+
+CodePage COutlineConverter::LoadAs(const CString& path, EncodingMode mode)
+{
     Reset();
     m_failures.clear();
+    m_bBomDropped = false;
     m_strSourcePath = path;
     const int slash = path.ReverseFind('/', m_codePage);
     m_strDir = slash >= 0 ? path.Left(slash + 1) : CString();
+    m_codePage = mode == EncodingMode::Cp932 ? CodePage::Cp932 : CodePage::Utf8;
 
     CStdioFile file(m_fileSystem);
     std::string reason;
+    if (!file.Open(path.str(), CStdioFile::modeRead | CStdioFile::typeText, reason)) return m_codePage;
     try {
-        if (!file.Open(path.str(), CStdioFile::modeRead | CStdioFile::typeText, reason)) return;
-    } catch (const CFileException& e) {
-        m_failures.push_back({e.Path(), e.Reason()});
-        return;
-    }
-    m_codePage = ChooseCodePage(m_encodingMode, file.Remaining());
-    if (m_codePage == CodePage::Utf8 && file.Remaining().substr(0, kUtf8Bom.size()) == kUtf8Bom)
-        file.Skip(kUtf8Bom.size());
-
-    CString line;
-    while (file.ReadString(line)) {
-        if (!line.IsEmpty() && line[0] == '.') {
-            ReadHeading(line);
-            m_bLoaded = true;
-        } else if (m_nReadState == READ_BODY) {
-            ReadBody(line);
+        if (mode != EncodingMode::Cp932) m_bBomDropped = file.SkipPrefix(kUtf8Bom);
+        bool utf8 = true;
+        CString line;
+        while (file.ReadString(line)) {
+            // Line ends are ASCII, so the file is UTF-8 exactly when each of its lines is.
+            if (mode == EncodingMode::Auto && utf8) utf8 = IsValidUtf8(line);
+            if (!line.IsEmpty() && line[0] == '.') {
+                ReadHeading(line);
+                m_bLoaded = true;
+            } else if (m_nReadState == READ_BODY) {
+                ReadBody(line);
+            }
         }
+        if (!utf8) m_codePage = CodePage::Cp932;
+    } catch (const CFileException& e) {
+        // Nothing of a file that failed while being read is kept.
+        Reset();
+        m_strSourcePath = path;
+        m_failures.push_back({e.Path(), e.Reason()});
     }
+    return m_codePage;
 }
 
 void COutlineConverter::ReadHeading(const CString& line)

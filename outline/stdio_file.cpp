@@ -1,8 +1,11 @@
 #include "outline/stdio_file.h"
 
+#include <cstring>
+
 namespace {
-// Output is gathered and handed to the file system in blocks of about this size.
+// Output is gathered and handed to the file system in blocks of about this size, and input read in such blocks.
 constexpr std::size_t kFlushSize = 1 << 20;
+constexpr std::size_t kBlockSize = 1 << 20;
 } // namespace
 
 bool CStdioFile::Open(const std::string& path, unsigned flags, std::string& reason)
@@ -12,30 +15,56 @@ bool CStdioFile::Open(const std::string& path, unsigned flags, std::string& reas
         m_output = m_fileSystem.Create(path, reason);
         return m_output != nullptr;
     }
-    const ReadResult result = m_fileSystem.ReadFile(path, m_contents);
-    m_readPos = 0;
-    if (result.status == ReadStatus::CannotOpen) {
-        reason = result.reason;
-        return false;
+    m_input = m_fileSystem.OpenRead(path, reason);
+    m_pos = m_end = 0;
+    return m_input != nullptr;
+}
+
+bool CStdioFile::Fill()
+{
+    // Keeps what is not taken yet at the front and reads behind it.
+    if (m_pos > 0) {
+        std::memmove(m_block.data(), m_block.data() + m_pos, m_end - m_pos);
+        m_end -= m_pos;
+        m_pos = 0;
     }
-    if (result.status == ReadStatus::ReadError) throw CFileException(path, result.reason);
+    if (m_block.size() < m_end + kBlockSize) m_block.resize(m_end + kBlockSize);
+    std::string reason;
+    const long n = m_input->Read(m_block.data() + m_end, kBlockSize, reason);
+    if (n < 0) throw CFileException(m_path, reason);
+    m_end += static_cast<std::size_t>(n);
+    return n > 0;
+}
+
+bool CStdioFile::SkipPrefix(std::string_view prefix)
+{
+    while (m_end - m_pos < prefix.size() && Fill()) {
+    }
+    if (std::string_view(m_block).substr(m_pos, m_end - m_pos).substr(0, prefix.size()) != prefix) return false;
+    m_pos += prefix.size();
     return true;
 }
 
 bool CStdioFile::ReadString(CString& line)
 {
-    if (m_readPos >= m_contents.size()) return false;
-    const std::size_t begin = m_readPos;
-    std::size_t end = m_contents.find('\n', begin);
-    if (end == std::string::npos) {
-        end = m_contents.size();
-        m_readPos = end;
-    } else {
-        m_readPos = end + 1;
-        if (end > begin && m_contents[end - 1] == '\r') --end;
+    std::string& out = line.str();
+    out.clear();
+    bool any = false;
+    for (;;) {
+        if (m_pos == m_end && !Fill()) return any;
+        any = true;
+        const char* begin = m_block.data() + m_pos;
+        const auto* nl = static_cast<const char*>(std::memchr(begin, '\n', m_end - m_pos));
+        if (nl == nullptr) {
+            out.append(begin, m_end - m_pos);
+            m_pos = m_end;
+            continue;
+        }
+        out.append(begin, static_cast<std::size_t>(nl - begin));
+        m_pos += static_cast<std::size_t>(nl - begin) + 1;
+        if (!out.empty() && out.back() == '\r') out.pop_back();
+        return true;
     }
-    line.str().assign(m_contents, begin, end - begin);
-    return true;
 }
 
 void CStdioFile::WriteString(std::string_view text)

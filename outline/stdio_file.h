@@ -39,14 +39,13 @@ public:
     CStdioFile(const CStdioFile&) = delete;
     CStdioFile& operator=(const CStdioFile&) = delete;
 
-    // False, with the system's reason, when the file cannot be opened. Reading takes the whole file at once and
-    // throws CFileException when a read fails after the open.
+    // False, with the system's reason, when the file cannot be opened.
     bool Open(const std::string& path, unsigned flags, std::string& reason);
 
-    // Read mode. The bytes not yet read; Skip drops n of them (a byte-order mark).
-    std::string_view Remaining() const { return std::string_view(m_contents).substr(m_readPos); }
-    void Skip(std::size_t n) { m_readPos += n; }
-    // The next line without its line end; false at the end of the file. A last line without a line end counts.
+    // Read mode; both throw CFileException when a read fails. SkipPrefix drops the given bytes (a byte-order mark)
+    // when the file begins with them and says whether it did. ReadString gives the next line without its line end,
+    // false at the end of the file; a last line without a line end counts.
+    bool SkipPrefix(std::string_view prefix);
     bool ReadString(CString& line);
 
     // Write mode; both throw CFileException. Nothing appears under the file's name until Close succeeds, and a
@@ -55,12 +54,15 @@ public:
     void Close();
 
 private:
+    bool Fill();
     void Flush();
 
     IFileSystem& m_fileSystem;
     std::string m_path;
-    std::string m_contents;
-    std::size_t m_readPos = 0;
+    std::unique_ptr<IInputFile> m_input;
+    std::string m_block; // bytes read and not yet taken: m_block[m_pos, m_end)
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
     std::unique_ptr<IOutputFile> m_output;
     std::string m_buffer;
 };

@@ -94,14 +94,21 @@ TEST_F(FailuresTest, TheLoadedOutlineIsNeverOverwritten)
 
 TEST_F(FailuresTest, ReadErrorLeavesTheConverterEmpty)
 {
-    LoadLines({".Old", "x"});
-    fs.unreadable["/docs/broken.txt"] = "Input/output error";
-    converter.Load("/docs/broken.txt");
-    EXPECT_TRUE(converter.m_items.empty());
-    EXPECT_FALSE(converter.m_bLoaded);
-    ASSERT_EQ(converter.m_failures.size(), 1U);
-    EXPECT_EQ(converter.m_failures[0].path, "/docs/broken.txt");
-    EXPECT_EQ(converter.m_failures[0].reason, "Input/output error");
+    // At the first read, and after three whole lines.
+    for (const std::size_t given : {std::size_t{0}, std::size_t{12}}) {
+        LoadLines({".Old", "x"});
+        fs.files["/docs/broken.txt"] = ".New\nbody\n..More\nlost\n";
+        fs.unreadable["/docs/broken.txt"] = "Input/output error";
+        fs.failAfter["/docs/broken.txt"] = given;
+        converter.Load("/docs/broken.txt");
+        EXPECT_TRUE(converter.m_items.empty()) << given;
+        EXPECT_FALSE(converter.m_bLoaded);
+        EXPECT_EQ(converter.m_nLastId, -1);
+        EXPECT_EQ(converter.m_strSourcePath.str(), "/docs/broken.txt");
+        ASSERT_EQ(converter.m_failures.size(), 1U);
+        EXPECT_EQ(converter.m_failures[0].path, "/docs/broken.txt");
+        EXPECT_EQ(converter.m_failures[0].reason, "Input/output error");
+    }
 }
 
 // The same on disk, in a fresh directory.

@@ -44,15 +44,40 @@ std::string MemoryFileSystem::Resolve(const std::string& path) const
     return it == aliases.end() ? path : it->second;
 }
 
-ReadResult MemoryFileSystem::ReadFile(const std::string& path, std::string& contents)
+namespace {
+
+// A file that opens but fails after giving its first bytes, as a directory or a failing disk does.
+class FailingInputFile : public IInputFile {
+public:
+    FailingInputFile(std::string_view first, std::string reason) : m_first(first), m_reason(std::move(reason)) {}
+    long Read(char* buffer, std::size_t size, std::string& reason) override
+    {
+        if (const long n = m_first.Read(buffer, size, reason); n > 0) return n;
+        reason = m_reason;
+        return -1;
+    }
+
+private:
+    CMemoryInputFile m_first;
+    std::string m_reason;
+};
+
+} // namespace
+
+std::unique_ptr<IInputFile> MemoryFileSystem::OpenRead(const std::string& path, std::string& reason)
 {
-    contents.clear();
     const std::string real = Resolve(path);
-    if (const auto bad = unreadable.find(real); bad != unreadable.end()) return {ReadStatus::ReadError, bad->second};
+    if (const auto bad = unreadable.find(real); bad != unreadable.end()) {
+        const std::string_view bytes = files.count(real) != 0 ? std::string_view(files[real]) : std::string_view();
+        const std::size_t given = failAfter.count(real) != 0 ? failAfter[real] : 0;
+        return std::make_unique<FailingInputFile>(bytes.substr(0, given), bad->second);
+    }
     const auto it = files.find(real);
-    if (it == files.end()) return {ReadStatus::CannotOpen, std::strerror(ENOENT)};
-    contents = it->second;
-    return {};
+    if (it == files.end()) {
+        reason = std::strerror(ENOENT);
+        return nullptr;
+    }
+    return std::make_unique<CMemoryInputFile>(it->second);
 }
 
 std::unique_ptr<IOutputFile> MemoryFileSystem::Create(const std::string& path, std::string& reason)

@@ -11,11 +11,12 @@ class MemoryFileSystem : public IFileSystem {
 public:
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> unreadable;   // path -> reason given when it is read
+    std::map<std::string, std::size_t> failAfter;    // unreadable path -> bytes it gives before the failure
     std::map<std::string, std::string> unwritable;   // directory or file path -> reason given when it is created
     long long bytesLeft = -1;                        // -1: no limit
     std::map<std::string, std::string> aliases;      // path -> path of the same file (a link)
 
-    ReadResult ReadFile(const std::string& path, std::string& contents) override;
+    std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     bool IsSameFile(const std::string& a, const std::string& b) override;
 

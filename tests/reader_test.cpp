@@ -110,6 +110,18 @@ TEST_F(ReaderTest, LineEndsAreCrLfOrLf)
     EXPECT_EQ(converter.m_items.back()->m_strText.str(), "a\rb\nc\nlast\n");
 }
 
+TEST_F(ReaderTest, LinesRunAcrossReadBlocks)
+{
+    // The file is read a megabyte at a time: a line end split between two blocks, and lines longer than a block.
+    const std::size_t block = 1 << 20;
+    const std::string first(block - 4, 'x'); // ".R\n" and this line fill the first block up to its "\r"
+    const std::string longLine(3 * block + 5, 'y');
+    fs.files[kSource] = ".R\n" + first + "\r\n" + longLine + "\n" + "z";
+    converter.Load(kSource);
+    ASSERT_EQ(converter.m_items.size(), 2U);
+    EXPECT_EQ(converter.m_items.back()->m_strText.str(), first + "\n" + longLine + "\nz\n");
+}
+
 TEST_F(ReaderTest, DeepJumpsAndClimbs)
 {
     LoadLines({".R", "....Deep", "..Back"});
@@ -160,6 +172,8 @@ TEST_F(ReaderTest, CodePageIsChosenPerLoad)
         {".\xE8\xA6\x9A\n", EncodingMode::Cp932, CodePage::Cp932, "\xE8\xA6\x9A"},   // forced
         {"\xEF\xBB\xBF.x\n", EncodingMode::Cp932, CodePage::Cp932, ""},               // a body line in CP932
         {".\x8A\x6F\n", EncodingMode::Utf8, CodePage::Utf8, "\x8A\x6F"},
+        // Not UTF-8 after all: read again as CP932, where the mark is part of the first line, no heading.
+        {"\xEF\xBB\xBF.x\n.\x8A\x6F\n", EncodingMode::Auto, CodePage::Cp932, "\x8A\x6F"},
     };
     for (const Case& c : cases) {
         fs.files[kSource] = c.bytes;
