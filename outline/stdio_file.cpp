@@ -3,9 +3,10 @@
 #include <cstring>
 
 namespace {
-// Output is gathered and handed to the file system in blocks of about this size, and input read in such blocks.
+// Output is gathered and handed to the file system in blocks of about a megabyte; input is read in smaller ones,
+// which cost a small outline little and a large one no more system calls worth counting.
 constexpr std::size_t kFlushSize = 1 << 20;
-constexpr std::size_t kBlockSize = 1 << 20;
+constexpr std::size_t kBlockSize = 1 << 16;
 } // namespace
 
 bool CStdioFile::Open(const std::string& path, unsigned flags, std::string& reason)
@@ -22,15 +23,16 @@ bool CStdioFile::Open(const std::string& path, unsigned flags, std::string& reas
 
 bool CStdioFile::Fill()
 {
-    // Keeps what is not taken yet at the front and reads behind it.
+    // Keeps what is not taken yet at the front and reads behind it. The block is not cleared first: a small
+    // outline touches only the little of it that it fills.
+    if (!m_block) m_block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     if (m_pos > 0) {
-        std::memmove(m_block.data(), m_block.data() + m_pos, m_end - m_pos);
+        std::memmove(m_block.get(), m_block.get() + m_pos, m_end - m_pos);
         m_end -= m_pos;
         m_pos = 0;
     }
-    if (m_block.size() < m_end + kBlockSize) m_block.resize(m_end + kBlockSize);
     std::string reason;
-    const long n = m_input->Read(m_block.data() + m_end, kBlockSize, reason);
+    const long n = m_input->Read(m_block.get() + m_end, kBlockSize - m_end, reason);
     if (n < 0) throw CFileException(m_path, reason);
     m_end += static_cast<std::size_t>(n);
     return n > 0;
@@ -40,7 +42,7 @@ bool CStdioFile::SkipPrefix(std::string_view prefix)
 {
     while (m_end - m_pos < prefix.size() && Fill()) {
     }
-    if (std::string_view(m_block).substr(m_pos, m_end - m_pos).substr(0, prefix.size()) != prefix) return false;
+    if (std::string_view(m_block.get() + m_pos, m_end - m_pos).substr(0, prefix.size()) != prefix) return false;
     m_pos += prefix.size();
     return true;
 }
@@ -53,7 +55,7 @@ bool CStdioFile::ReadString(CString& line)
     for (;;) {
         if (m_pos == m_end && !Fill()) return any;
         any = true;
-        const char* begin = m_block.data() + m_pos;
+        const char* begin = m_block.get() + m_pos;
         const auto* nl = static_cast<const char*>(std::memchr(begin, '\n', m_end - m_pos));
         if (nl == nullptr) {
             out.append(begin, m_end - m_pos);

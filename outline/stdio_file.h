@@ -60,7 +60,7 @@ private:
     IFileSystem& m_fileSystem;
     std::string m_path;
     std::unique_ptr<IInputFile> m_input;
-    std::string m_block; // bytes read and not yet taken: m_block[m_pos, m_end)
+    std::unique_ptr<char[]> m_block; // bytes read and not yet taken: m_block[m_pos, m_end)
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     std::unique_ptr<IOutputFile> m_output;

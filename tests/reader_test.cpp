@@ -112,8 +112,8 @@ TEST_F(ReaderTest, LineEndsAreCrLfOrLf)
 
 TEST_F(ReaderTest, LinesRunAcrossReadBlocks)
 {
-    // The file is read a megabyte at a time: a line end split between two blocks, and lines longer than a block.
-    const std::size_t block = 1 << 20;
+    // The file is read 64 KiB at a time: a line end split between two blocks, and lines longer than a block.
+    const std::size_t block = 1 << 16;
     const std::string first(block - 4, 'x'); // ".R\n" and this line fill the first block up to its "\r"
     const std::string longLine(3 * block + 5, 'y');
     fs.files[kSource] = ".R\n" + first + "\r\n" + longLine + "\n" + "z";
