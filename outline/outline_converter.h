@@ -102,10 +102,9 @@ public:
 
 private:
     friend class CPageFile;
-    // Reads the outline at path with the given code page rule and returns the code page it chose.
-    CodePage LoadAs(const CString& path, EncodingMode mode);
-
-    bool m_bBomDropped = false; // the last read dropped a UTF-8 byte-order mark
+    // Reads the outline at path with the given code page rule. Returns whether it should be read again as CP932:
+    // the bytes were not UTF-8 after all, and a leading UTF-8 byte-order mark was dropped.
+    bool LoadAs(const CString& path, EncodingMode mode);
     std::unique_ptr<IFileSystem> m_ownFileSystem; // the disk, when no file system was given
     IFileSystem& m_fileSystem;
 };

@@ -12,15 +12,13 @@ void COutlineConverter::Load(const CString& path)
     // Reading lines does not depend on the code page; only whether a leading byte-order mark is dropped does. So
     // "auto" reads once as UTF-8 while checking that the bytes are UTF-8, and reads again as CP932 only when they
     // are not and a mark was dropped.
-    if (LoadAs(path, m_encodingMode) == CodePage::Cp932 && m_encodingMode == EncodingMode::Auto && m_bBomDropped)
-        LoadAs(path, EncodingMode::Cp932);
+    if (LoadAs(path, m_encodingMode)) LoadAs(path, EncodingMode::Cp932);
 }
 
-CodePage COutlineConverter::LoadAs(const CString& path, EncodingMode mode)
+bool COutlineConverter::LoadAs(const CString& path, EncodingMode mode)
 {
     Reset();
     m_failures.clear();
-    m_bBomDropped = false;
     m_strSourcePath = path;
     const int slash = path.ReverseFind('/', m_codePage);
     m_strDir = slash >= 0 ? path.Left(slash + 1) : CString();
@@ -28,9 +26,10 @@ CodePage COutlineConverter::LoadAs(const CString& path, EncodingMode mode)
 
     CStdioFile file(m_fileSystem);
     std::string reason;
-    if (!file.Open(path.str(), CStdioFile::modeRead | CStdioFile::typeText, reason)) return m_codePage;
+    if (!file.Open(path.str(), CStdioFile::modeRead | CStdioFile::typeText, reason)) return false;
+    bool bomDropped = false;
     try {
-        if (mode != EncodingMode::Cp932) m_bBomDropped = file.SkipPrefix(kUtf8Bom);
+        if (mode != EncodingMode::Cp932) bomDropped = file.SkipPrefix(kUtf8Bom);
         bool utf8 = true;
         CString line;
         while (file.ReadString(line)) {
@@ -49,8 +48,9 @@ CodePage COutlineConverter::LoadAs(const CString& path, EncodingMode mode)
         Reset();
         m_strSourcePath = path;
         m_failures.push_back({e.Path(), e.Reason()});
+        return false;
     }
-    return m_codePage;
+    return m_codePage == CodePage::Cp932 && bomDropped;
 }
 
 void COutlineConverter::ReadHeading(const CString& line)
