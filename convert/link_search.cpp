@@ -3,6 +3,7 @@
 
 #include "convert/item_split.h"
 #include "convert/mention_automaton.h"
+#include "convert/mention_rules.h"
 
 #include <algorithm>
 #include <string_view>
@@ -23,29 +24,8 @@ struct FoundLink {
     std::size_t end;
 };
 
-// Per position of a text item: whether it may begin or end a mention, and whether a link made so far covers it.
-enum : unsigned char { kEdge = 1, kCovered = 2 };
-
-// Marks the positions that may begin or end a mention: character boundaries that lie strictly inside no entity
-// ("&" through ";") and no mark ("<" through ">"), the same rule as CMentionRules, for every position at once.
-void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned char>& flags)
-{
-    flags.assign(text.size() + 1, 0);
-    if (cp == CodePage::Utf8) {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            flags[i] = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? kEdge : 0;
-    } else {
-        for (std::size_t i = 0; i < text.size(); i += CharLength(cp, text, i)) flags[i] = kEdge;
-    }
-    flags[text.size()] = kEdge;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&' && text[i] != '<') continue;
-        const std::size_t close = text.find(text[i] == '&' ? ';' : '>', i + 1);
-        const std::size_t last = close == std::string_view::npos ? text.size() : close;
-        for (std::size_t k = i + 1; k <= last; ++k) flags[k] = 0;
-        i = last;
-    }
-}
+// Flags per position of a text item, beside kMentionEdge: a link made so far covers the position.
+constexpr unsigned char kCovered = 2;
 
 // Takes the mentions of one text item the way the per-heading walk does: group by group in link order, each
 // group's valid occurrences left to right wherever they fit between the links made so far. Buffers are kept from
@@ -64,7 +44,8 @@ public:
         MarkMentionEdges(m_cp, text, m_flags);
         m_order.clear();
         for (const auto& o : found) {
-            if ((m_flags[o.begin] & kEdge) && (m_flags[o.begin + m_automaton.PatternLength(o.pattern)] & kEdge))
+            if ((m_flags[o.begin] & kMentionEdge) &&
+                (m_flags[o.begin + m_automaton.PatternLength(o.pattern)] & kMentionEdge))
                 m_order.push_back(o);
         }
         // Patterns are numbered in link order, so sorting by pattern, then position, gives the walk's order.
@@ -168,12 +149,7 @@ void COutlineConverter::LinkHeadings()
         std::size_t next = 0;
         CutTextItem(*this, textItems[links[first].itemIndex], cuts,
                     [&](COutlineItem& link, std::string_view bytes) {
-                        const std::size_t i = inItem[next++];
-                        const COutlineItem& heading = *m_headings[links[i].rank];
-                        link.m_nKind = ITEM_LINK;
-                        link.m_strText = CString(bytes);
-                        link.m_nTargetId = heading.m_nId;
-                        link.m_pTargetPage = &heading.m_strPage;
+                        MakeLinkItem(link, bytes, *m_headings[links[inItem[next++]].rank]);
                     });
         first = last;
     }

@@ -31,6 +31,7 @@ void COutlineConverter::SortHeadings()
 void COutlineConverter::LinkHeading(COutlineItem& heading)
 {
     const std::string_view target(heading.m_strText.str());
+    std::vector<unsigned char> edges;
     for (auto pos = m_items.begin(); pos != m_items.end(); ++pos) {
         COutlineItem& item = **pos;
         if (item.m_nKind != ITEM_TEXT) continue;
@@ -38,21 +39,19 @@ void COutlineConverter::LinkHeading(COutlineItem& heading)
         // Every mention is cut at once; each rest item starts where a mention ends, on a character boundary and
         // outside markup, so searching the one text from there finds what searching each rest item would.
         const std::string_view text(item.m_strText.str());
-        CMentionRules rules(m_codePage, text);
+        std::size_t p = text.find(target);
+        if (p == std::string_view::npos) continue;
+        MarkMentionEdges(m_codePage, text, edges);
         std::vector<CTextCut> cuts;
-        for (std::size_t p = text.find(target); p != std::string_view::npos;) {
-            if (rules.IsMention(p, p + target.size())) {
+        while (p != std::string_view::npos) {
+            if (edges[p] == kMentionEdge && edges[p + target.size()] == kMentionEdge) {
                 cuts.push_back(NextCut(*this, p, p + target.size()));
                 p = text.find(target, p + target.size());
             } else {
                 p = text.find(target, p + 1);
             }
         }
-        pos = CutTextItem(*this, pos, cuts, [&heading](COutlineItem& link, std::string_view bytes) {
-            link.m_nKind = ITEM_LINK;
-            link.m_strText = CString(bytes);
-            link.m_nTargetId = heading.m_nId;
-            link.m_pTargetPage = &heading.m_strPage;
-        });
+        pos = CutTextItem(*this, pos, cuts,
+                          [&heading](COutlineItem& link, std::string_view bytes) { MakeLinkItem(link, bytes, heading); });
     }
 }

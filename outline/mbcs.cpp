@@ -32,14 +32,6 @@ std::size_t CharLength(CodePage cp, std::string_view s, std::size_t i)
     return n;
 }
 
-bool BoundaryCursor::IsBoundary(std::size_t i)
-{
-    if (i >= m_s.size()) return i == m_s.size();
-    if (m_cp == CodePage::Utf8) return (static_cast<unsigned char>(m_s[i]) & 0xC0) != 0x80;
-    while (m_pos < i) m_pos += CharLength(m_cp, m_s, m_pos);
-    return m_pos == i;
-}
-
 std::size_t MbReverseFind(CodePage cp, std::string_view s, char ch)
 {
     std::size_t last = std::string_view::npos;

@@ -10,19 +10,6 @@ enum class CodePage { Utf8, Cp932 };
 // Length in bytes of the character that begins at byte i of s (i must be a character boundary).
 std::size_t CharLength(CodePage cp, std::string_view s, std::size_t i);
 
-// Answers "is byte i a character boundary of s?" for queries whose i never decreases, in linear time overall.
-// CP932 boundaries depend on every byte before them, so the cursor parses s from its start as the queries advance.
-class BoundaryCursor {
-public:
-    BoundaryCursor(CodePage cp, std::string_view s) : m_cp(cp), m_s(s) {}
-    bool IsBoundary(std::size_t i);
-
-private:
-    CodePage m_cp;
-    std::string_view m_s;
-    std::size_t m_pos = 0;
-};
-
 // Index of the last byte ch in s that is a character of its own, or npos. A 0x5C that is the trail byte of a CP932
 // character such as "ソ" (0x83 0x5C) is not a backslash.
 std::size_t MbReverseFind(CodePage cp, std::string_view s, char ch);

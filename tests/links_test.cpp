@@ -111,17 +111,15 @@ TEST_F(LinksTest, MentionsThatAreNoLinks)
     }
 }
 
-TEST(MentionRules, StartAndEndMustLieOutsideMarkup)
+TEST(MentionRules, EdgesLieOutsideMarkupOnCharacterBoundaries)
 {
-    // "&amp;" spans bytes 1 to 5 and "<br>" bytes 7 to 10.
-    CMentionRules rules(CodePage::Utf8, "x&amp;y<br>z");
-    EXPECT_TRUE(rules.IsMention(0, 1));
-    EXPECT_FALSE(rules.IsMention(0, 3)) << "ends inside the entity";
-    EXPECT_TRUE(rules.IsMention(0, 6)) << "covers the whole entity";
-    EXPECT_FALSE(rules.IsMention(2, 5)) << "starts inside the entity";
-    EXPECT_TRUE(rules.IsMention(6, 7));
-    EXPECT_FALSE(rules.IsMention(8, 10)) << "inside the mark";
-    EXPECT_TRUE(rules.IsMention(11, 12));
+    // "&amp;" spans bytes 1 to 5 and "<br>" bytes 7 to 10: a mention may begin or end at 0, 1, 6, 7, 11 and 12.
+    std::vector<unsigned char> edges;
+    MarkMentionEdges(CodePage::Utf8, "x&amp;y<br>z", edges);
+    EXPECT_EQ(edges, (std::vector<unsigned char>{1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1}));
+    // "ア" is 0x83 0x41 in CP932: its second byte is no edge. An "&" without its ";" runs to the end.
+    MarkMentionEdges(CodePage::Cp932, "\x83\x41&x", edges);
+    EXPECT_EQ(edges, (std::vector<unsigned char>{1, 0, 1, 0, 0}));
 }
 
 TEST_F(LinksTest, MentionsAtTheEdgesLeaveEmptyTextItems)

@@ -35,11 +35,9 @@ TEST(MbcsSearch, CharacterBoundaries)
     };
     for (const Case& c : cases) {
         const std::string_view text(c.text);
-        BoundaryCursor cursor(c.cp, text);
         std::vector<std::size_t> found;
-        for (std::size_t i = 0; i <= text.size(); ++i) {
-            if (cursor.IsBoundary(i)) found.push_back(i);
-        }
+        for (std::size_t i = 0; i < text.size(); i += CharLength(c.cp, text, i)) found.push_back(i);
+        found.push_back(text.size());
         EXPECT_EQ(found, c.boundaries) << c.text;
     }
 }
