@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -38,7 +39,8 @@ std::unique_ptr<IOutputFile> DiscardingFileSystem::Create(const std::string&, st
     return std::make_unique<DiscardingOutputFile>(m_bytesWritten);
 }
 
-bool DiscardingFileSystem::IsSameFile(const std::string& a, const std::string& b)
+std::optional<CFileId> DiscardingFileSystem::Identify(const std::string& path)
 {
-    return a == b && m_inputs.count(a) != 0;
+    if (m_inputs.count(path) == 0) return std::nullopt;
+    return CFileId{0, std::hash<std::string>{}(path)};
 }

@@ -11,7 +11,7 @@ std::unique_ptr<IOutputFile> RecordingFileSystem::Create(const std::string& path
     return m_inner.Create(path, reason);
 }
 
-bool RecordingFileSystem::IsSameFile(const std::string& a, const std::string& b)
+std::optional<CFileId> RecordingFileSystem::Identify(const std::string& path)
 {
-    return m_inner.IsSameFile(a, b);
+    return m_inner.Identify(path);
 }

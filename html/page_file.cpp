@@ -3,7 +3,7 @@
 bool CPageFile::Open(const CString& pageName)
 {
     const std::string path = m_converter.PagePath(pageName);
-    if (m_converter.m_fileSystem.IsSameFile(path, m_converter.m_strSourcePath.str())) {
+    if (m_source && m_converter.m_fileSystem.Identify(path) == m_source) {
         m_converter.m_failures.push_back({path, "the name is that of the loaded outline, which is never overwritten"});
         return false;
     }

@@ -3,6 +3,7 @@
 #include "outline/outline_converter.h"
 #include "outline/stdio_file.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,12 @@
 // would be the loaded outline itself, is not written and is remembered in the converter's failures.
 class CPageFile {
 public:
-    explicit CPageFile(COutlineConverter& converter) : m_converter(converter), m_file(converter.m_fileSystem) {}
+    // Identifies the loaded outline once, for all the pages this file object writes.
+    explicit CPageFile(COutlineConverter& converter)
+        : m_converter(converter), m_file(converter.m_fileSystem),
+          m_source(converter.m_fileSystem.Identify(converter.m_strSourcePath.str()))
+    {
+    }
 
     bool Open(const CString& pageName);
     void WriteString(std::string_view text) { m_file.WriteString(text); }
@@ -19,6 +25,7 @@ public:
 private:
     COutlineConverter& m_converter;
     CStdioFile m_file;
+    std::optional<CFileId> m_source;
 };
 
 // The fragments that open and close the content pages and the tree page.

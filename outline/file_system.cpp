@@ -65,10 +65,6 @@ private:
     bool m_committed = false;
 };
 
-} // namespace
-
-namespace {
-
 class DiskInputFile : public IInputFile {
 public:
     explicit DiskInputFile(int fd) : m_fd(fd) {}
@@ -138,10 +134,9 @@ std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std
     return std::make_unique<DiskOutputFile>(fd, std::move(temp), path);
 }
 
-bool RealFileSystem::IsSameFile(const std::string& a, const std::string& b)
+std::optional<CFileId> RealFileSystem::Identify(const std::string& path)
 {
-    struct stat sa {};
-    struct stat sb {};
-    if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    return CFileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ public:
     virtual bool Commit(std::string& reason) = 0;
 };
 
+// What tells two names of one file apart from two files: on disk the device and inode numbers.
+struct CFileId {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const CFileId&) const = default;
+};
+
 class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
@@ -43,8 +51,8 @@ public:
     virtual std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) = 0;
     // Starts writing path; null with reason set when the file cannot be created.
     virtual std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) = 0;
-    // Whether both paths name one existing file, also through links.
-    virtual bool IsSameFile(const std::string& a, const std::string& b) = 0;
+    // The file that path names, also through links; nothing when there is none.
+    virtual std::optional<CFileId> Identify(const std::string& path) = 0;
 };
 
 // The disk. Pages go to a new temporary file in the page's directory and are renamed over the page's name only when
@@ -54,7 +62,7 @@ class RealFileSystem : public IFileSystem {
 public:
     std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
-    bool IsSameFile(const std::string& a, const std::string& b) override;
+    std::optional<CFileId> Identify(const std::string& path) override;
 
 private:
     unsigned m_nextTemporary = 0; // numbers the temporary files of this process

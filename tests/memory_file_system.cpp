@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -93,8 +94,9 @@ std::unique_ptr<IOutputFile> MemoryFileSystem::Create(const std::string& path, s
     return std::make_unique<MemoryOutputFile>(*this, path);
 }
 
-bool MemoryFileSystem::IsSameFile(const std::string& a, const std::string& b)
+std::optional<CFileId> MemoryFileSystem::Identify(const std::string& path)
 {
-    const std::string ra = Resolve(a);
-    return ra == Resolve(b) && files.count(ra) != 0;
+    const std::string real = Resolve(path);
+    if (files.count(real) == 0) return std::nullopt;
+    return CFileId{0, std::hash<std::string>{}(real)};
 }

@@ -18,7 +18,7 @@ public:
 
     std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
-    bool IsSameFile(const std::string& a, const std::string& b) override;
+    std::optional<CFileId> Identify(const std::string& path) override;
 
 private:
     std::string Resolve(const std::string& path) const;
