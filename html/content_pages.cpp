@@ -20,17 +20,13 @@ void AppendHeading(std::string& out, const COutlineItem& item)
 void AppendLink(std::string& out, const COutlineItem& item)
 {
     const CPageName& targetPage = *item.m_pTargetPage;
-    if (item.m_strPage == targetPage) {
-        out += "<a href=\"#";
-        out += AnchorName(item.m_nTargetId).str();
-        out += "\">";
-    } else {
-        out += "<a href=\"";
-        out += targetPage.str();
-        out += "#";
-        out += AnchorName(item.m_nTargetId).str();
-        out += "\" target=content>";
+    if (!(item.m_strPage == targetPage)) {
+        AppendFrameLink(out, targetPage.str(), item.m_nTargetId, item.m_strText.str());
+        return;
     }
+    out += "<a href=\"#";
+    out += AnchorName(item.m_nTargetId).str();
+    out += "\">";
     out += item.m_strText.str();
     out += "</a>";
 }

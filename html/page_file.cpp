@@ -15,6 +15,17 @@ bool CPageFile::Open(const CString& pageName)
     return true;
 }
 
+void AppendFrameLink(std::string& out, const std::string& page, int id, const std::string& text)
+{
+    out += "<a href=\"";
+    out += page;
+    out += "#";
+    out += AnchorName(id).str();
+    out += "\" target=content>";
+    out += text;
+    out += "</a>";
+}
+
 std::string PageHead(const COutlineConverter& converter)
 {
     std::string head = "<html>\n<head>\n";

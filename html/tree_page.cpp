@@ -27,13 +27,8 @@ void COutlineConverter::WriteTree()
                 m_levelStack.push_back(p);
             }
         }
-        out += "<a href=\"";
-        out += item->m_strPage.str();
-        out += "#";
-        out += AnchorName(item->m_nId).str();
-        out += "\" target=content>";
-        out += item->m_strText.str();
-        out += "</a>\n";
+        AppendFrameLink(out, item->m_strPage.str(), item->m_nId, item->m_strText.str());
+        out += "\n";
         file.WriteString(out);
     }
     file.WriteString(kPageFoot);
