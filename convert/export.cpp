@@ -1,3 +1,4 @@
+#include "convert/smart_links.h"
 #include "outline/outline_converter.h"
 #include "outline/stdio_file.h"
 
@@ -20,8 +21,13 @@ void COutlineConverter::Export()
     MarkParagraphs();
     // From here on the texts are escaped; a later export must not escape them again, even if a write fails.
     m_bConverted = true;
-    SortHeadings();
-    LinkHeadings();
+    m_droppedMentions.clear();
+    if (m_linkRule == LinkRule::All) {
+        SortHeadings();
+        LinkHeadings();
+    } else if (m_linkRule == LinkRule::Smart) {
+        LinkSmart(*this);
+    }
     if (m_bNumberItems) NumberHeadings();
     AssignPages();
     try {

@@ -2,6 +2,7 @@
 
 #include "outline/cstring.h"
 #include "outline/file_system.h"
+#include "outline/link_rule.h"
 #include "outline/mbcs.h"
 #include "outline/outline_item.h"
 
@@ -71,6 +72,9 @@ public:
     CString m_strStyleSheet;
     bool m_bUseStyleSheet = false;
     bool m_bNoSelfLinks = false;
+    LinkRule m_linkRule = LinkRule::All;
+    // The mentions the smart rule left unlinked in the last export, in the order of the bodies that hold them.
+    std::vector<CDroppedMention> m_droppedMentions;
     std::vector<COutlineItem*> m_headings; // headings in link order, not owned
     bool m_bLoaded = false;
     CString m_strDir;       // directory of the source file, with its trailing "/"

@@ -10,12 +10,8 @@ protected:
     // Loads the lines and runs the passes of an export up to the cross-links.
     void Link(const std::vector<std::string>& lines, bool noSelfLinks, CodePage cp = CodePage::Utf8)
     {
-        converter.m_encodingMode = cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932;
-        LoadLines(lines);
+        LoadEscaped(lines, cp);
         converter.m_bNoSelfLinks = noSelfLinks;
-        converter.EscapeText();
-        converter.BreakLines();
-        converter.MarkParagraphs();
         converter.SortHeadings();
         converter.LinkHeadings();
     }

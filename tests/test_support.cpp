@@ -12,6 +12,15 @@ void OutlineFixture::LoadLines(const std::vector<std::string>& lines)
     converter.Load(kSource);
 }
 
+void OutlineFixture::LoadEscaped(const std::vector<std::string>& lines, CodePage cp)
+{
+    converter.m_encodingMode = cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932;
+    LoadLines(lines);
+    converter.EscapeText();
+    converter.BreakLines();
+    converter.MarkParagraphs();
+}
+
 void OutlineFixture::SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks,
                                 bool useStyleSheet, const std::string& styleSheet)
 {

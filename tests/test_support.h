@@ -15,6 +15,8 @@ struct OutlineFixture {
 
     // Stores the lines, each ended by "\n", and loads them.
     void LoadLines(const std::vector<std::string>& lines);
+    // Loads the lines in the code page cp and runs the passes of an export that come before the cross-links.
+    void LoadEscaped(const std::vector<std::string>& lines, CodePage cp);
     // Sets the export options the way the Export command copies them in.
     void SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks, bool useStyleSheet = false,
                     const std::string& styleSheet = "");

@@ -1,0 +1,205 @@
+#include "convert/smart_links.h"
+
+#include "convert/item_split.h"
+#include "convert/mention_automaton.h"
+#include "convert/mention_rules.h"
+#include "convert/nearest_heading.h"
+#include "convert/smart_rules.h"
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::size_t kNone = CNearestHeading::kNone;
+// Flags per position of a text item, beside kMentionEdge: a link, or a repeated mention, covers the position.
+constexpr unsigned char kCovered = 2;
+
+// The distinct heading texts in link order; group g is pattern g of the automaton.
+struct HeadingGroups {
+    CMentionAutomaton automaton;
+    std::vector<bool> tooShort;
+    std::vector<COutlineItem*> headings; // outline order
+    std::vector<std::size_t> groupOf;    // per heading
+    std::vector<std::size_t> parentOf;   // per heading
+};
+
+void CollectGroups(COutlineConverter& converter, HeadingGroups& groups)
+{
+    converter.SortHeadings();
+    std::unordered_map<std::string_view, std::size_t> groupOfText;
+    for (const COutlineItem* heading : converter.m_headings) {
+        const std::string_view text(heading->m_strText.str());
+        if (text.empty() || !groupOfText.emplace(text, groups.tooShort.size()).second) continue;
+        groups.automaton.Add(text);
+        groups.tooShort.push_back(IsShortHeading(converter.m_codePage, text));
+    }
+    groups.automaton.Build();
+
+    std::unordered_map<int, std::size_t> indexOfId;
+    for (const auto& item : converter.m_items) {
+        if (item->m_nKind != ITEM_HEADING) continue;
+        const auto parent = indexOfId.find(item->m_nParentId);
+        groups.parentOf.push_back(parent == indexOfId.end() ? kNone : parent->second);
+        indexOfId.emplace(item->m_nId, groups.headings.size());
+        const auto group = groupOfText.find(item->m_strText.str());
+        groups.groupOf.push_back(group == groupOfText.end() ? kNone : group->second);
+        groups.headings.push_back(item.get());
+    }
+}
+
+// A mention found in a text item, with the heading nearest it.
+struct Candidate {
+    std::size_t item; // index into the text items that hold mentions
+    std::size_t begin;
+    std::size_t group;
+    std::size_t target;
+};
+
+// A stable counting sort by a key below keys.
+template <typename Key>
+std::vector<Candidate> SortedBy(const std::vector<Candidate>& in, std::size_t keys, Key key)
+{
+    std::vector<std::size_t> start(keys + 1, 0);
+    for (const Candidate& c : in) ++start[key(c) + 1];
+    for (std::size_t k = 1; k <= keys; ++k) start[k] += start[k - 1];
+    std::vector<Candidate> out(in.size());
+    for (const Candidate& c : in) out[start[key(c)]++] = c;
+    return out;
+}
+
+// The text items that hold mentions and their mentions, ordered by item, then by link order, then left to right.
+struct Mentions {
+    std::vector<POSITION> items;
+    std::vector<std::size_t> bodyOf; // per item: the heading whose body it is
+    std::vector<Candidate> candidates;
+};
+
+void FindMentions(COutlineConverter& converter, HeadingGroups& groups, Mentions& mentions)
+{
+    const std::size_t groupCount = groups.tooShort.size();
+    CNearestHeading nearest(groups.groupOf, groups.parentOf, groupCount);
+    std::vector<std::size_t> targetOf(groupCount), targetItem(groupCount, kNone);
+    std::vector<CMentionAutomaton::Occurrence> found;
+    std::vector<unsigned char> edges;
+    std::size_t heading = 0;
+    for (auto pos = converter.m_items.begin(); pos != converter.m_items.end(); ++pos) {
+        const COutlineItem& item = **pos;
+        if (item.m_nKind == ITEM_HEADING) nearest.Enter(heading++);
+        if (item.m_nKind != ITEM_TEXT || nearest.Current() == kNone) continue;
+        const std::string_view text(item.m_strText.str());
+        found.clear();
+        groups.automaton.Scan(text, found);
+        if (found.empty()) continue;
+        MarkMentionEdges(converter.m_codePage, text, edges);
+        const std::size_t index = mentions.items.size();
+        const std::size_t before = mentions.candidates.size();
+        for (const auto& o : found) {
+            const auto group = static_cast<std::size_t>(o.pattern);
+            if (!(edges[o.begin] & kMentionEdge) ||
+                !(edges[o.begin + groups.automaton.PatternLength(o.pattern)] & kMentionEdge))
+                continue;
+            if (targetItem[group] != index) {
+                targetItem[group] = index;
+                targetOf[group] = nearest.Nearest(group);
+            }
+            mentions.candidates.push_back({index, o.begin, group, targetOf[group]});
+        }
+        if (mentions.candidates.size() == before) continue;
+        mentions.items.push_back(pos);
+        mentions.bodyOf.push_back(nearest.Current());
+    }
+    // Found item by item and, within an item, by where each mention ends; one occurrence per position and group.
+    mentions.candidates = SortedBy(mentions.candidates, groupCount, [](const Candidate& c) { return c.group; });
+    mentions.candidates =
+        SortedBy(mentions.candidates, mentions.items.size(), [](const Candidate& c) { return c.item; });
+}
+
+// Decides the mentions of one text item at a time and cuts the links out of it.
+class CSmartLinker {
+public:
+    CSmartLinker(COutlineConverter& converter, const HeadingGroups& groups)
+        : m_converter(converter), m_groups(groups), m_linkedIn(groups.headings.size(), kNone)
+    {
+    }
+
+    // candidates: those of the item at pos, in link order, then left to right.
+    void LinkItem(POSITION pos, std::size_t body, const Candidate* first, const Candidate* last)
+    {
+        const std::string_view text((*pos)->m_strText.str());
+        MarkMentionEdges(m_converter.m_codePage, text, m_flags);
+        m_linkAt.assign(text.size() + 1, kNone);
+        for (const Candidate* c = first; c != last; ++c) {
+            const std::size_t end = c->begin + m_groups.automaton.PatternLength(static_cast<int>(c->group));
+            // Mentions taken before this one are at least as long, so one that overlaps it covers its first or its
+            // last byte.
+            if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
+            const std::optional<MentionDrop> drop = Drop(*c, text, end, body);
+            if (drop) {
+                m_converter.m_droppedMentions.push_back({m_groups.headings[body]->m_nId,
+                                                         m_groups.headings[c->target]->m_nId,
+                                                         CString(text.substr(c->begin, end - c->begin)), *drop});
+                if (*drop != MentionDrop::Repeated) continue;
+            } else {
+                m_linkedIn[c->target] = body;
+                m_linkAt[c->begin] = c->target;
+            }
+            for (std::size_t b = c->begin; b < end; ++b) m_flags[b] |= kCovered;
+        }
+        Cut(pos, text.size());
+    }
+
+private:
+    std::optional<MentionDrop> Drop(const Candidate& c, std::string_view text, std::size_t end,
+                                    std::size_t body) const
+    {
+        if (m_groups.tooShort[c.group]) return MentionDrop::ShortHeading;
+        if (CutsWord(text, m_flags, c.begin, end)) return MentionDrop::CutWord;
+        if (m_converter.m_bNoSelfLinks && c.target == body) return MentionDrop::OwnHeading;
+        if (m_linkedIn[c.target] == body) return MentionDrop::Repeated;
+        return std::nullopt;
+    }
+
+    void Cut(POSITION pos, std::size_t size)
+    {
+        std::vector<CTextCut> cuts;
+        std::vector<const COutlineItem*> targets;
+        for (std::size_t p = 0; p < size; ++p) {
+            if (m_linkAt[p] == kNone) continue;
+            const COutlineItem* target = m_groups.headings[m_linkAt[p]];
+            cuts.push_back(NextCut(m_converter, p, p + target->m_strText.str().size()));
+            targets.push_back(target);
+        }
+        std::size_t next = 0;
+        CutTextItem(m_converter, pos, cuts, [&](COutlineItem& link, std::string_view bytes) {
+            MakeLinkItem(link, bytes, *targets[next++]);
+        });
+    }
+
+    COutlineConverter& m_converter;
+    const HeadingGroups& m_groups;
+    std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
+    std::vector<unsigned char> m_flags;
+    std::vector<std::size_t> m_linkAt; // per position of the item: the heading linked from there
+};
+
+} // namespace
+
+void LinkSmart(COutlineConverter& converter)
+{
+    HeadingGroups groups;
+    CollectGroups(converter, groups);
+    if (groups.tooShort.empty()) return;
+    Mentions mentions;
+    FindMentions(converter, groups, mentions);
+    CSmartLinker linker(converter, groups);
+    const std::vector<Candidate>& all = mentions.candidates;
+    for (std::size_t first = 0; first < all.size();) {
+        std::size_t last = first;
+        while (last < all.size() && all[last].item == all[first].item) ++last;
+        linker.LinkItem(mentions.items[all[first].item], mentions.bodyOf[all[first].item], all.data() + first,
+                        all.data() + last);
+        first = last;
+    }
+}
