@@ -1,0 +1,41 @@
+#include "convert/link_report.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LinkReportTest : public ::testing::Test, public OutlineFixture {
+protected:
+    std::string Report(LinkRule rule)
+    {
+        LoadLines({".Doc", "See Tom & Jerry, charm.", "..Tom & Jerry", "Tom & Jerry\tmeet char.", "..char",
+                   "...式", "Tom & Jerry, and Tom & Jerry."});
+        SetOptions(1, true, false, true);
+        converter.m_linkRule = rule;
+        converter.Export();
+        return LinkReport(converter);
+    }
+};
+
+TEST_F(LinkReportTest, EveryLinkAndEveryDroppedMentionWithItsRule)
+{
+    const std::string header = "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n";
+    EXPECT_EQ(Report(LinkRule::All),
+              header + "Doc\tDoccontent1.html#000000\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t\n"
+                       "Doc\tDoccontent1.html#000000\tchar\tDoccontent3.html#000004\tchar\t\n"
+                       "Tom & Jerry\tDoccontent2.html#000002\tchar\tDoccontent3.html#000004\tchar\t\n"
+                       "式\tDoccontent3.html#000005\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t\n"
+                       "式\tDoccontent3.html#000005\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t\n");
+    EXPECT_EQ(Report(LinkRule::Smart),
+              header + "Doc\tDoccontent1.html#000000\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t\n"
+                       "Doc\tDoccontent1.html#000000\tchar\tDoccontent3.html#000004\tchar\tcut word\n"
+                       "Tom & Jerry\tDoccontent2.html#000002\tchar\tDoccontent3.html#000004\tchar\t\n"
+                       "Tom & Jerry\tDoccontent2.html#000002\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t"
+                       "own heading\n"
+                       "式\tDoccontent3.html#000005\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t\n"
+                       "式\tDoccontent3.html#000005\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\trepeated\n");
+    EXPECT_EQ(Report(LinkRule::None), header);
+}
+
+} // namespace
