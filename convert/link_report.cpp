@@ -1,7 +1,6 @@
 #include "convert/link_report.h"
 
 #include "outline/encoding.h"
-#include "outline/outline_converter.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -43,9 +42,9 @@ void AppendField(std::string& out, CodePage cp, std::string_view escaped)
 
 class CReportWriter {
 public:
-    explicit CReportWriter(const COutlineConverter& converter) : m_converter(converter)
+    explicit CReportWriter(const COutline& outline) : m_outline(outline)
     {
-        for (const auto& item : converter.m_items) {
+        for (const auto& item : outline.m_items) {
             if (item->m_nKind == ITEM_HEADING) m_headings.emplace(item->m_nId, item.get());
         }
         m_out = "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n";
@@ -57,7 +56,7 @@ public:
         m_out += '\t';
         Heading(targetId);
         m_out += '\t';
-        AppendField(m_out, m_converter.m_codePage, text);
+        AppendField(m_out, m_outline.m_codePage, text);
         m_out += '\t';
         m_out += rule;
         m_out += '\n';
@@ -73,24 +72,23 @@ private:
             m_out += '\t';
             return;
         }
-        AppendField(m_out, m_converter.m_codePage, it->second->m_strText.str());
+        AppendField(m_out, m_outline.m_codePage, it->second->m_strText.str());
         m_out += '\t';
-        m_out += CodePageToUtf8(m_converter.m_codePage, it->second->m_strPage.str());
+        m_out += CodePageToUtf8(m_outline.m_codePage, it->second->m_page.str());
         m_out += '#';
         m_out += AnchorName(id).str();
     }
 
-    const COutlineConverter& m_converter;
+    const COutline& m_outline;
     std::unordered_map<int, const COutlineItem*> m_headings;
     std::string m_out;
 };
 
 } // namespace
 
-std::string LinkReport(const COutlineConverter& converter)
+std::string LinkReport(const COutline& outline, const std::vector<CDroppedMention>& dropped)
 {
-    CReportWriter report(converter);
-    const std::vector<CDroppedMention>& dropped = converter.m_droppedMentions;
+    CReportWriter report(outline);
     std::size_t next = 0;
     // The dropped mentions are in the order of their bodies, so each body's come right after its links.
     const auto dropsOf = [&](int body) {
@@ -98,7 +96,7 @@ std::string LinkReport(const COutlineConverter& converter)
             report.Row(body, dropped[next].targetId, dropped[next].text.str(), RuleName(dropped[next].reason));
     };
     int body = -1;
-    for (const auto& item : converter.m_items) {
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind == ITEM_HEADING) {
             dropsOf(body);
             body = item->m_nId;

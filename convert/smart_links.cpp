@@ -25,20 +25,19 @@ struct HeadingGroups {
     std::vector<std::size_t> parentOf;   // per heading
 };
 
-void CollectGroups(COutlineConverter& converter, HeadingGroups& groups)
+void CollectGroups(const COutline& outline, const std::vector<COutlineItem*>& headings, HeadingGroups& groups)
 {
-    converter.SortHeadings();
     std::unordered_map<std::string_view, std::size_t> groupOfText;
-    for (const COutlineItem* heading : converter.m_headings) {
+    for (const COutlineItem* heading : headings) {
         const std::string_view text(heading->m_strText.str());
         if (text.empty() || !groupOfText.emplace(text, groups.tooShort.size()).second) continue;
         groups.automaton.Add(text);
-        groups.tooShort.push_back(IsShortHeading(converter.m_codePage, text));
+        groups.tooShort.push_back(IsShortHeading(outline.m_codePage, text));
     }
     groups.automaton.Build();
 
     std::unordered_map<int, std::size_t> indexOfId;
-    for (const auto& item : converter.m_items) {
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind != ITEM_HEADING) continue;
         const auto parent = indexOfId.find(item->m_nParentId);
         groups.parentOf.push_back(parent == indexOfId.end() ? kNone : parent->second);
@@ -76,7 +75,7 @@ struct Mentions {
     std::vector<Candidate> candidates;
 };
 
-void FindMentions(COutlineConverter& converter, HeadingGroups& groups, Mentions& mentions)
+void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions)
 {
     const std::size_t groupCount = groups.tooShort.size();
     CNearestHeading nearest(groups.groupOf, groups.parentOf, groupCount);
@@ -84,7 +83,7 @@ void FindMentions(COutlineConverter& converter, HeadingGroups& groups, Mentions&
     std::vector<CMentionAutomaton::Occurrence> found;
     std::vector<unsigned char> edges;
     std::size_t heading = 0;
-    for (auto pos = converter.m_items.begin(); pos != converter.m_items.end(); ++pos) {
+    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
         const COutlineItem& item = **pos;
         if (item.m_nKind == ITEM_HEADING) nearest.Enter(heading++);
         if (item.m_nKind != ITEM_TEXT || nearest.Current() == kNone) continue;
@@ -92,7 +91,7 @@ void FindMentions(COutlineConverter& converter, HeadingGroups& groups, Mentions&
         found.clear();
         groups.automaton.Scan(text, found);
         if (found.empty()) continue;
-        MarkMentionEdges(converter.m_codePage, text, edges);
+        MarkMentionEdges(outline.m_codePage, text, edges);
         const std::size_t index = mentions.items.size();
         const std::size_t before = mentions.candidates.size();
         for (const auto& o : found) {
@@ -119,8 +118,8 @@ void FindMentions(COutlineConverter& converter, HeadingGroups& groups, Mentions&
 // Decides the mentions of one text item at a time and cuts the links out of it.
 class CSmartLinker {
 public:
-    CSmartLinker(COutlineConverter& converter, const HeadingGroups& groups)
-        : m_converter(converter), m_groups(groups), m_linkedIn(groups.headings.size(), kNone)
+    CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks)
+        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_linkedIn(groups.headings.size(), kNone)
     {
     }
 
@@ -128,7 +127,7 @@ public:
     void LinkItem(POSITION pos, std::size_t body, const Candidate* first, const Candidate* last)
     {
         const std::string_view text((*pos)->m_strText.str());
-        MarkMentionEdges(m_converter.m_codePage, text, m_flags);
+        MarkMentionEdges(m_outline.m_codePage, text, m_flags);
         m_linkAt.assign(text.size() + 1, kNone);
         for (const Candidate* c = first; c != last; ++c) {
             const std::size_t end = c->begin + m_groups.automaton.PatternLength(static_cast<int>(c->group));
@@ -137,7 +136,7 @@ public:
             if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
             const std::optional<MentionDrop> drop = Drop(*c, text, end, body);
             if (drop) {
-                m_converter.m_droppedMentions.push_back({m_groups.headings[body]->m_nId,
+                m_dropped.push_back({m_groups.headings[body]->m_nId,
                                                          m_groups.headings[c->target]->m_nId,
                                                          CString(text.substr(c->begin, end - c->begin)), *drop});
                 if (*drop != MentionDrop::Repeated) continue;
@@ -150,13 +149,15 @@ public:
         Cut(pos, text.size());
     }
 
+    std::vector<CDroppedMention> TakeDropped() { return std::move(m_dropped); }
+
 private:
     std::optional<MentionDrop> Drop(const Candidate& c, std::string_view text, std::size_t end,
                                     std::size_t body) const
     {
         if (m_groups.tooShort[c.group]) return MentionDrop::ShortHeading;
         if (CutsWord(text, m_flags, c.begin, end)) return MentionDrop::CutWord;
-        if (m_converter.m_bNoSelfLinks && c.target == body) return MentionDrop::OwnHeading;
+        if (m_noSelfLinks && c.target == body) return MentionDrop::OwnHeading;
         if (m_linkedIn[c.target] == body) return MentionDrop::Repeated;
         return std::nullopt;
     }
@@ -168,32 +169,35 @@ private:
         for (std::size_t p = 0; p < size; ++p) {
             if (m_linkAt[p] == kNone) continue;
             const COutlineItem* target = m_groups.headings[m_linkAt[p]];
-            cuts.push_back(NextCut(m_converter, p, p + target->m_strText.str().size()));
+            cuts.push_back(NextCut(m_outline, p, p + target->m_strText.str().size()));
             targets.push_back(target);
         }
         std::size_t next = 0;
-        CutTextItem(m_converter, pos, cuts, [&](COutlineItem& link, std::string_view bytes) {
+        CutTextItem(m_outline, pos, cuts, [&](COutlineItem& link, std::string_view bytes) {
             MakeLinkItem(link, bytes, *targets[next++]);
         });
     }
 
-    COutlineConverter& m_converter;
+    COutline& m_outline;
     const HeadingGroups& m_groups;
+    bool m_noSelfLinks;
     std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
     std::vector<unsigned char> m_flags;
     std::vector<std::size_t> m_linkAt; // per position of the item: the heading linked from there
+    std::vector<CDroppedMention> m_dropped;
 };
 
 } // namespace
 
-void LinkSmart(COutlineConverter& converter)
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<COutlineItem*>& headings,
+                                       bool noSelfLinks)
 {
     HeadingGroups groups;
-    CollectGroups(converter, groups);
-    if (groups.tooShort.empty()) return;
+    CollectGroups(outline, headings, groups);
+    if (groups.tooShort.empty()) return {};
     Mentions mentions;
-    FindMentions(converter, groups, mentions);
-    CSmartLinker linker(converter, groups);
+    FindMentions(outline, groups, mentions);
+    CSmartLinker linker(outline, groups, noSelfLinks);
     const std::vector<Candidate>& all = mentions.candidates;
     for (std::size_t first = 0; first < all.size();) {
         std::size_t last = first;
@@ -202,4 +206,5 @@ void LinkSmart(COutlineConverter& converter)
                         all.data() + last);
         first = last;
     }
+    return linker.TakeDropped();
 }

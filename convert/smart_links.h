@@ -1,9 +1,12 @@
 #pragma once
 
-class COutlineConverter;
+#include "outline/dropped_mention.h"
+#include "outline/outline.h"
 
-// The smart link rule, an export's link step in place of SortHeadings and LinkHeadings. Mentions are taken as
-// there: longest heading text first, no overlaps, a match only on character boundaries outside markup. Then:
+#include <vector>
+
+// The smart link rule, an export's link step in place of LinkHeadings, over the same headings in link order
+// (SortHeadings). Mentions are taken as there: longest heading text first, no overlaps, a match only on character boundaries outside markup. Then:
 // - a heading of one character, or of one or two ASCII characters, is not linked (IsShortHeading);
 // - a mention that cuts an ASCII word is not linked (CutsWord);
 // - of several headings with the mention's text, the nearest one is the target (CNearestHeading); when that is
@@ -11,6 +14,7 @@ class COutlineConverter;
 // - a heading is linked at most once per body, at its first linked mention there. A later mention stays text but
 //   still covers its bytes, so no shorter heading is linked inside it.
 // Mentions dropped by the first two rules or as self links cover nothing, so a shorter heading may still be linked
-// inside them. Every dropped mention is kept in converter.m_droppedMentions. Link and rest items take new ids in
-// outline order.
-void LinkSmart(COutlineConverter& converter);
+// inside them. Link and rest items take new ids in outline order. Returns every dropped mention, in the order of
+// the bodies that hold them.
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<COutlineItem*>& headings,
+                                       bool noSelfLinks);

@@ -12,9 +12,9 @@ protected:
         LoadLines({".Doc", "See Tom & Jerry, charm.", "..Tom & Jerry", "Tom & Jerry\tmeet char.", "..char",
                    "...式", "Tom & Jerry, and Tom & Jerry."});
         SetOptions(1, true, false, true);
-        converter.m_linkRule = rule;
-        converter.Export();
-        return LinkReport(converter);
+        options.links = rule;
+        const ExportResult result = Export();
+        return LinkReport(outline, result.droppedMentions);
     }
 };
 

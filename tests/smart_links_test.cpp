@@ -21,14 +21,15 @@ protected:
     // Loads the lines and runs the passes of an export up to the cross-links, by the given rule.
     void Link(const std::vector<std::string>& lines, LinkRule rule, CodePage cp = CodePage::Utf8)
     {
-        LoadEscaped(lines, cp);
-        converter.m_bNoSelfLinks = true;
-        converter.m_droppedMentions.clear();
+        LoadLines(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
+        EscapeText(outline);
+        BreakLines(outline);
+        MarkParagraphs(outline);
+        m_dropped.clear();
         if (rule == LinkRule::Smart) {
-            LinkSmart(converter);
+            m_dropped = LinkSmart(outline, SortHeadings(outline), true);
         } else {
-            converter.SortHeadings();
-            converter.LinkHeadings();
+            LinkHeadings(outline, SortHeadings(outline), true);
         }
     }
 
@@ -36,7 +37,7 @@ protected:
     std::vector<std::string> Links() const
     {
         std::vector<std::string> links;
-        for (const auto& item : converter.m_items) {
+        for (const auto& item : outline.m_items) {
             if (item->m_nKind == ITEM_LINK)
                 links.push_back(std::to_string(item->m_nParentId) + ":" + item->m_strText.str() + ">" +
                                 std::to_string(item->m_nTargetId));
@@ -48,11 +49,13 @@ protected:
     std::vector<std::string> Drops() const
     {
         std::vector<std::string> drops;
-        for (const CDroppedMention& d : converter.m_droppedMentions)
+        for (const CDroppedMention& d : m_dropped)
             drops.push_back(std::to_string(d.sourceId) + ":" + d.text.str() + ">" + std::to_string(d.targetId) + " " +
                             DropName(d.reason));
         return drops;
     }
+
+    std::vector<CDroppedMention> m_dropped;
 };
 
 struct RuleCase {
@@ -145,8 +148,8 @@ TEST_F(SmartLinksTest, LinksAndRestsTakeNewIdsInOutlineOrder)
         {ITEM_HEADING, 4, 0, "Eel"},       {ITEM_TEXT, 5, 4, "<p>\n"},     {ITEM_LINK, 8, 4, "Dog"},
         {ITEM_TEXT, 9, 4, "<br>\n</p>\n"},
     };
-    EXPECT_EQ(Items(converter), expected);
-    EXPECT_EQ(converter.m_nLastId, 9);
+    EXPECT_EQ(Items(outline), expected);
+    EXPECT_EQ(outline.m_nLastId, 9);
 }
 
 TEST_F(SmartLinksTest, TheExportsLinkRule)
@@ -164,10 +167,10 @@ TEST_F(SmartLinksTest, TheExportsLinkRule)
     for (const Case& c : cases) {
         LoadLines(lines);
         SetOptions(0, true, false, true);
-        converter.m_linkRule = c.rule;
-        converter.Export();
+        options.links = c.rule;
+        const ExportResult result = Export();
         EXPECT_EQ(Links(), c.links);
-        EXPECT_TRUE(converter.m_failures.empty());
+        EXPECT_TRUE(result.failures.empty());
     }
 }
 
