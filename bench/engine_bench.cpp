@@ -51,14 +51,16 @@ std::size_t HeadingCount(std::string_view outline)
 
 // The command-line converter's defaults, which are those of ExportOptions: one page per level-2 heading, tags
 // allowed, no self links, a style sheet named after the root heading.
-ExportOptions CommandExportOptions(const COutline& outline)
+ExportOptions CommandExportOptions(const COutline& outline, LinkRule links)
 {
     ExportOptions options;
     options.styleSheet = outline.m_strBaseName + ".css";
+    options.links = links;
     return options;
 }
 
-void RunConversion(benchmark::State& state, const std::string& outline, bool exportPages)
+void RunConversion(benchmark::State& state, const std::string& outline, bool exportPages,
+                   LinkRule links = LinkRule::All)
 {
     DiscardingFileSystem fileSystem;
     fileSystem.AddInput(kPath, outline);
@@ -67,7 +69,7 @@ void RunConversion(benchmark::State& state, const std::string& outline, bool exp
         auto converter = std::make_unique<COutlineConverter>(fileSystem);
         bool failed = !converter->Load(kPath).Loaded();
         if (exportPages && !failed) {
-            const ExportResult result = converter->Export(CommandExportOptions(converter->Outline()));
+            const ExportResult result = converter->Export(CommandExportOptions(converter->Outline(), links));
             failed = !result.completed || !result.failures.empty();
         }
         items = converter->Outline().m_items.size();
@@ -111,6 +113,18 @@ void BM_ManyTags(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_SmartLoadExport(benchmark::State& state)
+{
+    RunConversion(state, GeneratedOutline(state.range(0)), true, LinkRule::Smart);
+}
+
+void BM_SameTextHeadings(benchmark::State& state)
+{
+    static std::map<std::int64_t, std::string> outlines;
+    RunConversion(state, Cached(outlines, state.range(0), SameTextHeadingsOutline), true, LinkRule::Smart);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_Load)->ArgName("MB")->Arg(1)->Arg(4)->Arg(16)->Arg(64)
@@ -123,5 +137,11 @@ BENCHMARK(BM_ManyMentions)->ArgName("count")->Arg(25000)->Arg(100000)
     ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds)
     ->Repetitions(kRepetitions);
 BENCHMARK(BM_ManyTags)->ArgName("count")->Arg(25000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_SmartLoadExport)->ArgName("MB")->Arg(16)->Arg(64)
+    ->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_SameTextHeadings)->ArgName("count")->Arg(25000)->Arg(100000)
     ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds)
     ->Repetitions(kRepetitions);
