@@ -5,7 +5,9 @@
 // - it cuts an ASCII word ("ch[ar]", "p[as]swd");
 // - its heading is one character, or one or two ASCII characters ("式", "-l").
 // A word is a run of ASCII letters and digits, or one character outside ASCII (text without spaces, such as
-// Japanese, has no other word boundary this can see). "fine" counts the links without a fault.
+// Japanese, has no other word boundary this can see). "fine" counts the links without a fault; "other chap" the
+// links, faulty or not, to a heading whose text other headings share and that lies in another chapter than the
+// body (their closest common ancestor is the root).
 //
 //   quillmere_link_stats OUTLINE...
 
@@ -51,6 +53,7 @@ struct Figures {
     std::size_t farTarget = 0;
     std::size_t cutWord = 0;
     std::size_t shortHeading = 0;
+    std::size_t otherChapter = 0;
 };
 
 class CLinkCheck {
@@ -91,6 +94,11 @@ public:
             if (CommonDepth(link.m_nParentId, other) > depth) return true;
         }
         return false;
+    }
+
+    bool OtherChapter(const COutlineItem& link, const std::string& targetText) const
+    {
+        return m_sameText.at(targetText).size() > 1 && CommonDepth(link.m_nParentId, link.m_nTargetId) <= 1;
     }
 
 private:
@@ -143,6 +151,7 @@ Figures Measure(const std::string& path, const std::string& bytes, LinkRule rule
         f.cutWord += cut;
         f.shortHeading += tiny;
         f.faulty += far || cut || tiny;
+        f.otherChapter += check.OtherChapter(link, text);
     }
     return f;
 }
@@ -156,8 +165,8 @@ double Share(std::size_t part, std::size_t whole)
 
 int main(int argc, char** argv)
 {
-    std::printf("%-16s %-6s %8s %7s %10s %7s %7s %8s %7s %7s\n", "outline", "rule", "words", "links", "per 1000 w",
-                "fine", "faulty", "far tgt", "cut", "short");
+    std::printf("%-16s %-6s %8s %7s %10s %7s %7s %8s %7s %7s %10s\n", "outline", "rule", "words", "links",
+                "per 1000 w", "fine", "faulty", "far tgt", "cut", "short", "other chap");
     for (int a = 1; a < argc; ++a) {
         std::ifstream in(argv[a], std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -166,11 +175,11 @@ int main(int argc, char** argv)
             const Figures f = Measure(path, bytes, rule);
             std::string label = argv[a];
             label = label.substr(label.rfind('/') + 1);
-            std::printf("%-16s %-6s %8zu %7zu %10.1f %7zu %6.1f%% %7.1f%% %6.1f%% %6.1f%%\n", label.c_str(), name,
+            std::printf("%-16s %-6s %8zu %7zu %10.1f %7zu %6.1f%% %7.1f%% %6.1f%% %6.1f%% %9.1f%%\n", label.c_str(), name,
                         f.words, f.links,
                         1000.0 * static_cast<double>(f.links) / static_cast<double>(f.words ? f.words : 1),
                         f.links - f.faulty, Share(f.faulty, f.links), Share(f.farTarget, f.links), Share(f.cutWord, f.links),
-                        Share(f.shortHeading, f.links));
+                        Share(f.shortHeading, f.links), Share(f.otherChapter, f.links));
         }
     }
     return 0;
