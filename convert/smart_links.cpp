@@ -23,6 +23,7 @@ struct HeadingGroups {
     std::vector<COutlineItem*> headings; // outline order
     std::vector<std::size_t> groupOf;    // per heading
     std::vector<std::size_t> parentOf;   // per heading
+    std::unordered_map<int, std::size_t> indexOfId;
 };
 
 void CollectGroups(const COutline& outline, const std::vector<COutlineItem*>& headings, HeadingGroups& groups)
@@ -36,7 +37,7 @@ void CollectGroups(const COutline& outline, const std::vector<COutlineItem*>& he
     }
     groups.automaton.Build();
 
-    std::unordered_map<int, std::size_t> indexOfId;
+    std::unordered_map<int, std::size_t>& indexOfId = groups.indexOfId;
     for (const auto& item : outline.m_items) {
         if (item->m_nKind != ITEM_HEADING) continue;
         const auto parent = indexOfId.find(item->m_nParentId);
@@ -73,6 +74,8 @@ struct Mentions {
     std::vector<POSITION> items;
     std::vector<std::size_t> bodyOf; // per item: the heading whose body it is
     std::vector<Candidate> candidates;
+    // The link items an earlier export of the same load made, as (body, target), in outline order.
+    std::vector<std::pair<std::size_t, std::size_t>> earlierLinks;
 };
 
 void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions)
@@ -86,6 +89,10 @@ void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions)
     for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
         const COutlineItem& item = **pos;
         if (item.m_nKind == ITEM_HEADING) nearest.Enter(heading++);
+        if (item.m_nKind == ITEM_LINK && nearest.Current() != kNone) {
+            const auto target = groups.indexOfId.find(item.m_nTargetId);
+            if (target != groups.indexOfId.end()) mentions.earlierLinks.emplace_back(nearest.Current(), target->second);
+        }
         if (item.m_nKind != ITEM_TEXT || nearest.Current() == kNone) continue;
         const std::string_view text(item.m_strText.str());
         found.clear();
@@ -149,6 +156,9 @@ public:
         Cut(pos, text.size());
     }
 
+    // A link to target that body holds already.
+    void Linked(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
+
     std::vector<CDroppedMention> TakeDropped() { return std::move(m_dropped); }
 
 private:
@@ -199,11 +209,15 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<COut
     FindMentions(outline, groups, mentions);
     CSmartLinker linker(outline, groups, noSelfLinks);
     const std::vector<Candidate>& all = mentions.candidates;
+    std::size_t earlier = 0;
     for (std::size_t first = 0; first < all.size();) {
         std::size_t last = first;
         while (last < all.size() && all[last].item == all[first].item) ++last;
-        linker.LinkItem(mentions.items[all[first].item], mentions.bodyOf[all[first].item], all.data() + first,
-                        all.data() + last);
+        const std::size_t body = mentions.bodyOf[all[first].item];
+        // A body's links from an earlier export count as its first mentions, wherever in the body they stand.
+        for (; earlier < mentions.earlierLinks.size() && mentions.earlierLinks[earlier].first <= body; ++earlier)
+            linker.Linked(mentions.earlierLinks[earlier].first, mentions.earlierLinks[earlier].second);
+        linker.LinkItem(mentions.items[all[first].item], body, all.data() + first, all.data() + last);
         first = last;
     }
     return linker.TakeDropped();

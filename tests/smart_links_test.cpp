@@ -174,4 +174,22 @@ TEST_F(SmartLinksTest, TheExportsLinkRule)
     }
 }
 
+TEST_F(SmartLinksTest, ASecondExportLinksNoHeadingTwiceInABody)
+{
+    LoadLines({".R", "..Cat", "..Dog", "Cat, Cat and Cat.", "..Cat food", "Cat food, Cat."});
+    SetOptions(0, true, false, true);
+    options.links = LinkRule::Smart;
+    const std::vector<std::string> links = {"2:Cat>1", "4:Cat>1"};
+    Export();
+    EXPECT_EQ(Links(), links);
+    // The links made first stay and count as their bodies' first mentions: the other "Cat"s stay text, and "Cat food"
+    // is no longer one text to find.
+    options.noSelfLinks = false;
+    const ExportResult second = Export();
+    EXPECT_EQ(Links(), links);
+    std::vector<std::string> drops;
+    for (const CDroppedMention& d : second.droppedMentions) drops.push_back(d.text.str() + " " + DropName(d.reason));
+    EXPECT_EQ(drops, (std::vector<std::string>{"Cat repeated", "Cat repeated", "Cat repeated"}));
+}
+
 } // namespace
