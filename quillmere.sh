@@ -9,7 +9,7 @@ ROOT=$(pwd)
 JOBS=${JOBS:-$(nproc)}
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libcli11-dev libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic)
-TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind)
+TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind zsh)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 install_packages() {

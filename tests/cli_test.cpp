@@ -297,8 +297,14 @@ TEST_F(CliTest, CompletionsOfferEveryOption)
                                  "COMP_WORDS=(quillmere-convert --li); COMP_CWORD=1; _quillmere_convert; "
                                  "echo ${COMPREPLY[*]}; COMP_WORDS=(quillmere-convert --links s); COMP_CWORD=2; "
                                  "_quillmere_convert; echo ${COMPREPLY[*]}'";
-    const Result r = Run("--version >/dev/null; " + complete);
+    Result r = Run("--version >/dev/null; " + complete);
     EXPECT_EQ(r.out, "--links --link-report\nsmart\n") << r.err;
+    // zsh parses the zsh file and takes it as the completion of the command.
+    r = Run("--version >/dev/null; zsh -n \"" QUILLMERE_COMPLETIONS "/_quillmere-convert\" && "
+            "zsh -f -c 'fpath=(\"" QUILLMERE_COMPLETIONS "\" $fpath); autoload -U compinit; "
+            "compinit -u -D; print ${_comps[quillmere-convert]}'");
+    EXPECT_EQ(r.out, "_quillmere-convert\n") << r.err;
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(CliTest, HelpAndVersion)
