@@ -93,7 +93,7 @@ std::string LinkReport(const COutline& outline, const std::vector<CDroppedMentio
     // The dropped mentions are in the order of their bodies, so each body's come right after its links.
     const auto dropsOf = [&](int body) {
         for (; next < dropped.size() && dropped[next].sourceId == body; ++next)
-            report.Row(body, dropped[next].targetId, dropped[next].text.str(), RuleName(dropped[next].reason));
+            report.Row(body, dropped[next].targetId, dropped[next].text->str(), RuleName(dropped[next].reason));
     };
     int body = -1;
     for (const auto& item : outline.m_items) {

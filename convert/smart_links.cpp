@@ -126,7 +126,8 @@ void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions)
 class CSmartLinker {
 public:
     CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks)
-        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_linkedIn(groups.headings.size(), kNone)
+        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_linkedIn(groups.headings.size(), kNone),
+          m_texts(groups.tooShort.size())
     {
     }
 
@@ -143,9 +144,8 @@ public:
             if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
             const std::optional<MentionDrop> drop = Drop(*c, text, end, body);
             if (drop) {
-                m_dropped.push_back({m_groups.headings[body]->m_nId,
-                                                         m_groups.headings[c->target]->m_nId,
-                                                         CString(text.substr(c->begin, end - c->begin)), *drop});
+                m_dropped.push_back(
+                    {m_groups.headings[body]->m_nId, m_groups.headings[c->target]->m_nId, TextOf(*c), *drop});
                 if (*drop != MentionDrop::Repeated) continue;
             } else {
                 m_linkedIn[c->target] = body;
@@ -172,6 +172,14 @@ private:
         return std::nullopt;
     }
 
+    // One copy of a group's text for all its dropped mentions.
+    std::shared_ptr<const CString> TextOf(const Candidate& c)
+    {
+        std::shared_ptr<const CString>& text = m_texts[c.group];
+        if (!text) text = std::make_shared<const CString>(m_groups.headings[c.target]->m_strText);
+        return text;
+    }
+
     void Cut(POSITION pos, std::size_t size)
     {
         std::vector<CTextCut> cuts;
@@ -195,6 +203,7 @@ private:
     std::vector<unsigned char> m_flags;
     std::vector<std::size_t> m_linkAt; // per position of the item: the heading linked from there
     std::vector<CDroppedMention> m_dropped;
+    std::vector<std::shared_ptr<const CString>> m_texts; // per group
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "outline/cstring.h"
 
+#include <memory>
+
 // Why the smart link rule left a mention of a heading unlinked.
 enum class MentionDrop {
     ShortHeading, // the heading is one character, or one or two ASCII characters
@@ -14,6 +16,8 @@ enum class MentionDrop {
 struct CDroppedMention {
     int sourceId; // the heading whose body holds the mention
     int targetId; // the heading it would have linked to
-    CString text; // the mention's bytes, escaped like the body
+    // The mention's bytes, escaped like the body: the heading's text when it was linked, shared by all the mentions
+    // of one text.
+    std::shared_ptr<const CString> text;
     MentionDrop reason;
 };

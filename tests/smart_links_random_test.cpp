@@ -138,8 +138,8 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
             EXPECT_FALSE(!after.empty() && IsAlnum(after.front()) && IsAlnum(text.back())) << what << text;
         }
         for (const CDroppedMention& d : dropped) {
-            EXPECT_EQ(headings.at(d.targetId).text, d.text.str()) << what;
-            EXPECT_EQ(d.targetId, Nearest(headings, d.sourceId, d.text.str())) << what;
+            EXPECT_EQ(headings.at(d.targetId).text, d.text->str()) << what;
+            EXPECT_EQ(d.targetId, Nearest(headings, d.sourceId, d.text->str())) << what;
         }
     }
 }

@@ -50,7 +50,7 @@ protected:
     {
         std::vector<std::string> drops;
         for (const CDroppedMention& d : m_dropped)
-            drops.push_back(std::to_string(d.sourceId) + ":" + d.text.str() + ">" + std::to_string(d.targetId) + " " +
+            drops.push_back(std::to_string(d.sourceId) + ":" + d.text->str() + ">" + std::to_string(d.targetId) + " " +
                             DropName(d.reason));
         return drops;
     }
@@ -188,7 +188,7 @@ TEST_F(SmartLinksTest, ASecondExportLinksNoHeadingTwiceInABody)
     const ExportResult second = Export();
     EXPECT_EQ(Links(), links);
     std::vector<std::string> drops;
-    for (const CDroppedMention& d : second.droppedMentions) drops.push_back(d.text.str() + " " + DropName(d.reason));
+    for (const CDroppedMention& d : second.droppedMentions) drops.push_back(d.text->str() + " " + DropName(d.reason));
     EXPECT_EQ(drops, (std::vector<std::string>{"Cat repeated", "Cat repeated", "Cat repeated"}));
 }
 
