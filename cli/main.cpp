@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -26,6 +27,8 @@ void PrintFailures(const COutlineConverter& converter)
 
 int main(int argc, char** argv)
 {
+    // A file-size limit then fails the write with EFBIG, reported like any write error, instead of killing the run.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"Converts a hierarchical text outline into linked HTML pages (frameset, tree and content pages) "
                  "written beside it.",
                  "quillmere-convert"};

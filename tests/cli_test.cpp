@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace fsys = std::filesystem;
@@ -22,10 +24,11 @@ class CliTest : public ::testing::Test {
 protected:
     static std::string Read(const fsys::path& path) { return ReadFile(path); }
     void Write(const std::string& name, const std::string& bytes) { WriteFile(dir / name, bytes); }
-    // Runs the converter in dir with the arguments, which the tests write without shell metacharacters.
-    Result Run(const std::string& args)
+    // Runs the converter in dir with the arguments, which the tests write without shell metacharacters, after the
+    // shell commands of prefix (a limit, a command that runs it).
+    Result Run(const std::string& args, const std::string& prefix = "")
     {
-        const std::string command = "cd '" + dir.string() + "' && '" QUILLMERE_CONVERT "' " + args +
+        const std::string command = "cd '" + dir.string() + "' && " + prefix + "'" QUILLMERE_CONVERT "' " + args +
                                     " >'" + (dir / ".out").string() + "' 2>'" + (dir / ".err").string() + "'";
         const int status = std::system(command.c_str());
         Result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir / ".out"), Read(dir / ".err")};
@@ -131,9 +134,13 @@ TEST_F(CliTest, NotAnOutline)
 TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitThree)
 {
     fsys::create_directory(dir / "folder.txt");
-    Result r = Run("folder.txt");
-    EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.err, (dir / "folder.txt").string() + ": Is a directory\n");
+    ASSERT_EQ(mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
+    Result r;
+    for (const std::string input : {"folder.txt", "fifo.txt", "/dev/zero"}) {
+        r = Run(input, "timeout 20 ");
+        EXPECT_EQ(r.exitCode, 3) << input;
+        EXPECT_EQ(r.err, fsys::absolute(dir / input).string() + ": not a regular file\n");
+    }
 
     Write("g.txt", ".G\nbody\n");
     fsys::create_directory(dir / "Gtree.html");
@@ -141,6 +148,18 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitThree)
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.err, (dir / "Gtree.html").string() + ": Is a directory\n");
     EXPECT_EQ(r.out, (dir / "Gindex.html").string() + "\n") << "the frameset page was written";
+}
+
+TEST_F(CliTest, FileSizeLimitIsAWriteError)
+{
+    Write("g.txt", ".G\n" + std::string(4000, 'x') + "\n");
+    const Result r = Run("--split-level 0 g.txt", "ulimit -f 2 && "); // 1 KiB: the content page does not fit
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, (dir / "Gcontent.html").string() + ": File too large\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fsys::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Gindex.html", "g.txt"})) << "no temporary file, no half page";
 }
 
 // A full disk and a read-only directory, each a small file system mounted in a namespace of the test's own.

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fsys = std::filesystem;
@@ -170,14 +175,93 @@ TEST_F(DiskFailuresTest, SourceLinkedToAPageIsNotOverwritten)
     EXPECT_FALSE(converter.m_bIndexWritten);
 }
 
-TEST_F(DiskFailuresTest, DirectoryGivenAsOutlineIsAReadError)
+TEST_F(DiskFailuresTest, OnlyRegularFilesAreRead)
 {
-    fsys::create_directory(dir / "notes.txt");
+    fsys::create_directory(dir / "folder.txt");
+    const fsys::path socketPath = dir / "socket.txt";
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    for (const fsys::path& path : {dir / "folder.txt", socketPath, fsys::path("/dev/null")}) {
+        COutlineConverter converter;
+        converter.Load(CString(path.string()));
+        EXPECT_TRUE(converter.m_items.empty()) << path;
+        ASSERT_EQ(converter.m_failures.size(), 1U) << path;
+        EXPECT_EQ(converter.m_failures[0].path, path.string());
+        EXPECT_EQ(converter.m_failures[0].reason, "not a regular file");
+    }
+    close(sock);
+}
+
+TEST_F(DiskFailuresTest, ProtectedPageIsKeptAndReported)
+{
+    Write(dir / "g.txt", ".G\nbody\n");
+    Write(dir / "Gcontent.html", "hand edit");
+    fsys::permissions(dir / "Gcontent.html", fsys::perms::owner_read | fsys::perms::group_read | fsys::perms::others_read);
     COutlineConverter converter;
-    converter.Load(CString((dir / "notes.txt").string()));
-    EXPECT_TRUE(converter.m_items.empty());
+    Export(converter, dir / "g.txt");
+    EXPECT_EQ(Read(dir / "Gcontent.html"), "hand edit");
     ASSERT_EQ(converter.m_failures.size(), 1U);
-    EXPECT_EQ(converter.m_failures[0].reason, std::strerror(EISDIR));
+    EXPECT_EQ(converter.m_failures[0].path, (dir / "Gcontent.html").string());
+    EXPECT_FALSE(converter.m_failures[0].reason.empty());
+    EXPECT_TRUE(converter.m_bIndexWritten);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Gcontent.html", "Gindex.html", "Gtree.html", "g.txt"}));
+}
+
+TEST_F(DiskFailuresTest, NameTooLongIsAPageThatCannotBeOpened)
+{
+    // "content1.html" makes the name 257 bytes; the frameset and tree page names still fit.
+    const std::string title(244, 'T');
+    Write(dir / "g.txt", "." + title + "\nbody\n..A\n");
+    COutlineConverter converter;
+    converter.Load(CString((dir / "g.txt").string()));
+    converter.m_nSplitLevel = 1;
+    converter.Export();
+    ASSERT_EQ(converter.m_failures.size(), 1U);
+    EXPECT_EQ(converter.m_failures[0].path, (dir / (title + "content1.html")).string());
+    EXPECT_EQ(converter.m_failures[0].reason, std::strerror(ENAMETOOLONG));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{title + "index.html", title + "tree.html", "g.txt"}))
+        << "the content pages end, the tree page is still written";
+}
+
+TEST_F(DiskFailuresTest, KilledWhileWritingLeavesNothing)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RealFileSystem fs;
+        std::string reason;
+        const auto page = fs.Create((dir / "Gcontent.html").string(), reason);
+        if (page) page->Write("half a page", reason);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Listing(), std::vector<std::string>{});
+}
+
+TEST_F(DiskFailuresTest, TemporariesOfDeadProcessesAreRemoved)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string dead = ".qm-" + std::to_string(child);
+    // pid 1 always runs; the other names are not of the temporaries' form.
+    for (const std::string& name : {dead + "-0", dead + "-17", std::string(".qm-1-0"), dead + "-x", std::string(".qm--0")})
+        Write(dir / name, "left by a killed export");
+    Write(dir / "g.txt", ".G\nbody\n");
+    COutlineConverter converter;
+    Export(converter, dir / "g.txt");
+    EXPECT_TRUE(converter.m_failures.empty());
+    std::vector<std::string> kept{".qm--0", ".qm-1-0", dead + "-x", "Gcontent.html", "Gindex.html", "Gtree.html",
+                                  "g.txt"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Listing(), kept);
 }
 
 TEST_F(DiskFailuresTest, PagesGetTheUsualPermissions)

@@ -129,7 +129,7 @@ private slots:
             QCOMPARE(shown.text, message);
         } else {
             // A read error names the file and the system's reason, each on a line of its own.
-            QCOMPARE(shown.text, message + "\n" + path + ": Is a directory");
+            QCOMPARE(shown.text, message + "\n" + path + ": not a regular file");
         }
         QCOMPARE(f.m_dlg->windowTitle(), caption);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("kept.css"));
