@@ -63,7 +63,7 @@ TEST_F(FailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
 {
     LoadGuide(0);
     fs.files["/docs/Gcontent.html"] = "previous page";
-    fs.bytesLeft = 200; // the frameset page fits, the content page does not
+    fs.bytesLeft = 300; // the frameset page fits, the content page does not
     result = Export();
     ASSERT_EQ(result.failures.size(), 1U);
     EXPECT_EQ(result.failures[0].path, "/docs/Gcontent.html");
