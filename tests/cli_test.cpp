@@ -25,11 +25,12 @@ protected:
     static std::string Read(const fsys::path& path) { return ReadFile(path); }
     void Write(const std::string& name, const std::string& bytes) { WriteFile(dir / name, bytes); }
     // Runs the converter in dir with the arguments, which the tests write without shell metacharacters, after the
-    // shell commands of prefix (a limit, a command that runs it).
-    Result Run(const std::string& args, const std::string& prefix = "")
+    // shell commands of prefix (a limit, a command that runs it); standard output goes to stdoutPath when given.
+    Result Run(const std::string& args, const std::string& prefix = "", const std::string& stdoutPath = "")
     {
+        const std::string out = stdoutPath.empty() ? (dir / ".out").string() : stdoutPath;
         const std::string command = "cd '" + dir.string() + "' && " + prefix + "'" QUILLMERE_CONVERT "' " + args +
-                                    " >'" + (dir / ".out").string() + "' 2>'" + (dir / ".err").string() + "'";
+                                    " >'" + out + "' 2>'" + (dir / ".err").string() + "'";
         const int status = std::system(command.c_str());
         Result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir / ".out"), Read(dir / ".err")};
         fsys::remove(dir / ".out");
@@ -132,12 +133,47 @@ TEST_F(CliTest, ForcedEncodingAppliesItsRules)
 TEST_F(CliTest, NotAnOutline)
 {
     Write("plain.txt", "no heading here\n");
-    for (const std::string file : {"plain.txt", "missing.txt"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain.txt", ""},
+        {"missing.txt", "(No such file or directory)"},
+        {"dir/none.txt", "(No such file or directory)"},
+    };
+    for (const auto& [file, reason] : cases) {
         const Result r = Run(file);
         EXPECT_EQ(r.exitCode, 1) << file;
-        EXPECT_EQ(r.err, file + ": 階層付ファイルとして認識出来ませんでした。\n");
+        EXPECT_EQ(r.err, file + ": 階層付ファイルとして認識出来ませんでした。" + reason + "\n");
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+TEST_F(CliTest, FileNameBeginningWithADashAfterTheEndOfOptions)
+{
+    Write("-notes.txt", ".N\nbody\n");
+    const Result r = Run("-- -notes.txt");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, (dir / "Nindex.html").string() + "\n");
+}
+
+TEST_F(CliTest, PrintedPathThatCannotBeWrittenExitsThree)
+{
+    Write("g.txt", ".G\nbody\n");
+    const Result r = Run("g.txt", "", "/dev/full");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, "quillmere-convert: standard output: No space left on device\n");
+    EXPECT_TRUE(fsys::exists(dir / "Gtree.html")) << "the pages are written all the same";
+}
+
+TEST_F(CliTest, RunningOutOfMemoryIsReported)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer cannot run under a limit of address space";
+#endif
+    // One line of 300 MB of NUL bytes, which takes no room on disk, read with 100 MB of address space.
+    Write("big.txt", "");
+    fsys::resize_file(dir / "big.txt", 300U << 20);
+    const Result r = Run("big.txt", "ulimit -v 100000 && ");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, (dir / "big.txt").string() + ": out of memory\n");
 }
 
 TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitThree)
@@ -208,11 +244,23 @@ TEST_F(CliTest, UsageErrors)
 {
     Write("a.txt", ".A\n");
     Write("b.txt", ".B\n");
-    for (const std::string args : {"--bogus a.txt", "--split-level 5 a.txt", "a.txt b.txt", "", "--encoding latin1 a.txt"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--bogus a.txt", ""},
+        {"--split-level 5 a.txt", "--split-level: 5 is not a split level from 0 to 3"},
+        {"--split-level two a.txt", "--split-level: two is not a number"},
+        {"--split-level 1.5 a.txt", "--split-level: 1.5 is not a number"},
+        {"a.txt b.txt", ""},
+        {"", ""},
+        {"--encoding latin1 a.txt", ""},
+    };
+    for (const auto& [args, says] : cases) {
         const Result r = Run(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
         EXPECT_EQ(r.err.rfind("quillmere-convert: ", 0), 0U) << r.err;
+        if (!says.empty()) {
+            EXPECT_EQ(r.err, "quillmere-convert: " + says + "\n");
+        }
     }
     EXPECT_FALSE(fsys::exists(dir / "Aindex.html"));
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -116,6 +117,47 @@ TEST_F(FailuresTest, ReadErrorLeavesTheOutlineEmpty)
         ASSERT_TRUE(loaded.failure.has_value());
         EXPECT_EQ(*loaded.failure, (CFileFailure{"/docs/broken.txt", "Input/output error"}));
     }
+}
+
+TEST_F(FailuresTest, RunningOutOfMemoryWhileReadingIsAReadError)
+{
+    LoadLines({".Old", "x"});
+    fs.files["/docs/big.txt"] = ".New\nbody\n..More\nlost\n";
+    fs.outOfMemory.insert("/docs/big.txt");
+    fs.failAfter["/docs/big.txt"] = 12;
+    const LoadResult loaded = LoadOutline(fs, "/docs/big.txt", EncodingMode::Auto, outline);
+    EXPECT_EQ(loaded.status, LoadResult::Status::ReadError);
+    EXPECT_EQ(loaded.failure, (CFileFailure{"/docs/big.txt", "out of memory"}));
+    EXPECT_TRUE(outline.m_items.empty());
+    EXPECT_FALSE(outline.m_bLoaded);
+}
+
+TEST_F(FailuresTest, RunningOutOfMemoryWhileWritingEndsTheExport)
+{
+    LoadGuide(1);
+    fs.files["/docs/Gcontent2.html"] = "previous page";
+    fs.outOfMemory.insert("/docs/Gcontent2.html");
+    result = Export();
+    EXPECT_EQ(result.failures, (std::vector<CFileFailure>{{"/docs/Gcontent2.html", "out of memory"}}));
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(result.pagesWritten, (std::vector<std::string>{"/docs/Gindex.html", "/docs/Gcontent1.html"}));
+    EXPECT_EQ(fs.files["/docs/Gcontent2.html"], "previous page") << "nothing half-written";
+    EXPECT_EQ(fs.files.count("/docs/Gcontent3.html"), 0U);
+    EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 0U);
+}
+
+TEST_F(FailuresTest, RunningOutOfMemoryInAPassDropsTheOutline)
+{
+    LoadGuide(1);
+    const LinkStep outOfMemory = [](COutline&, const std::vector<COutlineItem*>&, bool) { throw std::bad_alloc(); };
+    result = ExportOutline(outline, fs, options, outOfMemory);
+    EXPECT_EQ(result.failures, (std::vector<CFileFailure>{{kSource, "out of memory"}}));
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(fs.files.size(), 1U) << "no page written";
+    EXPECT_TRUE(outline.m_items.empty()) << "the part-converted items are not kept for a later export";
+    EXPECT_FALSE(outline.m_bLoaded);
+    EXPECT_TRUE(Export().failures.empty());
+    EXPECT_EQ(fs.files.size(), 1U);
 }
 
 // The same on disk, in a fresh directory.
