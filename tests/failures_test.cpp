@@ -149,7 +149,9 @@ TEST_F(FailuresTest, RunningOutOfMemoryWhileWritingEndsTheExport)
 TEST_F(FailuresTest, RunningOutOfMemoryInAPassDropsTheOutline)
 {
     LoadGuide(1);
-    const LinkStep outOfMemory = [](COutline&, const std::vector<COutlineItem*>&, bool) { throw std::bad_alloc(); };
+    const LinkStep outOfMemory = [](COutline&, const std::vector<const COutlineItem*>&, bool) {
+        throw std::bad_alloc();
+    };
     result = ExportOutline(outline, fs, options, outOfMemory);
     EXPECT_EQ(result.failures, (std::vector<CFileFailure>{{kSource, "out of memory"}}));
     EXPECT_FALSE(result.completed);
