@@ -66,8 +66,8 @@ public:
 // temporary file in its directory that is linked under a temporary name and renamed over the page's name only when
 // complete, so a failed or killed export never leaves a half-written page, a kill while a page is written leaves
 // nothing behind, and a link planted at the name is replaced, never followed. Where the file system has no unnamed
-// temporary files, the page is written under its temporary name from the start; each directory is then cleared of
-// the temporary files of processes that no longer run before the first page is written into it.
+// temporary files, the page is written under its temporary name from the start. Either way the first temporary name
+// this file system takes in a directory first clears it of the temporary files of processes that no longer run.
 class RealFileSystem : public IFileSystem {
 public:
     RealFileSystem();
