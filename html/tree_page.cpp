@@ -6,8 +6,8 @@ void WriteTree(const COutline& outline, const ExportOptions& options, CPageSink&
 {
     std::optional<CTextFileWriter> page = sink.Open(outline.m_strTreeFile);
     if (!page) return;
-    // Every level of the climb below the first is one open "<ul>".
     const CPageUrls urls(outline);
+    // Every level of the climb below the first is one open "<ul>".
     CParentClimb climb;
     std::string out; // the output of the heading in hand, reused from heading to heading
     for (const auto& item : outline.m_items) {
