@@ -42,8 +42,9 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
         return outcome;
     }
     if (!loaded.Loaded()) {
+        // A file that could not be opened is not recognised either; the system says why.
         outcome.status = kNotAnOutline;
-        outcome.errors.push_back(file + ": " + kNotRecognised);
+        outcome.errors.push_back(file + ": " + kNotRecognised + (loaded.failure ? "(" + loaded.failure->reason + ")" : ""));
         return outcome;
     }
 

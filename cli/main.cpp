@@ -5,15 +5,32 @@
 #include "cli/convert_one.h"
 #include "cli/exit_status.h"
 #include "cli/watch.h"
+#include "outline/file_failure.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <csignal>
 #include <iostream>
 #include <map>
+#include <new>
 #include <string>
 #include <thread>
 
-int main(int argc, char** argv)
+namespace {
+
+// The split level as typed: a number from 0 to 3, and a message that says which of the two it is not.
+std::string CheckSplitLevel(const std::string& text)
+{
+    int level = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (error == std::errc::result_out_of_range) return text + " is not a split level from 0 to 3";
+    if (error != std::errc() || end != text.data() + text.size()) return text + " is not a number";
+    if (level < 0 || level > 3) return text + " is not a split level from 0 to 3";
+    return {};
+}
+
+int Run(int argc, char** argv)
 {
     CLI::App app{"Converts hierarchical text outlines into linked HTML pages (frameset, tree and content pages) "
                  "written beside each.",
@@ -31,7 +48,7 @@ int main(int argc, char** argv)
     std::vector<std::string> files;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
-        ->check(CLI::Range(0, 3));
+        ->check(CLI::Validator(CheckSplitLevel, "0 to 3"));
     app.add_flag("--number", options.numberItems, "Number the headings");
     app.add_flag("--no-tags", noTags, "Escape HTML tags in the body instead of passing them through");
     app.add_flag("--allow-self-links", allowSelfLinks, "Link a heading's mentions in its own body to itself");
@@ -79,4 +96,19 @@ int main(int argc, char** argv)
     const auto convert = [&settings](const std::string& file) { return ConvertOutline(file, settings); };
     if (watch) return RunWatch(files.front(), convert, std::cout, std::cerr);
     return RunBatch(files, jobs, convert, std::cout, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A file-size limit then fails the write with EFBIG, reported like any write error, instead of killing the run.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Load and Export report their own; this is memory running out anywhere else.
+        std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";
+        return kFileError;
+    }
 }

@@ -45,7 +45,7 @@ public:
     explicit CReportWriter(const COutline& outline) : m_outline(outline)
     {
         for (const auto& item : outline.m_items) {
-            if (item->m_nKind == ITEM_HEADING) m_headings.emplace(item->m_nId, item.get());
+            if (item->m_nKind == ITEM_HEADING) m_headings.emplace(item->m_nId, item);
         }
         m_out = "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n";
     }

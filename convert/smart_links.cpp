@@ -20,13 +20,13 @@ constexpr unsigned char kCovered = 2;
 struct HeadingGroups {
     CMentionAutomaton automaton;
     std::vector<bool> tooShort;
-    std::vector<COutlineItem*> headings; // outline order
+    std::vector<const COutlineItem*> headings; // outline order
     std::vector<std::size_t> groupOf;    // per heading
     std::vector<std::size_t> parentOf;   // per heading
     std::unordered_map<int, std::size_t> indexOfId;
 };
 
-void CollectGroups(const COutline& outline, const std::vector<COutlineItem*>& headings, HeadingGroups& groups)
+void CollectGroups(const COutline& outline, const std::vector<const COutlineItem*>& headings, HeadingGroups& groups)
 {
     std::unordered_map<std::string_view, std::size_t> groupOfText;
     for (const COutlineItem* heading : headings) {
@@ -45,7 +45,7 @@ void CollectGroups(const COutline& outline, const std::vector<COutlineItem*>& he
         indexOfId.emplace(item->m_nId, groups.headings.size());
         const auto group = groupOfText.find(item->m_strText.str());
         groups.groupOf.push_back(group == groupOfText.end() ? kNone : group->second);
-        groups.headings.push_back(item.get());
+        groups.headings.push_back(item);
     }
 }
 
@@ -208,7 +208,7 @@ private:
 
 } // namespace
 
-std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<COutlineItem*>& headings,
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
                                        bool noSelfLinks)
 {
     HeadingGroups groups;

@@ -16,5 +16,5 @@
 // Mentions dropped by the first two rules or as self links cover nothing, so a shorter heading may still be linked
 // inside them. Link and rest items take new ids in outline order. Returns every dropped mention, in the order of
 // the bodies that hold them.
-std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<COutlineItem*>& headings,
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
                                        bool noSelfLinks);
