@@ -6,6 +6,8 @@
 #include "convert/nearest_heading.h"
 #include "convert/smart_rules.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -56,6 +58,33 @@ struct Candidate {
     std::size_t group;
     std::size_t target;
 };
+
+// A link taken in a text item: where it begins and the heading it links to.
+struct TakenLink {
+    std::size_t begin;
+    std::size_t target;
+};
+
+// Puts the links of one item in text order. They were taken in link order, so they come in runs that are each in
+// text order; a few are sorted in place, many by their begin one byte at a time (time linear in their count).
+void SortByBegin(std::vector<TakenLink>& links, std::vector<TakenLink>& scratch)
+{
+    const auto byBegin = [](const TakenLink& a, const TakenLink& b) { return a.begin < b.begin; };
+    if (std::is_sorted(links.begin(), links.end(), byBegin)) return;
+    if (links.size() < 256) {
+        std::sort(links.begin(), links.end(), byBegin);
+        return;
+    }
+    const std::size_t largest = std::max_element(links.begin(), links.end(), byBegin)->begin;
+    scratch.resize(links.size());
+    for (std::size_t shift = 0; shift < 64 && (largest >> shift) != 0; shift += 8) {
+        std::size_t start[257] = {};
+        for (const TakenLink& l : links) ++start[((l.begin >> shift) & 0xFF) + 1];
+        for (std::size_t d = 1; d <= 256; ++d) start[d] += start[d - 1];
+        for (const TakenLink& l : links) scratch[start[(l.begin >> shift) & 0xFF]++] = l;
+        links.swap(scratch);
+    }
+}
 
 // A stable counting sort by a key below keys.
 template <typename Key>
@@ -136,7 +165,7 @@ public:
     {
         const std::string_view text((*pos)->m_strText.str());
         MarkMentionEdges(m_outline.m_codePage, text, m_flags);
-        m_linkAt.assign(text.size() + 1, kNone);
+        m_taken.clear();
         for (const Candidate* c = first; c != last; ++c) {
             const std::size_t end = c->begin + m_groups.automaton.PatternLength(static_cast<int>(c->group));
             // Mentions taken before this one are at least as long, so one that overlaps it covers its first or its
@@ -149,11 +178,11 @@ public:
                 if (*drop != MentionDrop::Repeated) continue;
             } else {
                 m_linkedIn[c->target] = body;
-                m_linkAt[c->begin] = c->target;
+                m_taken.push_back({c->begin, c->target});
             }
             for (std::size_t b = c->begin; b < end; ++b) m_flags[b] |= kCovered;
         }
-        Cut(pos, text.size());
+        Cut(pos);
     }
 
     // A link to target that body holds already.
@@ -180,14 +209,14 @@ private:
         return text;
     }
 
-    void Cut(POSITION pos, std::size_t size)
+    void Cut(POSITION pos)
     {
+        SortByBegin(m_taken, m_scratch);
         std::vector<CTextCut> cuts;
         std::vector<const COutlineItem*> targets;
-        for (std::size_t p = 0; p < size; ++p) {
-            if (m_linkAt[p] == kNone) continue;
-            const COutlineItem* target = m_groups.headings[m_linkAt[p]];
-            cuts.push_back(NextCut(m_outline, p, p + target->m_strText.str().size()));
+        for (const TakenLink& link : m_taken) {
+            const COutlineItem* target = m_groups.headings[link.target];
+            cuts.push_back(NextCut(m_outline, link.begin, link.begin + target->m_strText.str().size()));
             targets.push_back(target);
         }
         std::size_t next = 0;
@@ -201,7 +230,8 @@ private:
     bool m_noSelfLinks;
     std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
     std::vector<unsigned char> m_flags;
-    std::vector<std::size_t> m_linkAt; // per position of the item: the heading linked from there
+    std::vector<TakenLink> m_taken; // the links of the item in hand
+    std::vector<TakenLink> m_scratch;
     std::vector<CDroppedMention> m_dropped;
     std::vector<std::shared_ptr<const CString>> m_texts; // per group
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 const char* DropName(MentionDrop reason)
@@ -171,6 +173,35 @@ TEST_F(SmartLinksTest, TheExportsLinkRule)
         const ExportResult result = Export();
         EXPECT_EQ(Links(), c.links);
         EXPECT_TRUE(result.failures.empty());
+    }
+}
+
+TEST_F(SmartLinksTest, ManyLinksInOneItemComeInTextOrder)
+{
+    // Headings taken in link order w000, w001, ... are mentioned the other way round, so the links of the one body
+    // are found last first.
+    std::vector<std::string> lines = {".R", "..Note"};
+    std::string body;
+    std::vector<std::string> expected;
+    for (int i = 299; i >= 0; --i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "w%03d", i);
+        body += std::string(name) + " ";
+        expected.push_back("1:" + std::string(name) + ">" + std::to_string(3 + i)); // ids: R 0, Note 1, its text 2
+    }
+    lines.push_back(body);
+    for (int i = 0; i < 300; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "..w%03d", i);
+        lines.emplace_back(name);
+    }
+    Link(lines, LinkRule::Smart);
+    EXPECT_EQ(Links(), expected);
+    int lastId = -1;
+    for (const auto& item : outline.m_items) {
+        if (item->m_nKind != ITEM_LINK) continue;
+        EXPECT_GT(item->m_nId, lastId);
+        lastId = item->m_nId;
     }
 }
 
