@@ -44,7 +44,8 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
     if (!loaded.Loaded()) {
         // A file that could not be opened is not recognised either; the system says why.
         outcome.status = kNotAnOutline;
-        outcome.errors.push_back(file + ": " + kNotRecognised + (loaded.failure ? "(" + loaded.failure->reason + ")" : ""));
+        const std::string why = loaded.failure ? "(" + loaded.failure->reason + ")" : "";
+        outcome.errors.push_back(file + ": " + kNotRecognised + why);
         return outcome;
     }
 
