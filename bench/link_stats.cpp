@@ -175,11 +175,12 @@ int main(int argc, char** argv)
             const Figures f = Measure(path, bytes, rule);
             std::string label = argv[a];
             label = label.substr(label.rfind('/') + 1);
-            std::printf("%-16s %-6s %8zu %7zu %10.1f %7zu %6.1f%% %7.1f%% %6.1f%% %6.1f%% %9.1f%%\n", label.c_str(), name,
-                        f.words, f.links,
-                        1000.0 * static_cast<double>(f.links) / static_cast<double>(f.words ? f.words : 1),
-                        f.links - f.faulty, Share(f.faulty, f.links), Share(f.farTarget, f.links), Share(f.cutWord, f.links),
-                        Share(f.shortHeading, f.links), Share(f.otherChapter, f.links));
+            const double perThousand =
+                1000.0 * static_cast<double>(f.links) / static_cast<double>(f.words ? f.words : 1);
+            std::printf("%-16s %-6s %8zu %7zu %10.1f %7zu %6.1f%% %7.1f%% %6.1f%% %6.1f%% %9.1f%%\n", label.c_str(),
+                        name, f.words, f.links, perThousand, f.links - f.faulty, Share(f.faulty, f.links),
+                        Share(f.farTarget, f.links), Share(f.cutWord, f.links), Share(f.shortHeading, f.links),
+                        Share(f.otherChapter, f.links));
         }
     }
     return 0;

@@ -28,8 +28,9 @@ shift 2
       /^[ \t]*$/ { next }
       /^[^ ]/ { print "..." $0; options = ($0 ~ /オプション|OPTIONS/); next }
       /^   [^ ]/ { sub(/^ +/, ""); print "...." $0; next }
-      options && /^       -/ { sub(/^ +/, ""); opt = $0; sub(/[ ,].*/, "", opt); print "....." opt; rest = substr($0, length(opt) + 1);
-                    sub(/^[ ,]+/, "", rest); if (rest != "") print body(rest); next }
+      options && /^       -/ {
+        sub(/^ +/, ""); opt = $0; sub(/[ ,].*/, "", opt); print "....." opt
+        rest = substr($0, length(opt) + 1); sub(/^[ ,]+/, "", rest); if (rest != "") print body(rest); next }
       { sub(/^ +/, ""); print body($0) }'
   done
 } >"$out"

@@ -6,7 +6,8 @@
 #include <vector>
 
 // The smart link rule, an export's link step in place of LinkHeadings, over the same headings in link order
-// (SortHeadings). Mentions are taken as there: longest heading text first, no overlaps, a match only on character boundaries outside markup. Then:
+// (SortHeadings). Mentions are taken as there: longest heading text first, no overlaps, a match only on character
+// boundaries outside markup. Then:
 // - a heading of one character, or of one or two ASCII characters, is not linked (IsShortHeading);
 // - a mention that cuts an ASCII word is not linked (CutsWord);
 // - of several headings with the mention's text, the nearest one is the target (CNearestHeading); when that is
