@@ -367,12 +367,16 @@ TEST_F(CliTest, CompletionsOfferEveryOption)
                                  "_quillmere_convert; echo ${COMPREPLY[*]}'";
     Result r = Run("--version >/dev/null; " + complete);
     EXPECT_EQ(r.out, "--links --link-report\nsmart\n") << r.err;
-    // zsh parses the zsh file and takes it as the completion of the command.
-    r = Run("--version >/dev/null; zsh -n \"" QUILLMERE_COMPLETIONS "/_quillmere-convert\" && "
-            "zsh -f -c 'fpath=(\"" QUILLMERE_COMPLETIONS "\" $fpath); autoload -U compinit; "
-            "compinit -u -D; print ${_comps[quillmere-convert]}'");
-    EXPECT_EQ(r.out, "_quillmere-convert\n") << r.err;
-    EXPECT_EQ(r.err, "");
+    // So does zsh, typed into as a user types.
+    const std::pair<std::string, std::string> zshCases[] = {
+        {"quillmere-convert --li", "--links        -- which mentions of headings become links"},
+        {"quillmere-convert --links ", "smart  -- the mentions a reader can trust"},
+    };
+    for (const auto& [typed, shown] : zshCases) {
+        r = Run("--version >/dev/null; zsh -f '" QUILLMERE_SOURCE "/tests/zsh_complete.zsh' '" QUILLMERE_COMPLETIONS
+                "' '" + typed + "' '" + shown + "'");
+        EXPECT_NE(r.out.find(shown), std::string::npos) << typed << ": " << r.out << r.err;
+    }
 }
 
 TEST_F(CliTest, HelpAndVersion)
