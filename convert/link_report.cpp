@@ -45,16 +45,27 @@ public:
     explicit CReportWriter(const COutline& outline) : m_outline(outline)
     {
         for (const auto& item : outline.m_items) {
-            if (item->m_nKind == ITEM_HEADING) m_headings.emplace(item->m_nId, item);
+            if (item->m_nKind != ITEM_HEADING) continue;
+            m_headingAt.emplace(&item->m_page, m_headings.size());
+            m_headings.push_back(item);
         }
         m_out = "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n";
     }
 
-    void Row(int sourceId, int targetId, std::string_view text, const char* rule)
+    const std::vector<const COutlineItem*>& Headings() const { return m_headings; }
+
+    // The heading a link points at: the one whose page field it points into.
+    const COutlineItem* TargetOf(const COutlineItem& link) const
     {
-        Heading(sourceId);
+        const auto it = m_headingAt.find(link.m_pTargetPage);
+        return it == m_headingAt.end() ? nullptr : m_headings[it->second];
+    }
+
+    void Row(const COutlineItem* source, const COutlineItem* target, std::string_view text, const char* rule)
+    {
+        Heading(source);
         m_out += '\t';
-        Heading(targetId);
+        Heading(target);
         m_out += '\t';
         AppendField(m_out, m_outline.m_codePage, text);
         m_out += '\t';
@@ -65,22 +76,22 @@ public:
     std::string Take() { return std::move(m_out); }
 
 private:
-    void Heading(int id)
+    void Heading(const COutlineItem* heading)
     {
-        const auto it = m_headings.find(id);
-        if (it == m_headings.end()) {
+        if (heading == nullptr) {
             m_out += '\t';
             return;
         }
-        AppendField(m_out, m_outline.m_codePage, it->second->m_strText.str());
+        AppendField(m_out, m_outline.m_codePage, heading->m_strText.str());
         m_out += '\t';
-        m_out += CodePageToUtf8(m_outline.m_codePage, it->second->m_page.str());
+        m_out += CodePageToUtf8(m_outline.m_codePage, heading->m_page.str());
         m_out += '#';
-        m_out += AnchorName(id).str();
+        m_out += AnchorName(heading->m_nId).str();
     }
 
     const COutline& m_outline;
-    std::unordered_map<int, const COutlineItem*> m_headings;
+    std::vector<const COutlineItem*> m_headings;                  // outline order
+    std::unordered_map<const CPageName*, std::size_t> m_headingAt; // by the address of the heading's page field
     std::string m_out;
 };
 
@@ -89,21 +100,24 @@ private:
 std::string LinkReport(const COutline& outline, const std::vector<CDroppedMention>& dropped)
 {
     CReportWriter report(outline);
+    const std::vector<const COutlineItem*>& headings = report.Headings();
+    const auto headingAt = [&](std::size_t i) { return i < headings.size() ? headings[i] : nullptr; };
     std::size_t next = 0;
     // The dropped mentions are in the order of their bodies, so each body's come right after its links.
-    const auto dropsOf = [&](int body) {
-        for (; next < dropped.size() && dropped[next].sourceId == body; ++next)
-            report.Row(body, dropped[next].targetId, dropped[next].text->str(), RuleName(dropped[next].reason));
+    const auto dropsOf = [&](std::size_t body) {
+        for (; next < dropped.size() && dropped[next].sourceHeading == body; ++next)
+            report.Row(headingAt(body), headingAt(dropped[next].targetHeading), dropped[next].text->str(),
+                       RuleName(dropped[next].reason));
     };
-    int body = -1;
+    std::size_t passed = 0; // headings passed so far; the body in hand is the last one's
     for (const auto& item : outline.m_items) {
         if (item->m_nKind == ITEM_HEADING) {
-            dropsOf(body);
-            body = item->m_nId;
-        } else if (item->m_nKind == ITEM_LINK) {
-            report.Row(item->m_nParentId, item->m_nTargetId, item->m_strText.str(), "");
+            if (passed > 0) dropsOf(passed - 1);
+            ++passed;
+        } else if (item->m_nKind == ITEM_LINK && passed > 0) {
+            report.Row(headingAt(passed - 1), report.TargetOf(*item), item->m_strText.str(), "");
         }
     }
-    dropsOf(body);
+    if (passed > 0) dropsOf(passed - 1);
     return report.Take();
 }

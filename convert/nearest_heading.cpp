@@ -12,8 +12,19 @@ CNearestHeading::CNearestHeading(std::vector<std::size_t> groupOf, const std::ve
     m_parent.resize(n + 1, n);
     m_end.resize(n + 1);
     m_nextSame.assign(n, kNone);
+    // A heading's subtree must follow it without a gap, so a parent that the walk has left already (the reader
+    // gives one after a second root heading) does not count: such a heading stands at the top.
+    std::vector<bool> open(n + 1, false);
+    open[n] = true;
+    std::vector<std::size_t> path{n};
     for (std::size_t h = 0; h < n; ++h) {
-        if (parentOf[h] != kNone) m_parent[h] = parentOf[h];
+        if (parentOf[h] != kNone && open[parentOf[h]]) m_parent[h] = parentOf[h];
+        while (path.back() != m_parent[h]) {
+            open[path.back()] = false;
+            path.pop_back();
+        }
+        path.push_back(h);
+        open[h] = true;
         m_end[h] = h + 1;
         if (m_groupOf[h] == kNone) continue;
         std::size_t& last = m_lastOf[m_groupOf[h]];

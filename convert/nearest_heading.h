@@ -18,7 +18,8 @@ public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     // groupOf: each heading's group, kNone for one in no group; parentOf: each heading's parent heading, kNone for a
-    // heading without one. A parent comes before its children.
+    // heading without one. A parent comes before its children; one that is not an ancestor of the heading before
+    // its child (whose subtree the child would not follow) is taken as none.
     CNearestHeading(std::vector<std::size_t> groupOf, const std::vector<std::size_t>& parentOf, std::size_t groups);
 
     void Enter(std::size_t heading);

@@ -44,7 +44,8 @@ void CollectGroups(const COutline& outline, const std::vector<const COutlineItem
         if (item->m_nKind != ITEM_HEADING) continue;
         const auto parent = indexOfId.find(item->m_nParentId);
         groups.parentOf.push_back(parent == indexOfId.end() ? kNone : parent->second);
-        indexOfId.emplace(item->m_nId, groups.headings.size());
+        // After a second root heading ids start again; a parent id names the latest heading that has it.
+        indexOfId[item->m_nId] = groups.headings.size();
         const auto group = groupOfText.find(item->m_strText.str());
         groups.groupOf.push_back(group == groupOfText.end() ? kNone : group->second);
         groups.headings.push_back(item);
@@ -173,8 +174,8 @@ public:
             if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
             const std::optional<MentionDrop> drop = Drop(*c, text, end, body);
             if (drop) {
-                m_dropped.push_back(
-                    {m_groups.headings[body]->m_nId, m_groups.headings[c->target]->m_nId, TextOf(*c), *drop});
+                m_dropped.push_back({m_groups.headings[body]->m_nId, m_groups.headings[c->target]->m_nId, body,
+                                     c->target, TextOf(*c), *drop});
                 if (*drop != MentionDrop::Repeated) continue;
             } else {
                 m_linkedIn[c->target] = body;

@@ -38,4 +38,17 @@ TEST_F(LinkReportTest, EveryLinkAndEveryDroppedMentionWithItsRule)
     EXPECT_EQ(Report(LinkRule::None), header);
 }
 
+TEST_F(LinkReportTest, HeadingsOfSeveralRootsWhoseIdsRepeat)
+{
+    // Ids: A 0, Opt 1, x 2, then B 0, Note 1, its text 2, Opt 3. The pages are named after the first root.
+    LoadLines({".A", "..Opt", "x", ".B", "..Note", "See Opt and Opt.", "..Opt"});
+    SetOptions(0, true, false, true);
+    options.links = LinkRule::Smart;
+    const ExportResult result = Export();
+    EXPECT_EQ(LinkReport(outline, result.droppedMentions),
+              "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n"
+              "Note\tAcontent.html#000001\tOpt\tAcontent.html#000003\tOpt\t\n"
+              "Note\tAcontent.html#000001\tOpt\tAcontent.html#000003\tOpt\trepeated\n");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -66,6 +67,32 @@ TEST(NearestHeading, AgreesWithComparingEveryHeadingOfTheGroup)
             ASSERT_EQ(nearest.Current(), h);
             for (std::size_t g = 0; g < groups; ++g)
                 ASSERT_EQ(nearest.Nearest(g), NearestByHand(parentOf, groupOf, h, g)) << "round " << round;
+        }
+    }
+}
+
+TEST(NearestHeading, ParentsThatAreNoOpenAncestor)
+{
+    // Any earlier heading as parent, as a second root heading leaves them: every answer is a heading of the group.
+    std::mt19937 random(5);
+    for (int round = 0; round < 200; ++round) {
+        const std::size_t n = 1 + random() % 30;
+        const std::size_t groups = 1 + random() % 3;
+        std::vector<std::size_t> parentOf(n, kNone), groupOf(n);
+        for (std::size_t h = 0; h < n; ++h) {
+            parentOf[h] = h == 0 || random() % 4 == 0 ? kNone : random() % h;
+            groupOf[h] = random() % groups;
+        }
+        CNearestHeading nearest(groupOf, parentOf, groups);
+        for (std::size_t h = 0; h < n; ++h) {
+            nearest.Enter(h);
+            for (std::size_t g = 0; g < groups; ++g) {
+                const std::size_t chosen = nearest.Nearest(g);
+                if (chosen != kNone) {
+                    ASSERT_EQ(groupOf[chosen], g) << "round " << round;
+                }
+                ASSERT_EQ(chosen == kNone, std::find(groupOf.begin(), groupOf.end(), g) == groupOf.end());
+            }
         }
     }
 }
