@@ -16,6 +16,7 @@ target_sources(quillmere_engine PRIVATE
   html/heading_ids.cpp
   html/page_language.cpp
   html/script_string.cpp
+  html/modern_site.cpp
 )
 quillmere_embed_asset(quillmere_engine html/assets/site.css kSiteStyleSheet)
 quillmere_embed_asset(quillmere_engine html/assets/tree.js kTreeScript)
