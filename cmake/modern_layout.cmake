@@ -17,6 +17,8 @@ target_sources(quillmere_engine PRIVATE
   html/page_language.cpp
   html/script_string.cpp
   html/modern_site.cpp
+  html/url_name.cpp
+  html/modern_page_parts.cpp
 )
 quillmere_embed_asset(quillmere_engine html/assets/site.css kSiteStyleSheet)
 quillmere_embed_asset(quillmere_engine html/assets/tree.js kTreeScript)

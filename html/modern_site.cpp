@@ -2,6 +2,8 @@
 
 #include "html/heading_ids.h"
 #include "html/page_language.h"
+#include "html/url_name.h"
+#include "outline/encoding.h"
 
 namespace {
 
@@ -38,6 +40,21 @@ void GiveIds(std::vector<CModernHeading>& headings, CodePage cp, bool numbered)
     }
 }
 
+std::string EscapedAttribute(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 const CModernHeading* CModernSite::Target(const COutlineItem& link) const
@@ -46,20 +63,40 @@ const CModernHeading* CModernSite::Target(const COutlineItem& link) const
     return it == m_byPageField.end() ? nullptr : &headings[it->second];
 }
 
-CModernSite BuildModernSite(const COutlineItemList& items, CodePage cp, bool numbered, const std::string& language)
+CModernSite BuildModernSite(const COutlineItemList& items, const CModernSettings& settings)
 {
+    const CodePage cp = settings.codePage;
     CModernSite site;
     bool japanese = false;
     for (const auto& item : items) {
-        if (site.pages.empty() || !(item->m_strPage == site.pages.back())) site.pages.push_back(item->m_strPage);
-        if (language.empty() && !japanese && (item->m_nKind == ITEM_TEXT || item->m_nKind == ITEM_HEADING))
+        if (site.pages.empty() || !(item->m_strPage == site.pages.back())) {
+            site.pages.push_back(item->m_strPage);
+            site.pageSections.push_back(-1);
+        }
+        if (settings.language.empty() && !japanese && (item->m_nKind == ITEM_TEXT || item->m_nKind == ITEM_HEADING))
             japanese = HoldsJapanese(cp, item->m_strText.str());
         if (item->m_nKind != ITEM_HEADING) continue;
         site.m_byPageField.emplace(&item->m_strPage, site.headings.size());
+        if (site.pageSections.back() < 0) site.pageSections.back() = static_cast<int>(site.headings.size());
         site.headings.push_back({item.get(), -1, 1, static_cast<int>(site.pages.size()) - 1, {}});
     }
     PlaceInTree(site.headings);
-    GiveIds(site.headings, cp, numbered);
-    site.language = !language.empty() ? language : japanese ? "ja" : "en";
+    GiveIds(site.headings, cp, settings.numbered);
+
+    const auto href = [&](const CString& name) { return PercentEncoded(settings.diskName(name)); };
+    for (const CPageName& page : site.pages) site.pageHrefs.push_back(href(CString(page.str())));
+    site.codePage = cp;
+    site.language = EscapedAttribute(!settings.language.empty() ? settings.language : japanese ? "ja" : "en");
+    site.charset = cp == CodePage::Utf8 ? "UTF-8" : "Shift_JIS";
+    site.title = items.empty() ? std::string() : items.front()->m_strText.str();
+    site.contentsLabel = site.language.starts_with("ja") ? Utf8ToCodePage(cp, "目次") : "Contents";
+    site.styleSheetName = settings.prefix + "site.css";
+    site.scriptName = settings.prefix + "tree.js";
+    site.treePageName = settings.prefix + "tree.html";
+    site.startPageName = settings.prefix + "index.html";
+    site.styleSheetHref = href(site.styleSheetName);
+    site.scriptHref = href(site.scriptName);
+    site.treePageHref = href(site.treePageName);
+    if (settings.useStyleSheet) site.userStyleSheetHref = EscapedAttribute(settings.styleSheet.str());
     return site;
 }

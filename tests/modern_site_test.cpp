@@ -31,7 +31,13 @@ protected:
     {
         SetOptions(splitLevel, false, numberItems, true);
         converter.Export();
-        return BuildModernSite(converter.m_items, converter.m_codePage, converter.m_bNumbered, language);
+        CModernSettings settings;
+        settings.codePage = converter.m_codePage;
+        settings.numbered = converter.m_bNumbered;
+        settings.language = language;
+        settings.prefix = converter.FilePrefix();
+        settings.diskName = [](const CString& name) { return name.str(); };
+        return BuildModernSite(converter.m_items, settings);
     }
 
     static std::vector<HeadingView> Headings(const CModernSite& site)
