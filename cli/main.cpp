@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <string>
 
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     std::string styleSheet;
     bool noStyleSheet = false;
     std::string encoding = "auto";
+    std::string layout = "frameset";
     std::string file;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
@@ -49,6 +51,19 @@ int main(int argc, char** argv)
         {"auto", EncodingMode::Auto}, {"utf-8", EncodingMode::Utf8}, {"cp932", EncodingMode::Cp932}};
     app.add_option("--encoding", encoding, "Code page of the outline: auto, utf-8 or cp932")
         ->check(CLI::IsMember({"auto", "utf-8", "cp932"}));
+    app.add_option("--layout", layout,
+                   "frameset: a frameset page with the tree and content frames (default); modern: content pages "
+                   "that each show the tree in a sidebar, for deep links, phones and print")
+        ->check(CLI::IsMember({"frameset", "modern"}));
+    app.add_option("--lang", options.language,
+                   "Language of the modern layout's pages, such as ja or en-GB (default: ja when the text holds kana "
+                   "or kanji, else en)")
+        ->check([](const std::string& tag) {
+            static const std::regex kTag("[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*");
+            return std::regex_match(tag, kTag) ? std::string() : "not a language tag such as ja or en-GB: " + tag;
+        });
+    app.add_flag("--write-stylesheet", options.writeStyleSheet,
+                 "Write the linked style sheet from the default style when no file of that name exists yet");
     app.add_option("FILE", file, "The outline text file")->required();
     app.set_version_flag("--version", std::string("quillmere-convert ") + QUILLMERE_VERSION);
 
@@ -79,6 +94,7 @@ int main(int argc, char** argv)
     }
 
     const COutline& outline = converter.Outline();
+    options.layout = layout == "modern" ? Layout::Modern : Layout::Frameset;
     options.allowTags = !noTags;
     options.noSelfLinks = !allowSelfLinks;
     options.useStyleSheet = !noStyleSheet;

@@ -19,6 +19,12 @@ target_sources(quillmere_engine PRIVATE
   html/modern_site.cpp
   html/url_name.cpp
   html/modern_page_parts.cpp
+  html/modern_content_pages.cpp
+  html/modern_tree_page.cpp
+  html/modern_start_page.cpp
+  html/modern_tree_script.cpp
+  html/site_stylesheet.cpp
+  html/modern_site_writer.cpp
 )
 quillmere_embed_asset(quillmere_engine html/assets/site.css kSiteStyleSheet)
 quillmere_embed_asset(quillmere_engine html/assets/tree.js kTreeScript)

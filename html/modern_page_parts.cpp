@@ -9,7 +9,6 @@ std::string ModernHead(const CModernSite& site, std::string_view title, bool wit
     head += "</title>\n<link rel=\"stylesheet\" href=\"" + site.styleSheetHref + "\">\n";
     if (!site.userStyleSheetHref.empty()) head += "<link rel=\"stylesheet\" href=\"" + site.userStyleSheetHref + "\">\n";
     if (withScript) head += "<script src=\"" + site.scriptHref + "\" defer></script>\n";
-    head += "</head>\n";
     return head;
 }
 
@@ -22,7 +21,7 @@ std::string ContentPageOpening(const CModernSite& site, std::size_t page)
         title = site.headings[static_cast<std::size_t>(section)].item->m_strText.str() + " &#8212; ";
     title += site.title;
     std::string opening = ModernHead(site, title, true);
-    opening += "<body>\n<nav class=\"qm-nav\" id=\"";
+    opening += "</head>\n<body class=\"qm-site\">\n<nav class=\"qm-nav\" id=\"";
     opening += kNavId;
     opening += "\" data-page=\"" + std::to_string(page) + "\" aria-label=\"" + site.contentsLabel + "\">\n";
     opening += "<a class=\"qm-tree-page\" href=\"" + site.treePageHref + "\">" + site.contentsLabel + "</a>\n";
@@ -56,11 +55,19 @@ void AppendModernLink(std::string& out, const CModernSite& site, const COutlineI
         return;
     }
     out += "<a href=\"";
-    if (!(link.m_strPage == site.pages[static_cast<std::size_t>(target->page)]))
+    if (!(link.m_page == site.pages[static_cast<std::size_t>(target->page)]))
         out += site.pageHrefs[static_cast<std::size_t>(target->page)];
     out += "#";
     out += target->id;
     out += "\">";
     out += link.m_strText.str();
     out += "</a>";
+}
+
+void AppendHeadingHref(std::string& out, const CModernSite& site, std::size_t i)
+{
+    const CModernHeading& heading = site.headings[i];
+    out += site.pageHrefs[static_cast<std::size_t>(heading.page)];
+    out += "#";
+    out += heading.id;
 }

@@ -4,25 +4,22 @@
 #include "html/page_language.h"
 #include "html/url_name.h"
 #include "outline/encoding.h"
+#include "outline/parent_climb.h"
 
 namespace {
 
-// The headings' places in the tree, from their parent ids: the stack holds the parent id of the first heading and
-// then the id of each heading whose children are open, with the index of that heading beside it. Climbing back
-// stops at the bottom, where a second root leaves a parent id missing.
+// The headings' places in the tree, by the climb over their parent ids that the tree page follows. Beside each
+// open level stands the index of the heading that opened it: the heading just before its first child.
 void PlaceInTree(std::vector<CModernHeading>& headings)
 {
-    std::vector<std::pair<int, int>> open; // parent id, index of that heading (-1 below the first)
+    CParentClimb climb;
+    std::vector<int> parents;
     for (std::size_t i = 0; i < headings.size(); ++i) {
-        const int p = headings[i].item->m_nParentId;
-        if (open.empty()) {
-            open.emplace_back(p, -1);
-        } else {
-            while (open.back().first > p && open.size() > 1) open.pop_back();
-            if (open.back().first != p) open.emplace_back(p, static_cast<int>(i) - 1);
-        }
-        headings[i].parent = open.back().second;
-        headings[i].depth = static_cast<int>(open.size());
+        const CParentClimb::Step step = climb.Enter(headings[i].item->m_nParentId);
+        parents.resize(parents.size() - step.closed);
+        if (step.opened) parents.push_back(static_cast<int>(i) - 1);
+        headings[i].parent = parents.back();
+        headings[i].depth = static_cast<int>(climb.Depth());
     }
 }
 
@@ -63,40 +60,42 @@ const CModernHeading* CModernSite::Target(const COutlineItem& link) const
     return it == m_byPageField.end() ? nullptr : &headings[it->second];
 }
 
-CModernSite BuildModernSite(const COutlineItemList& items, const CModernSettings& settings)
+CModernSite BuildModernSite(const COutline& outline, const ExportOptions& options)
 {
-    const CodePage cp = settings.codePage;
+    const CodePage cp = outline.m_codePage;
     CModernSite site;
     bool japanese = false;
-    for (const auto& item : items) {
-        if (site.pages.empty() || !(item->m_strPage == site.pages.back())) {
-            site.pages.push_back(item->m_strPage);
+    for (const auto& item : outline.m_items) {
+        if (site.pages.empty() || !(item->m_page == site.pages.back())) {
+            site.pages.push_back(item->m_page);
             site.pageSections.push_back(-1);
         }
-        if (settings.language.empty() && !japanese && (item->m_nKind == ITEM_TEXT || item->m_nKind == ITEM_HEADING))
+        if (options.language.empty() && !japanese && (item->m_nKind == ITEM_TEXT || item->m_nKind == ITEM_HEADING))
             japanese = HoldsJapanese(cp, item->m_strText.str());
         if (item->m_nKind != ITEM_HEADING) continue;
-        site.m_byPageField.emplace(&item->m_strPage, site.headings.size());
+        site.m_byPageField.emplace(&item->m_page, site.headings.size());
         if (site.pageSections.back() < 0) site.pageSections.back() = static_cast<int>(site.headings.size());
         site.headings.push_back({item.get(), -1, 1, static_cast<int>(site.pages.size()) - 1, {}});
     }
     PlaceInTree(site.headings);
-    GiveIds(site.headings, cp, settings.numbered);
+    GiveIds(site.headings, cp, outline.m_bNumbered);
 
-    const auto href = [&](const CString& name) { return PercentEncoded(settings.diskName(name)); };
+    const std::size_t dirLength = outline.m_strDir.str().size();
+    const auto href = [&](const CString& name) { return PercentEncoded(outline.PagePath(name).substr(dirLength)); };
     for (const CPageName& page : site.pages) site.pageHrefs.push_back(href(CString(page.str())));
     site.codePage = cp;
-    site.language = EscapedAttribute(!settings.language.empty() ? settings.language : japanese ? "ja" : "en");
+    site.language = EscapedAttribute(!options.language.empty() ? options.language : japanese ? "ja" : "en");
     site.charset = cp == CodePage::Utf8 ? "UTF-8" : "Shift_JIS";
-    site.title = items.empty() ? std::string() : items.front()->m_strText.str();
+    site.title = outline.m_items.empty() ? std::string() : outline.m_items.front()->m_strText.str();
     site.contentsLabel = site.language.starts_with("ja") ? Utf8ToCodePage(cp, "目次") : "Contents";
-    site.styleSheetName = settings.prefix + "site.css";
-    site.scriptName = settings.prefix + "tree.js";
-    site.treePageName = settings.prefix + "tree.html";
-    site.startPageName = settings.prefix + "index.html";
+    const CString prefix = outline.FilePrefix();
+    site.styleSheetName = prefix + "site.css";
+    site.scriptName = prefix + "tree.js";
+    site.treePageName = prefix + "tree.html";
+    site.startPageName = prefix + "index.html";
     site.styleSheetHref = href(site.styleSheetName);
     site.scriptHref = href(site.scriptName);
     site.treePageHref = href(site.treePageName);
-    if (settings.useStyleSheet) site.userStyleSheetHref = EscapedAttribute(settings.styleSheet.str());
+    if (options.useStyleSheet) site.userStyleSheetHref = EscapedAttribute(options.styleSheet.str());
     return site;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "outline/outline_converter.h"
+#include "outline/export_options.h"
+#include "outline/outline.h"
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,17 +15,6 @@ struct CModernHeading {
     int depth = 1;    // 1 for a root; the nesting the tree shows, which the heading's element follows
     int page = 0;     // index of its content page
     std::string id;   // its id, unique on its page
-};
-
-// What a modern site is made from besides its items.
-struct CModernSettings {
-    CodePage codePage = CodePage::Utf8;
-    bool numbered = false;       // the headings carry outline numbers
-    std::string language;        // given by the user; empty: "ja" when the text holds kana or kanji, else "en"
-    CString prefix;              // the prefix of every file name of the site
-    bool useStyleSheet = false;  // the user's style sheet is linked after the default one
-    CString styleSheet;          // its name, as given
-    std::function<std::string(const CString& pageName)> diskName; // a page's file name on disk
 };
 
 // What the writers of the modern layout share, worked out once per export in one pass over the items. Every
@@ -50,7 +39,7 @@ struct CModernSite {
     const CModernHeading* Target(const COutlineItem& link) const;
 
 private:
-    friend CModernSite BuildModernSite(const COutlineItemList&, const CModernSettings&);
+    friend CModernSite BuildModernSite(const COutline&, const ExportOptions&);
     std::unordered_map<const CPageName*, std::size_t> m_byPageField;
 };
 
@@ -59,5 +48,7 @@ inline constexpr const char* kNavId = "qm-nav";
 inline constexpr const char* kMainId = "qm-main";
 inline constexpr const char* kPanelId = "qm-panel";
 
-// Builds the site of items that the passes and the page assignment are done with.
-CModernSite BuildModernSite(const COutlineItemList& items, const CModernSettings& settings);
+// Builds the site of an outline whose passes and page assignment are done. The language is options.language, or
+// "ja" when the text holds kana or kanji, else "en"; the user's style sheet is linked when options.useStyleSheet
+// is set and its name is not empty.
+CModernSite BuildModernSite(const COutline& outline, const ExportOptions& options);

@@ -30,14 +30,9 @@ protected:
     CModernSite Export(int splitLevel, bool numberItems, const std::string& language = "")
     {
         SetOptions(splitLevel, false, numberItems, true);
-        converter.Export();
-        CModernSettings settings;
-        settings.codePage = converter.m_codePage;
-        settings.numbered = converter.m_bNumbered;
-        settings.language = language;
-        settings.prefix = converter.FilePrefix();
-        settings.diskName = [](const CString& name) { return name.str(); };
-        return BuildModernSite(converter.m_items, settings);
+        options.language = language;
+        OutlineFixture::Export();
+        return BuildModernSite(outline, options);
     }
 
     static std::vector<HeadingView> Headings(const CModernSite& site)
@@ -86,7 +81,7 @@ TEST_F(ModernSiteTest, LinksFindTheirTargetHeading)
     LoadLines(kOutline);
     const CModernSite site = Export(1, false);
     std::vector<std::string> targets;
-    for (const auto& item : converter.m_items) {
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind != ITEM_LINK) continue;
         const CModernHeading* target = site.Target(*item);
         ASSERT_NE(target, nullptr);
