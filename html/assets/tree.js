@@ -255,7 +255,10 @@
       : count > matches.length ? words.some(matches.length, count) : words.found(count);
   }
 
-  filter.addEventListener('input', () => renderFilter(filter.value));
+  filter.addEventListener('input', () => {
+    renderFilter(filter.value);
+    nav.scrollTop = 0;
+  });
   filter.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
       const first = list.querySelector('mark')?.closest('a') ?? list.querySelector('a');

@@ -4,6 +4,7 @@ import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { convert } from '../lib/convert.js';
+import { makeOutline } from '../lib/generated-outline.js';
 import { checkLinks } from '../lib/linkcheck.js';
 import { outDir } from '../lib/paths.js';
 import { loadSites } from '../lib/sites.js';
@@ -19,22 +20,6 @@ describe('link check of the example sites', () => {
     });
   }
 });
-
-// An outline of `count` headings: chapters of sections of subsections, and so on down to `depth` dots,
-// `fanout` children each; every body mentions two headings elsewhere in the outline.
-function makeOutline({ title, count, depth, fanout, name }) {
-  const lines = [`.${title}`, `Start at ${name(1)}.`];
-  let made = 1;
-  const visit = (level) => {
-    for (let i = 0; i < fanout && made < count; i++) {
-      const n = made++;
-      lines.push(`${'.'.repeat(level)}${name(n)}`, `See ${name((n * 7919) % count || 1)} and ${name((n * 31) % count || 1)}.`);
-      if (level < depth) visit(level + 1);
-    }
-  };
-  while (made < count) visit(2);
-  return `${lines.join('\n')}\n`;
-}
 
 const LARGE = [
   { title: 'Big', count: 10000, depth: 4, fanout: 12, name: (n) => `Topic ${n}`, args: ['--split-level', '3'] },
