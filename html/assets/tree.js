@@ -121,12 +121,16 @@
   const lists = new Map();   // node -> the list of its children, once rendered
   let current = null;
 
-  function entry(i, marked) {
+  function entry(i, typed) {
     const item = element('li');
     const row = element('div', { class: 'qm-entry' });
     const link = element('a', { href: href(i) });
-    if (marked) appendMarked(link, nodes[i][TEXT], marked);
-    else link.textContent = nodes[i][TEXT];
+    if (typed !== undefined) {
+      link.classList.add('qm-match');
+      appendMarked(link, nodes[i][TEXT], typed);
+    } else {
+      link.textContent = nodes[i][TEXT];
+    }
     if (firstChild[i] >= 0) {
       const toggle = element('button', { class: 'qm-toggle', type: 'button', 'aria-expanded': 'false',
         'aria-label': nodes[i][TEXT] });
@@ -198,20 +202,24 @@
 
   // --- The filter: the headings whose text holds the typed text, with the branches above them.
   let keys = null;
+  let firstMatch = null; // the first heading the filter found, which Enter opens
   const normalize = (text) => text.normalize('NFKC').toLowerCase();
 
-  function appendMarked(link, text, query) {
-    const at = text.toLowerCase().indexOf(query);
+  // Marks the typed text where the heading holds it as typed; a match through width or case folding alone is
+  // shown by the entry's match style only.
+  function appendMarked(link, text, typed) {
+    const at = typed ? text.toLowerCase().indexOf(typed) : -1;
     if (at < 0) {
       link.textContent = text;
       return;
     }
-    link.append(text.slice(0, at), element('mark', {}, text.slice(at, at + query.length)),
-      text.slice(at + query.length));
+    link.append(text.slice(0, at), element('mark', {}, text.slice(at, at + typed.length)),
+      text.slice(at + typed.length));
   }
 
   function renderFilter(typed) {
     const query = normalize(typed.trim());
+    firstMatch = null;
     if (!query) {
       renderTree();
       if (current !== null) showCurrent(current);
@@ -224,6 +232,7 @@
       if (!keys[i].includes(query)) continue;
       if (count++ < SHOWN_MATCHES) matches.push(i);
     }
+    firstMatch = matches.length ? matches[0] : null;
     // Each shown node with every ancestor, each node taken once: walking up stops at a node already taken.
     const shown = new Uint8Array(nodes.length);
     for (const m of matches) {
@@ -261,8 +270,7 @@
   });
   filter.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
-      const first = list.querySelector('mark')?.closest('a') ?? list.querySelector('a');
-      if (first) first.click();
+      if (firstMatch !== null) links.get(firstMatch)?.click();
     } else if (event.key === 'Escape') {
       filter.value = '';
       renderFilter('');
