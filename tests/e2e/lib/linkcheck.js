@@ -26,10 +26,10 @@ const unescapeUrl = (text) => text.replace(/(%[0-9A-Fa-f]{2})+/g, (run) => {
 
 const attribute = (element, name) => element.attrs.find((a) => a.name === name)?.value;
 
-function readPage(file) {
+function readPage(file, encoding) {
   const anchors = new Set();
   const references = [];
-  for (const element of elements(parse(readFileSync(file, 'utf8')))) {
+  for (const element of elements(parse(new TextDecoder(encoding).decode(readFileSync(file))))) {
     const id = attribute(element, 'id');
     if (id !== undefined) anchors.add(id);
     if (element.tagName === 'a' && attribute(element, 'name') !== undefined) anchors.add(attribute(element, 'name'));
@@ -39,12 +39,16 @@ function readPage(file) {
   return { anchors, references };
 }
 
+// The anchors (ids and <a name>s) of a page.
+export const anchorsOf = (file, encoding = 'utf-8') => readPage(file, encoding).anchors;
+
 // Returns how many references were checked and one problem per broken one: { page, reference, problem }.
-export function checkLinks(siteDir) {
+// The pages are read in the given encoding.
+export function checkLinks(siteDir, encoding = 'utf-8') {
   const dir = resolve(siteDir);
   const pages = new Map();
   const pageOf = (file) => {
-    if (!pages.has(file)) pages.set(file, readPage(file));
+    if (!pages.has(file)) pages.set(file, readPage(file, encoding));
     return pages.get(file);
   };
   const problems = [];

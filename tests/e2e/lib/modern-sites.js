@@ -1,5 +1,6 @@
 // The sites of the modern layout that its browser tests run on: both examples at several split levels, one of
-// them read from Shift_JIS, and a generated outline of 10,000 headings with Japanese texts.
+// them read from Shift_JIS, and a generated outline of 10,000 headings with Japanese texts. The user's style sheet
+// is written by the converter (style 'write'), placed beside the pages ('user') or not linked (false).
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
@@ -8,16 +9,19 @@ import { makeOutline } from './generated-outline.js';
 import { examplesDir, sitesDir } from './paths.js';
 
 export const LARGE_COUNT = 10000;
+// The user's style sheet: linked after the default one, it overrides the default's text colour.
+export const USER_STYLE_RULE = '.qm-main { color: rgb(1, 2, 3) }\n';
+export const USER_COLOR = 'rgb(1, 2, 3)';
 
 export const MODERN_SITES = [
-  { name: 'modern-en-split1', example: 'guide.txt', split: 1, number: false, tags: true },
-  { name: 'modern-en-split0-numbered', example: 'guide.txt', split: 0, number: true, tags: false },
-  { name: 'modern-ja-split2', example: 'notes-ja.txt', split: 2, number: false, tags: true },
+  { name: 'modern-en-split1', example: 'guide.txt', split: 1, number: false, tags: true, style: 'write' },
+  { name: 'modern-en-split0-numbered', example: 'guide.txt', split: 0, number: true, tags: false, style: 'user' },
+  { name: 'modern-ja-split2', example: 'notes-ja.txt', split: 2, number: false, tags: true, style: 'user' },
   { name: 'modern-ja-sjis-split3-numbered', example: 'notes-ja.txt', split: 3, number: true, tags: false,
-    shiftJis: true },
+    style: false, shiftJis: true },
   { name: 'modern-large', generated: { title: '大きな手引き', count: LARGE_COUNT, depth: 4, fanout: 12,
     name: (n) => `トピック${n}`, body: (a, b) => `${a}と${b}を参照。` }, split: 2, number: false, tags: true,
-  large: true },
+  style: 'write', large: true },
 ];
 
 function converterArgs(site) {
@@ -25,6 +29,8 @@ function converterArgs(site) {
   if (site.number) args.push('--number');
   if (!site.tags) args.push('--no-tags');
   if (site.shiftJis) args.push('--encoding', 'cp932');
+  if (site.style === 'write') args.push('--write-stylesheet');
+  if (site.style === false) args.push('--no-stylesheet');
   return args;
 }
 
@@ -39,6 +45,7 @@ export function buildModernSite(site) {
   else cpSync(join(examplesDir, site.example), source);
   const start = convert(source, converterArgs(site));
   const prefix = basename(start).slice(0, -'index.html'.length);
+  if (site.style === 'user') writeFileSync(join(dir, `${prefix}.css`), USER_STYLE_RULE);
   const { generated, ...described } = site;
   return { ...described, source, dir: dirname(start), start, prefix, encoding: site.shiftJis ? 'shift_jis' : 'utf-8' };
 }

@@ -5,7 +5,8 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { convert } from '../lib/convert.js';
 import { makeOutline } from '../lib/generated-outline.js';
-import { checkLinks } from '../lib/linkcheck.js';
+import { anchorsOf, checkLinks } from '../lib/linkcheck.js';
+import { loadModernSites, readTree } from '../lib/modern-sites.js';
 import { outDir } from '../lib/paths.js';
 import { loadSites } from '../lib/sites.js';
 
@@ -43,6 +44,28 @@ describe('link check of large generated outlines', () => {
       assert.deepEqual(problems.slice(0, 10), [], `${problems.length} broken references, the first ten shown`);
       // The tree page's entries alone are one per heading.
       assert.ok(checked > outline.count, `${checked} references checked`);
+    });
+  }
+});
+
+// The modern layout's pages link by id; its tree script names a page, an id and a numeric anchor per heading.
+describe('link check of the modern sites', () => {
+  for (const site of loadModernSites()) {
+    test(site.name, () => {
+      const { checked, problems } = checkLinks(site.dir, site.encoding);
+      assert.deepEqual(problems.slice(0, 10), [], `${problems.length} broken references, the first ten shown`);
+      const tree = readTree(site);
+      assert.ok(checked > tree.nodes.length, `${checked} references checked`);
+      const missing = [];
+      const anchors = new Map();
+      for (const node of tree.nodes) {
+        const file = join(site.dir, decodeURIComponent(tree.pages[node.page]));
+        if (!anchors.has(file)) anchors.set(file, anchorsOf(file, site.encoding));
+        for (const name of [node.id, String(node.anchor).padStart(6, '0')]) {
+          if (!anchors.get(file).has(name)) missing.push(`${tree.pages[node.page]}#${name}`);
+        }
+      }
+      assert.deepEqual(missing.slice(0, 10), [], `${missing.length} tree entries lead nowhere, the first ten shown`);
     });
   }
 });
