@@ -59,8 +59,9 @@ std::string HeadingIdBase(CodePage cp, std::string_view shownText, bool numbered
     return id.empty() ? "section" : id;
 }
 
-CPageIds::CPageIds(std::initializer_list<std::string_view> reserved)
+CPageIds::CPageIds(std::initializer_list<std::string_view> reserved, std::size_t expected)
 {
+    m_used.reserve(reserved.size() + expected);
     for (const std::string_view id : reserved) m_used.emplace(id);
 }
 

@@ -19,7 +19,8 @@ std::string HeadingIdBase(CodePage cp, std::string_view shownText, bool numbered
 // repeated base gets "-2", "-3" and so on, skipping any that is taken.
 class CPageIds {
 public:
-    CPageIds(std::initializer_list<std::string_view> reserved);
+    // expected: about how many ids the page will hold, so that the table is sized once.
+    CPageIds(std::initializer_list<std::string_view> reserved, std::size_t expected = 0);
     void Reserve(std::string id);
     std::string Unique(const std::string& base);
 

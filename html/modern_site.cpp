@@ -29,7 +29,7 @@ void GiveIds(std::vector<CModernHeading>& headings, CodePage cp, bool numbered)
     for (std::size_t first = 0; first < headings.size();) {
         std::size_t end = first;
         while (end < headings.size() && headings[end].page == headings[first].page) ++end;
-        CPageIds ids{kNavId, kMainId, kPanelId};
+        CPageIds ids({kNavId, kMainId, kPanelId}, 2 * (end - first));
         for (std::size_t i = first; i < end; ++i) ids.Reserve(AnchorName(headings[i].item->m_nId).str());
         for (std::size_t i = first; i < end; ++i)
             headings[i].id = ids.Unique(HeadingIdBase(cp, headings[i].item->m_strText.str(), numbered));

@@ -10,10 +10,13 @@ void WriteTreeScript(const CModernSite& site, CPageSink& sink)
     std::string out(kTreeScript);
     out += "({\"title\":";
     AppendScriptString(out, cp, site.title);
-    out += ",\n\"tree\":\"" + site.treePageHref + "\",\n\"pages\":[";
+    out += ",\n\"tree\":\"";
+    out += site.treePageHref;
+    out += "\",\n\"pages\":[";
     for (std::size_t i = 0; i < site.pageHrefs.size(); ++i) {
-        if (i > 0) out += ",";
-        out += "\"" + site.pageHrefs[i] + "\"";
+        out += i > 0 ? ",\"" : "\"";
+        out += site.pageHrefs[i];
+        out += '"';
     }
     out += "],\n\"nodes\":[\n";
     page->WriteString(out);
@@ -21,8 +24,11 @@ void WriteTreeScript(const CModernSite& site, CPageSink& sink)
     for (std::size_t i = 0; i < site.headings.size(); ++i) {
         const CModernHeading& h = site.headings[i];
         out.clear();
-        out += "[" + std::to_string(h.parent) + "," + std::to_string(h.page) + "," + std::to_string(h.item->m_nId) +
-               ",";
+        for (const int number : {h.parent, h.page, h.item->m_nId}) {
+            out += out.empty() ? "[" : ",";
+            out += std::to_string(number);
+        }
+        out += ",";
         AppendScriptString(out, cp, h.id);
         out += ",";
         AppendScriptString(out, cp, h.item->m_strText.str());
