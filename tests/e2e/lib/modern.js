@@ -3,6 +3,8 @@
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { useBrowser } from './site-tests.js';
+
+export { useBrowser };
 import { loadModernSites, readTree } from './modern-sites.js';
 
 // The address of a reference of the site's pages (such as "Guidecontent2.html#usage") opened from its directory.
