@@ -34,7 +34,7 @@ constexpr unsigned char kCovered = 2;
 // one item to the next.
 class CItemResolver {
 public:
-    CItemResolver(const std::vector<PatternGroup>& groups, const std::vector<COutlineItem*>& headings,
+    CItemResolver(const std::vector<PatternGroup>& groups, const std::vector<const COutlineItem*>& headings,
                   const CMentionAutomaton& automaton, CodePage cp, bool noSelfLinks)
         : m_groups(groups), m_headings(headings), m_automaton(automaton), m_cp(cp), m_noSelfLinks(noSelfLinks)
     {
@@ -80,7 +80,7 @@ public:
 
 private:
     const std::vector<PatternGroup>& m_groups;
-    const std::vector<COutlineItem*>& m_headings;
+    const std::vector<const COutlineItem*>& m_headings;
     const CMentionAutomaton& m_automaton;
     CodePage m_cp;
     bool m_noSelfLinks;
@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-void LinkHeadings(COutline& outline, const std::vector<COutlineItem*>& headings, bool noSelfLinks)
+void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks)
 {
     CMentionAutomaton automaton;
     std::vector<PatternGroup> groups;

@@ -84,35 +84,34 @@ void COutlineReader::ReadHeading(const CString& line)
     const int depth = static_cast<int>(dots);
     CString text(dots == s.size() ? std::string_view(".") : std::string_view(s).substr(dots));
 
-    auto item = std::make_unique<COutlineItem>();
+    COutlineItem& item = m_outline.m_items.Append();
     // A first heading with more than one dot has no heading above it; it is taken as the root.
     if (depth == 1 || m_levelStack.empty()) {
-        item->m_nId = 0;
-        item->m_nParentId = -1;
-        item->m_nLevel = 1;
+        item.m_nId = 0;
+        item.m_nParentId = -1;
+        item.m_nLevel = 1;
         m_outline.m_strBaseName = text;
         m_levelStack.push_back(0);
         m_outline.m_nLastId = 0;
     } else {
         const int n = static_cast<int>(m_levelStack.size());
         const int id = m_outline.NextId();
-        item->m_nId = id;
-        item->m_nLevel = depth;
+        item.m_nId = id;
+        item.m_nLevel = depth;
         if (depth == n) {
             m_levelStack[static_cast<std::size_t>(n - 1)] = id;
-            item->m_nParentId = m_levelStack[static_cast<std::size_t>(n - 2)];
+            item.m_nParentId = m_levelStack[static_cast<std::size_t>(n - 2)];
         } else if (depth > n) {
-            item->m_nParentId = m_levelStack.back();
+            item.m_nParentId = m_levelStack.back();
             m_levelStack.resize(static_cast<std::size_t>(depth), id);
         } else {
             m_levelStack.resize(static_cast<std::size_t>(depth));
             m_levelStack[static_cast<std::size_t>(depth - 1)] = id;
-            item->m_nParentId = m_levelStack[static_cast<std::size_t>(depth - 2)];
+            item.m_nParentId = m_levelStack[static_cast<std::size_t>(depth - 2)];
         }
     }
-    item->m_nKind = ITEM_HEADING;
-    item->m_strText = std::move(text);
-    m_outline.m_items.push_back(std::move(item));
+    item.m_nKind = ITEM_HEADING;
+    item.m_strText = std::move(text);
 
     m_nReadState = READ_BODY;
 }
@@ -125,10 +124,9 @@ void COutlineReader::ReadBody(const CString& line)
         last.m_strText += "\n";
         return;
     }
-    auto item = std::make_unique<COutlineItem>();
-    item->m_nKind = ITEM_TEXT;
-    item->m_nId = m_outline.NextId();
-    item->m_nParentId = m_levelStack.back();
-    item->m_strText = line + "\n";
-    m_outline.m_items.push_back(std::move(item));
+    COutlineItem& item = m_outline.m_items.Append();
+    item.m_nKind = ITEM_TEXT;
+    item.m_nId = m_outline.NextId();
+    item.m_nParentId = m_levelStack.back();
+    item.m_strText = line + "\n";
 }
