@@ -75,7 +75,7 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
         if (item->m_nKind != ITEM_HEADING) continue;
         site.m_byPageField.emplace(&item->m_page, site.headings.size());
         if (site.pageSections.back() < 0) site.pageSections.back() = static_cast<int>(site.headings.size());
-        site.headings.push_back({item.get(), -1, 1, static_cast<int>(site.pages.size()) - 1, {}});
+        site.headings.push_back({item, -1, 1, static_cast<int>(site.pages.size()) - 1, {}});
     }
     PlaceInTree(site.headings);
     GiveIds(site.headings, cp, outline.m_bNumbered);
