@@ -6,11 +6,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +22,25 @@ enum ExitCode { kOk = 0, kNotAnOutline = 1, kUsage = 2, kFileError = 3 };
 void PrintFailures(const std::vector<CFileFailure>& failures)
 {
     for (const CFileFailure& f : failures) std::cerr << f.path << ": " << f.reason << "\n";
+}
+
+// A language tag as <html lang> takes it: letters, then any number of "-" and letters or digits, 1 to 8 each.
+bool IsLanguageTag(std::string_view tag)
+{
+    const auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    bool first = true;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = std::min(tag.find('-', begin), tag.size());
+        const std::string_view part = tag.substr(begin, end - begin);
+        if (part.empty() || part.size() > 8) return false;
+        for (const char c : part) {
+            if (!isAlpha(c) && (first || !isDigit(c))) return false;
+        }
+        if (end == tag.size()) return true;
+        first = false;
+        begin = end + 1;
+    }
 }
 
 } // namespace
@@ -59,8 +79,7 @@ int main(int argc, char** argv)
                    "Language of the modern layout's pages, such as ja or en-GB (default: ja when the text holds kana "
                    "or kanji, else en)")
         ->check([](const std::string& tag) {
-            static const std::regex kTag("[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*");
-            return std::regex_match(tag, kTag) ? std::string() : "not a language tag such as ja or en-GB: " + tag;
+            return IsLanguageTag(tag) ? std::string() : "not a language tag such as ja or en-GB: " + tag;
         });
     app.add_flag("--write-stylesheet", options.writeStyleSheet,
                  "Write the linked style sheet from the default style when no file of that name exists yet");

@@ -22,6 +22,11 @@ describeModernSites(describe, test, 'modern layout: style sheets', async ({ site
   assert.equal(styled.sidebar, 'sticky');
   if (site.style === 'user') assert.equal(styled.color, USER_COLOR, "the user's sheet overrides the default");
   else assert.notEqual(styled.color, USER_COLOR);
+  // Dark mode follows the system's preference.
+  const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  assert.equal(await background(), 'rgb(255, 255, 255)');
+  await page.emulateMedia({ colorScheme: 'dark' });
+  assert.equal(await background(), 'rgb(23, 25, 28)');
   if (site.style === 'write') {
     assert.equal(readFileSync(join(site.dir, user), 'utf8'), readFileSync(join(site.dir, own), 'utf8'),
       "the user's sheet is written from the default");
