@@ -65,9 +65,9 @@ CPageIds::CPageIds(std::initializer_list<std::string_view> reserved, std::size_t
     for (const std::string_view id : reserved) m_used.emplace(id);
 }
 
-void CPageIds::Reserve(std::string id)
+bool CPageIds::Reserve(std::string id)
 {
-    m_used.insert(std::move(id));
+    return m_used.insert(std::move(id)).second;
 }
 
 std::string CPageIds::Unique(const std::string& base)

@@ -21,7 +21,8 @@ class CPageIds {
 public:
     // expected: about how many ids the page will hold, so that the table is sized once.
     CPageIds(std::initializer_list<std::string_view> reserved, std::size_t expected = 0);
-    void Reserve(std::string id);
+    // Returns whether the id was still free.
+    bool Reserve(std::string id);
     std::string Unique(const std::string& base);
 
 private:

@@ -38,9 +38,12 @@ void AppendModernHeading(std::string& out, const CModernHeading& heading)
     out += level;
     out += " id=\"";
     out += heading.id;
-    out += "\"><span id=\"";
-    out += AnchorName(heading.item->m_nId).str();
-    out += "\"></span>";
+    out += "\">";
+    if (heading.anchored) {
+        out += "<span id=\"";
+        out += AnchorName(heading.item->m_nId).str();
+        out += "\"></span>";
+    }
     out += heading.item->m_strText.str();
     out += "</h";
     out += level;

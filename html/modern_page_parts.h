@@ -21,7 +21,7 @@ inline constexpr std::string_view kModernFoot = "</main>\n</body>\n</html>\n";
 void AppendHeadingHref(std::string& out, const CModernSite& site, std::size_t i);
 
 // A heading: its element follows its depth in the tree, its id is its text's and the numeric anchor that the frameset
-// layout gives it stays inside it, so that old links land on it too.
+// layout gives it stays inside it (unless an earlier heading of the page has it), so that old links land on it too.
 void AppendModernHeading(std::string& out, const CModernHeading& heading);
 
 // A link item, to its target's id: on the same page as "#id", on another as "page#id".

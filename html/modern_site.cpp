@@ -23,14 +23,17 @@ void PlaceInTree(std::vector<CModernHeading>& headings)
     }
 }
 
-// Gives the ids page by page: a page's numeric anchors and element ids are reserved before its headings' ids.
+// Gives the ids page by page: a page's numeric anchors and element ids are reserved before its headings' ids. After
+// a second root the numeric anchors repeat; only the first heading of a page with one carries it, as the first
+// anchor of a name is the one a browser goes to.
 void GiveIds(std::vector<CModernHeading>& headings, CodePage cp, bool numbered)
 {
     for (std::size_t first = 0; first < headings.size();) {
         std::size_t end = first;
         while (end < headings.size() && headings[end].page == headings[first].page) ++end;
         CPageIds ids({kNavId, kMainId, kPanelId}, 2 * (end - first));
-        for (std::size_t i = first; i < end; ++i) ids.Reserve(AnchorName(headings[i].item->m_nId).str());
+        for (std::size_t i = first; i < end; ++i)
+            headings[i].anchored = ids.Reserve(AnchorName(headings[i].item->m_nId).str());
         for (std::size_t i = first; i < end; ++i)
             headings[i].id = ids.Unique(HeadingIdBase(cp, headings[i].item->m_strText.str(), numbered));
         first = end;
@@ -70,12 +73,13 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
             site.pages.push_back(item->m_page);
             site.pageSections.push_back(-1);
         }
-        if (options.language.empty() && !japanese && (item->m_nKind == ITEM_TEXT || item->m_nKind == ITEM_HEADING))
-            japanese = HoldsJapanese(cp, item->m_strText.str());
+        // Every kind of item is read: a later export cuts tags and links out of text items at character
+        // boundaries, so the answer stays the same from export to export.
+        if (options.language.empty() && !japanese) japanese = HoldsJapanese(cp, item->m_strText.str());
         if (item->m_nKind != ITEM_HEADING) continue;
         site.m_byPageField.emplace(&item->m_page, site.headings.size());
         if (site.pageSections.back() < 0) site.pageSections.back() = static_cast<int>(site.headings.size());
-        site.headings.push_back({item, -1, 1, static_cast<int>(site.pages.size()) - 1, {}});
+        site.headings.push_back({item, -1, 1, static_cast<int>(site.pages.size()) - 1, {}, true});
     }
     PlaceInTree(site.headings);
     GiveIds(site.headings, cp, outline.m_bNumbered);

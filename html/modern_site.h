@@ -15,6 +15,7 @@ struct CModernHeading {
     int depth = 1;    // 1 for a root; the nesting the tree shows, which the heading's element follows
     int page = 0;     // index of its content page
     std::string id;   // its id, unique on its page
+    bool anchored = true; // it carries its numeric anchor: no heading before it on its page has the same one
 };
 
 // What the writers of the modern layout share, worked out once per export in one pass over the items. Every

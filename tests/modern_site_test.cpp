@@ -101,6 +101,20 @@ TEST_F(ModernSiteTest, IdsStayClearOfNumericAnchorsAndPageElements)
     EXPECT_EQ(ids, (std::vector<std::string>{"root", "000002-2", "qm-nav-2", "000003-2"}));
 }
 
+// A second root starts the ids again: its headings repeat numeric anchors of the first root's on the same page.
+TEST_F(ModernSiteTest, SecondRootLeavesEachNumericAnchorToTheFirstHeadingWithIt)
+{
+    LoadLines({".Root", "..Part", ".Second", "..Part"});
+    const CModernSite site = Export(0, false);
+    std::vector<std::pair<int, bool>> anchors;
+    for (const CModernHeading& h : site.headings) anchors.emplace_back(h.item->m_nId, h.anchored);
+    EXPECT_EQ(anchors, (std::vector<std::pair<int, bool>>{{0, true}, {1, true}, {0, false}, {1, false}}));
+    EXPECT_EQ(Headings(site), (std::vector<HeadingView>{{"Root", -1, 1, 0, "root"},
+                                                        {"Part", 0, 2, 0, "part"},
+                                                        {"Second", -1, 1, 0, "second"},
+                                                        {"Part", 2, 2, 0, "part-2"}}));
+}
+
 TEST_F(ModernSiteTest, LanguageFromTheTextUnlessGiven)
 {
     struct Case {
