@@ -17,7 +17,6 @@ target_sources(quillmere_engine PRIVATE
   html/page_language.cpp
   html/script_string.cpp
   html/modern_site.cpp
-  html/url_name.cpp
   html/modern_page_parts.cpp
   html/modern_content_pages.cpp
   html/modern_tree_page.cpp

@@ -9,11 +9,13 @@
 #include "html/page_writers.h"
 #include "outline/file_error.h"
 
-ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const ExportOptions& options,
-                           LinkStep linkStep)
-{
-    if (outline.m_items.empty()) return {};
+#include <new>
 
+namespace {
+
+// Names the pages after the root and runs the passes; returns how many content pages there are.
+std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep linkStep)
+{
     outline.m_strBaseName = outline.m_items.front()->m_strText;
     const CString prefix = outline.FilePrefix();
     outline.m_strIndexFile = prefix + "index.html";
@@ -27,7 +29,29 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
     outline.m_bEscaped = true;
     linkStep(outline, SortHeadings(outline), options.noSelfLinks);
     if (options.numberItems) NumberHeadings(outline);
-    const std::size_t contentPages = AssignPages(outline, options.splitLevel);
+    return AssignPages(outline, options.splitLevel);
+}
+
+} // namespace
+
+ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const ExportOptions& options,
+                           LinkStep linkStep)
+{
+    if (outline.m_items.empty()) return {};
+
+    std::size_t contentPages = 0;
+    try {
+        contentPages = Convert(outline, options, linkStep);
+    } catch (const std::bad_alloc&) {
+        // A pass that ran out of memory leaves the items part rewritten, so the outline is dropped and no later
+        // export writes them; dropping it gives back the memory that the report needs.
+        CString source = std::move(outline.m_strSourcePath);
+        outline = COutline{};
+        ExportResult result;
+        result.failures.push_back({source.str(), kOutOfMemory});
+        outline.m_strSourcePath = std::move(source);
+        return result;
+    }
 
     // The linked style sheet is written only where no file of its name exists; one that does is never touched.
     const bool writeStyleSheet = options.writeStyleSheet && options.useStyleSheet && !options.styleSheet.IsEmpty() &&
@@ -36,8 +60,8 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
     CPageSink sink(fileSystem, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
                    options.progress);
     ExportResult result;
-    result.indexPath = outline.PagePath(outline.m_strIndexFile);
     try {
+        result.indexPath = outline.PagePath(outline.m_strIndexFile);
         // Both layouts write the page under the frameset page's name first.
         if (modern) {
             WriteModernSite(outline, options, sink);
@@ -51,6 +75,9 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
     } catch (const CFileException& e) {
         // A write error ends the export: the later pages are not written.
         sink.Fail(e.Path(), e.Reason());
+    } catch (const std::bad_alloc&) {
+        // So does running out of memory; the page in hand went with its writer, the pages before it are whole.
+        sink.Fail(sink.OpenPage().empty() ? outline.m_strSourcePath.str() : sink.OpenPage(), kOutOfMemory);
     }
     sink.TakeResults(result.pagesWritten, result.failures);
     result.indexWritten = !result.pagesWritten.empty() && result.pagesWritten.front() == result.indexPath;

@@ -2,7 +2,8 @@
 
 #include "html/heading_ids.h"
 #include "html/page_language.h"
-#include "html/url_name.h"
+#include "html/attribute_value.h"
+#include "html/page_urls.h"
 #include "outline/encoding.h"
 #include "outline/parent_climb.h"
 
@@ -40,19 +41,11 @@ void GiveIds(std::vector<CModernHeading>& headings, CodePage cp, bool numbered)
     }
 }
 
-std::string EscapedAttribute(std::string_view text)
+std::string AttributeValue(std::string_view text)
 {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    std::string value;
+    AppendAttributeValue(value, text);
+    return value;
 }
 
 } // namespace
@@ -84,11 +77,15 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
     PlaceInTree(site.headings);
     GiveIds(site.headings, cp, outline.m_bNumbered);
 
-    const std::size_t dirLength = outline.m_strDir.str().size();
-    const auto href = [&](const CString& name) { return PercentEncoded(outline.PagePath(name).substr(dirLength)); };
+    const CPageUrls urls(outline);
+    const auto href = [&](const CString& name) {
+        std::string url;
+        urls.Append(url, name.str());
+        return url;
+    };
     for (const CPageName& page : site.pages) site.pageHrefs.push_back(href(CString(page.str())));
     site.codePage = cp;
-    site.language = EscapedAttribute(!options.language.empty() ? options.language : japanese ? "ja" : "en");
+    site.language = AttributeValue(!options.language.empty() ? options.language : japanese ? "ja" : "en");
     site.charset = cp == CodePage::Utf8 ? "UTF-8" : "Shift_JIS";
     site.title = outline.m_items.empty() ? std::string() : outline.m_items.front()->m_strText.str();
     site.contentsLabel = site.language.starts_with("ja") ? Utf8ToCodePage(cp, "目次") : "Contents";
@@ -100,6 +97,6 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
     site.styleSheetHref = href(site.styleSheetName);
     site.scriptHref = href(site.scriptName);
     site.treePageHref = href(site.treePageName);
-    if (options.useStyleSheet) site.userStyleSheetHref = EscapedAttribute(options.styleSheet.str());
+    if (options.useStyleSheet) site.userStyleSheetHref = AttributeValue(options.styleSheet.str());
     return site;
 }

@@ -26,10 +26,18 @@ const unescapeUrl = (text) => text.replace(/(%[0-9A-Fa-f]{2})+/g, (run) => {
 
 const attribute = (element, name) => element.attrs.find((a) => a.name === name)?.value;
 
-function readPage(file, encoding) {
+// A page's text in the code page its head declares, UTF-8 when it declares none.
+function readText(file) {
+  const bytes = readFileSync(file);
+  const charset = /<meta (?:http-equiv="Content-Type" content="text\/html; )?charset="?([\w-]+)"?>/i
+    .exec(bytes.subarray(0, 1024).toString('latin1'))?.[1];
+  return new TextDecoder(charset ?? 'utf-8').decode(bytes);
+}
+
+function readPage(file) {
   const anchors = new Set();
   const references = [];
-  for (const element of elements(parse(new TextDecoder(encoding).decode(readFileSync(file))))) {
+  for (const element of elements(parse(readText(file)))) {
     const id = attribute(element, 'id');
     if (id !== undefined) anchors.add(id);
     if (element.tagName === 'a' && attribute(element, 'name') !== undefined) anchors.add(attribute(element, 'name'));
@@ -40,15 +48,14 @@ function readPage(file, encoding) {
 }
 
 // The anchors (ids and <a name>s) of a page.
-export const anchorsOf = (file, encoding = 'utf-8') => readPage(file, encoding).anchors;
+export const anchorsOf = (file) => readPage(file).anchors;
 
 // Returns how many references were checked and one problem per broken one: { page, reference, problem }.
-// The pages are read in the given encoding.
-export function checkLinks(siteDir, encoding = 'utf-8') {
+export function checkLinks(siteDir) {
   const dir = resolve(siteDir);
   const pages = new Map();
   const pageOf = (file) => {
-    if (!pages.has(file)) pages.set(file, readPage(file, encoding));
+    if (!pages.has(file)) pages.set(file, readPage(file));
     return pages.get(file);
   };
   const problems = [];

@@ -1,6 +1,7 @@
 // The sites of the modern layout that its browser tests run on: both examples at several split levels, one of
 // them read from Shift_JIS, and a generated outline of 10,000 headings with Japanese texts. The user's style sheet
-// is written by the converter (style 'write'), placed beside the pages ('user') or not linked (false).
+// is written by the converter (style 'write'), placed beside the pages ('user') or not linked (false). The
+// Shift_JIS site is opened over HTTP from a server that sends no charset, the others from file://.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
@@ -18,7 +19,7 @@ export const MODERN_SITES = [
   { name: 'modern-en-split0-numbered', example: 'guide.txt', split: 0, number: true, tags: false, style: 'user' },
   { name: 'modern-ja-split2', example: 'notes-ja.txt', split: 2, number: false, tags: true, style: 'user' },
   { name: 'modern-ja-sjis-split3-numbered', example: 'notes-ja.txt', split: 3, number: true, tags: false,
-    style: false, shiftJis: true },
+    style: false, shiftJis: true, served: true },
   { name: 'modern-large', generated: { title: '大きな手引き', count: LARGE_COUNT, depth: 4, fanout: 12,
     name: (n) => `トピック${n}`, body: (a, b) => `${a}と${b}を参照。` }, split: 2, number: false, tags: true,
   style: 'write', large: true },

@@ -7,8 +7,13 @@ import { useBrowser } from './site-tests.js';
 export { useBrowser };
 import { loadModernSites, readTree } from './modern-sites.js';
 
-// The address of a reference of the site's pages (such as "Guidecontent2.html#usage") opened from its directory.
-export const siteUrl = (site, reference) => new URL(reference, pathToFileURL(join(site.dir, '/'))).href;
+// Where a site's pages are opened from: the local server for a served site when there is one, else file://.
+export const siteBase = (site, origin) => (site.served && origin
+  ? `${origin}/${encodeURIComponent(site.name)}/` : pathToFileURL(join(site.dir, '/')).href);
+
+// The address of a reference of the site's pages (such as "Guidecontent2.html#usage") opened from where the site is
+// opened (site.base, set by describeModernSites), else from its directory.
+export const siteUrl = (site, reference) => new URL(reference, site.base ?? siteBase(site)).href;
 
 // The reference of a node of the tree, as its sidebar entry links it, and its address.
 export const nodeReference = (tree, node) => `${tree.pages[node.page]}#${encodeURIComponent(node.id)}`;
@@ -85,12 +90,15 @@ export function visited(site, tree, count = 40) {
   return [...new Set([...all.filter((i) => i % step === 0), all.length - 1])];
 }
 
-// One browser per test file and one test per modern site.
+// One browser and one server per test file and one test per modern site, served sites opened over HTTP.
 export function describeModernSites(describe, test, title, check) {
   const browser = useBrowser();
   describe(title, () => {
     for (const site of loadModernSites()) {
-      test(site.name, async () => check({ site, tree: readTree(site), context: browser() }));
+      test(site.name, async () => {
+        const { context, origin } = browser();
+        await check({ site: { ...site, base: siteBase(site, origin) }, tree: readTree(site), context });
+      });
     }
   });
   return browser;

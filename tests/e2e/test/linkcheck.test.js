@@ -52,7 +52,7 @@ describe('link check of large generated outlines', () => {
 describe('link check of the modern sites', () => {
   for (const site of loadModernSites()) {
     test(site.name, () => {
-      const { checked, problems } = checkLinks(site.dir, site.encoding);
+      const { checked, problems } = checkLinks(site.dir);
       assert.deepEqual(problems.slice(0, 10), [], `${problems.length} broken references, the first ten shown`);
       const tree = readTree(site);
       assert.ok(checked > tree.nodes.length, `${checked} references checked`);
@@ -60,7 +60,7 @@ describe('link check of the modern sites', () => {
       const anchors = new Map();
       for (const node of tree.nodes) {
         const file = join(site.dir, decodeURIComponent(tree.pages[node.page]));
-        if (!anchors.has(file)) anchors.set(file, anchorsOf(file, site.encoding));
+        if (!anchors.has(file)) anchors.set(file, anchorsOf(file));
         for (const name of [node.id, String(node.anchor).padStart(6, '0')]) {
           if (!anchors.get(file).has(name)) missing.push(`${tree.pages[node.page]}#${name}`);
         }
@@ -76,6 +76,8 @@ const noAnchor = (page, reference) => {
   const [file, hash] = reference.split('#');
   return { page, reference, problem: `no anchor #${hash} in ${file || page}` };
 };
+// The Japanese example's page names as links write them.
+const JA_URL = encodeURIComponent('覚え書き');
 const BREAKS = [
   { what: 'a link to a page that is missing', site: 'en-split2-notags', file: 'Guidecontent6.html',
     from: 'href="Guidecontent5.html#000008"', to: 'href="Guidecontent9.html#000008"',
@@ -89,8 +91,8 @@ const BREAKS = [
     expect: [noAnchor('Guidecontent.html', '#000008'), noAnchor('Guidecontent.html', '#000008'),
       noAnchor('Guidetree.html', 'Guidecontent.html#000008')] },
   { what: 'a frame whose page is missing', site: 'ja-split1-numbered', file: '覚え書きindex.html',
-    from: 'src="覚え書きtree.html"', to: 'src="覚え書きtree2.html"',
-    expect: [{ page: '覚え書きindex.html', reference: '覚え書きtree2.html', problem: 'no file 覚え書きtree2.html' }] },
+    from: `src="${JA_URL}tree.html"`, to: `src="${JA_URL}tree2.html"`,
+    expect: [{ page: '覚え書きindex.html', reference: `${JA_URL}tree2.html`, problem: 'no file 覚え書きtree2.html' }] },
 ];
 
 describe('the link check reports a broken page', () => {

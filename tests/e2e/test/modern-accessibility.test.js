@@ -32,7 +32,7 @@ const browser = describeModernSites(describe, test, 'modern layout: accessibilit
 test('axe-core reports each rule on a page that breaks it', async () => {
   const [site] = (await import('../lib/modern-sites.js')).loadModernSites();
   const tree = (await import('../lib/modern-sites.js')).readTree(site);
-  const { page } = await openPage(browser(), siteUrl(site, tree.pages[1]));
+  const { page } = await openPage(browser().context, siteUrl(site, tree.pages[1]));
   await page.evaluate(() => {
     document.documentElement.removeAttribute('lang');
     document.querySelector('title').remove();

@@ -15,7 +15,7 @@ const tree = readTree(site);
 const options = tree.nodes.findIndex((n) => n.text === 'Options');
 
 test('screenshot of a modern site', async () => {
-  const { page } = await openPage(browser(), siteUrl(site, tree.pages[0]));
+  const { page } = await openPage(browser().context, siteUrl(site, tree.pages[0]));
   await (await revealEntry(page, site, tree, options)).click();
   await waitForAddress(page, nodeUrl(site, tree, tree.nodes[options]));
   assert.equal((await shownSection(page)).heading, 'Options');
