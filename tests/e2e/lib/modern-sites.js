@@ -1,5 +1,6 @@
 // The sites of the modern layout that its browser tests run on: both examples at several split levels, one of
-// them read from Shift_JIS, and a generated outline of 10,000 headings with Japanese texts. The user's style sheet
+// them read from Shift_JIS, an outline whose headings skip levels, and a generated outline of 10,000 headings with
+// Japanese texts. The user's style sheet
 // is written by the converter (style 'write'), placed beside the pages ('user') or not linked (false). The
 // Shift_JIS site is opened over HTTP from a server that sends no charset, the others from file://.
 import { execFileSync } from 'node:child_process';
@@ -20,6 +21,9 @@ export const MODERN_SITES = [
   { name: 'modern-ja-split2', example: 'notes-ja.txt', split: 2, number: false, tags: true, style: 'user' },
   { name: 'modern-ja-sjis-split3-numbered', example: 'notes-ja.txt', split: 3, number: true, tags: false,
     style: false, shiftJis: true, served: true },
+  { name: 'modern-skipped-levels', text: ['.Handbook', 'Start with Chapter.', '..Chapter', '....Deep', 'Back to Chapter.',
+    '......Deeper', 'See Deep.', '...Shallow', '..Closing', 'Deeper, Shallow and Handbook.', ''].join('\n'),
+  split: 1, number: false, tags: false, style: 'user' },
   { name: 'modern-large', generated: { title: '大きな手引き', count: LARGE_COUNT, depth: 4, fanout: 12,
     name: (n) => `トピック${n}`, body: (a, b) => `${a}と${b}を参照。` }, split: 2, number: false, tags: true,
   style: 'write', large: true },
@@ -42,12 +46,13 @@ export function buildModernSite(site) {
   mkdirSync(dir, { recursive: true });
   const source = join(dir, site.example ?? 'outline.txt');
   if (site.generated) writeFileSync(source, makeOutline(site.generated));
+  else if (site.text) writeFileSync(source, site.text);
   else if (site.shiftJis) writeFileSync(source, execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932', join(examplesDir, site.example)]));
   else cpSync(join(examplesDir, site.example), source);
   const start = convert(source, converterArgs(site));
   const prefix = basename(start).slice(0, -'index.html'.length);
   if (site.style === 'user') writeFileSync(join(dir, `${prefix}.css`), USER_STYLE_RULE);
-  const { generated, ...described } = site;
+  const { generated, text, ...described } = site;
   return { ...described, source, dir: dirname(start), start, prefix, encoding: site.shiftJis ? 'shift_jis' : 'utf-8' };
 }
 

@@ -13,6 +13,7 @@ const QUERIES = {
   'modern-en-split0-numbered': [{ typed: 'requirE', first: '1.1 Requirements' }],
   'modern-ja-split2': [{ typed: '番号', first: '項目番号' }, { typed: 'ﾚﾍﾞﾙ', first: '分割レベル' }],
   'modern-ja-sjis-split3-numbered': [{ typed: 'コード', first: '1.1 文字コード' }],
+  'modern-skipped-levels': [{ typed: 'deep', first: 'Deep' }],
   'modern-large': [{ typed: 'トピック1234', first: 'トピック1234' }, { typed: 'ﾄﾋﾟｯｸ9999', first: 'トピック9999' },
     { typed: 'ピック', first: 'トピック1' }],
 };

@@ -10,12 +10,11 @@ import { examplesDir } from '../lib/paths.js';
 import { LARGE_COUNT } from '../lib/modern-sites.js';
 
 describeModernSites(describe, test, 'modern layout: tree entries', async ({ site, tree, context }) => {
-  if (site.example) {
-    const headings = readOutline(join(examplesDir, site.example)).map((h) => shownHeading(h, site.number));
-    assert.deepEqual(tree.nodes.map((n) => n.text), headings, 'one node per heading, in order');
-  } else {
-    assert.equal(tree.nodes.length, LARGE_COUNT);
-  }
+  // The outline as typed: the Shift_JIS site's is the example's.
+  const typed = site.shiftJis ? join(examplesDir, site.example) : site.source;
+  const headings = readOutline(typed).map((h) => shownHeading(h, site.number));
+  assert.deepEqual(tree.nodes.map((n) => n.text), headings, 'one node per heading, in order');
+  if (site.large) assert.equal(tree.nodes.length, LARGE_COUNT);
   const { page, errors } = await openPage(context, siteUrl(site, tree.pages[0]));
   for (const i of visited(site, tree)) {
     const node = tree.nodes[i];
