@@ -2,6 +2,7 @@
 
 #include "app/dialog_services.h"
 #include "app/quillmere_dlg.h"
+#include "app/wait_cursor.h"
 #include "outline/encoding.h"
 
 #include <QFile>
@@ -28,9 +29,15 @@ QString CQuillmereDlg::FailureReport(const char* heading) const
 void CQuillmereDlg::OnLoad()
 {
     const std::optional<QString> path = m_services.GetOpenFileName(this, QStringLiteral("text file (*.txt)"));
-    if (!path) return;
+    if (path) LoadFile(*path);
+}
 
-    m_converter.Load(CString(QFile::encodeName(*path).toStdString()));
+void CQuillmereDlg::LoadFile(const QString& path)
+{
+    {
+        const CWaitCursor wait;
+        m_converter.Load(CString(QFile::encodeName(path).toStdString()));
+    }
     if (!m_converter.m_failures.empty()) {
         Message(FailureReport("次のファイルを読み込めませんでした。"), MB_ICONHAND | MB_OK);
         return;
@@ -59,7 +66,10 @@ void CQuillmereDlg::OnExport()
     m_converter.m_nSplitLevel = m_nSplitLevel;
     m_converter.m_bNumberItems = m_bNumberItems;
     m_converter.m_bAllowTags = m_bAllowTags;
-    m_converter.Export();
+    {
+        const CWaitCursor wait;
+        m_converter.Export();
+    }
 
     if (!m_converter.m_failures.empty()) {
         Message(FailureReport("次のファイルを書き出せませんでした。"), MB_ICONEXCLAMATION | MB_OK);

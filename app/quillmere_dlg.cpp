@@ -8,6 +8,7 @@
 CQuillmereDlg::CQuillmereDlg(IDialogServices& services, QWidget* pParent)
     : CDialog(MainDialogTemplate(), pParent), m_hIcon(LoadIcon(IDR_MAINFRAME)), m_services(services)
 {
+    setAcceptDrops(true);
 }
 
 void CQuillmereDlg::DoDataExchange(CDataExchange& dx)
@@ -27,6 +28,9 @@ bool CQuillmereDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     InitWindowChrome();
+    // Queued, so that its message boxes come up over the dialog once it is shown.
+    if (!m_strStartFile.isEmpty())
+        QMetaObject::invokeMethod(this, [this] { LoadFile(m_strStartFile); }, Qt::QueuedConnection);
     return true; // the focus goes to the first tab stop, "終了"
 }
 

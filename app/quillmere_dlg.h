@@ -28,6 +28,10 @@ public:
     QIcon m_hIcon;
 
     void OnLoad();
+    // Loads the outline at path (full path) as the Load command does after its file dialog, with the same messages.
+    void LoadFile(const QString& path);
+    // Has the dialog load path (full path) as soon as it is up.
+    void LoadOnStart(const QString& path) { m_strStartFile = path; }
     void OnExport();
     void OnSysCommand(unsigned nID);
     QMenu* GetSystemMenu() const { return m_pSystemMenu; }
@@ -39,6 +43,8 @@ protected:
     void OnOK() override;
 
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -50,5 +56,6 @@ private:
     void ShowSystemMenu(const QPoint& globalPos);
 
     IDialogServices& m_services;
+    QString m_strStartFile; // loaded once the dialog is up; empty: none
     QMenu* m_pSystemMenu = nullptr; // owned by the dialog
 };
