@@ -2,6 +2,7 @@
 
 #include "app/data_exchange.h"
 #include "app/dialog_font.h"
+#include "app/dialog_style.h"
 #include "app/group_box.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
@@ -47,6 +48,10 @@ void CDialog::CreateControls(const DialogTemplate& dialogTemplate)
         widget->installEventFilter(this);
         m_controls.push_back({&control, widget});
     }
+    // Made after the controls, so that the dialog deletes it after them.
+    auto* style = new CDialogStyle(m_baseUnits.cx / 2);
+    style->setParent(this);
+    for (const CControl& control : m_controls) control.widget->setStyle(style);
 }
 
 QWidget* CDialog::CreateControl(const ControlTemplate& control)

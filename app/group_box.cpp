@@ -1,8 +1,8 @@
 #include "app/group_box.h"
 
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QStyle>
-#include <QStyleOption>
 
 namespace {
 
@@ -33,12 +33,8 @@ void CGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(0, metrics.height() / 2, 0, 0);
-    frame.lineWidth = 1;
-    frame.midLineWidth = 0;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+    // An etched frame drawn here: the style's group box frame would keep clear of the title instead.
+    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1, 0);
 
     const QRect titleRect = TitleRect();
     if (titleRect.isNull()) return;
