@@ -4,7 +4,10 @@
 
 #include "app/resource_ids.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -18,6 +21,19 @@ const QString kTitle = QStringLiteral("load_export_tests");
 const QString kLoaded = QStringLiteral("読み込みました");
 const QString kNotRecognised = QStringLiteral("階層付ファイルとして認識出来ませんでした。");
 const QString kQuestion = QStringLiteral("生成したファイルを開きますか？");
+
+// Drags data onto widget and drops it there; returns whether the widget took the drag.
+bool Drop(QWidget* widget, const QMimeData& data)
+{
+    const QPoint pos(widget->width() / 2, 4);
+    QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(pos), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return drop.isAccepted();
+}
 
 QStringList DirectoryEntries(const QString& dir)
 {
@@ -318,6 +334,78 @@ private slots:
         }
         QVERIFY(f.m_dlg->isVisible());
         QVERIFY(f.Button(IDC_EXPORT)->isEnabled());
+    }
+
+    void droppedFileLoadsAsTheLoadCommandDoes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("outline") << ManualOutline() << kLoaded;
+        QTest::newRow("no outline") << QByteArray("no heading here\n") << kNotRecognised;
+    }
+
+    void droppedFileLoadsAsTheLoadCommandDoes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        const QString path = f.WriteFile("資料/manual.txt", bytes);
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("https://example.org/other.txt")), QUrl::fromLocalFile(path)});
+        QVERIFY(Drop(f.m_dlg.get(), data));
+        QTRY_COMPARE(f.m_services.m_messages.size(), 1u);
+        QCOMPARE(f.m_services.m_messages[0].text, message);
+        QVERIFY(f.m_services.m_filters.isEmpty()); // no file dialog
+        const bool loaded = message == kLoaded;
+        QCOMPARE(f.m_dlg->windowTitle(), loaded ? path : QStringLiteral("階層テキスト→HTML"));
+        QCOMPARE(f.StyleSheetEdit()->text(), loaded ? QStringLiteral("Manual.css") : QString());
+        QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loaded);
+    }
+
+    void dropWithoutALocalFileIsRefused()
+    {
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        QMimeData text;
+        text.setText(QStringLiteral("/tmp/manual.txt"));
+        QMimeData remote;
+        remote.setUrls({QUrl(QStringLiteral("https://example.org/manual.txt"))});
+        QVERIFY(!Drop(f.m_dlg.get(), text));
+        QVERIFY(!Drop(f.m_dlg.get(), remote));
+        QTest::qWait(20);
+        QVERIFY(f.m_services.m_messages.empty());
+    }
+
+    void fileGivenAtStartLoadsOnceTheDialogIsUp_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("outline") << true;
+        QTest::newRow("missing file") << false;
+    }
+
+    void fileGivenAtStartLoadsOnceTheDialogIsUp()
+    {
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("manual.txt");
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ManualOutline());
+        }
+        CFakeServices services;
+        CQuillmereDlg dlg(services);
+        dlg.LoadOnStart(path);
+        QVERIFY(services.m_messages.empty());
+        dlg.show();
+        QTRY_COMPARE(services.m_messages.size(), 1u);
+        QCOMPARE(services.m_messages[0].text, exists ? kLoaded : kNotRecognised);
+        QCOMPARE(services.m_messages[0].ownerCaption, QStringLiteral("階層テキスト→HTML"));
+        QCOMPARE(dlg.windowTitle(), exists ? path : QStringLiteral("階層テキスト→HTML"));
+        QCOMPARE(qobject_cast<QPushButton*>(dlg.GetDlgItem(IDC_EXPORT))->isEnabled(), exists);
+        QTest::qWait(20);
+        QCOMPARE(services.m_messages.size(), 1u); // loaded once
     }
 };
 
