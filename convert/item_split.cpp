@@ -1,13 +1,13 @@
 #include "convert/item_split.h"
 
-CTextCut NextCut(COutlineConverter& converter, std::size_t begin, std::size_t end)
+CTextCut NextCut(COutline& outline, std::size_t begin, std::size_t end)
 {
-    const int id = ++converter.m_nLastId;
-    ++converter.m_nLastId;
+    const int id = outline.NextId();
+    outline.NextId();
     return {begin, end, id};
 }
 
-POSITION CutTextItem(COutlineConverter& converter, POSITION pos, const std::vector<CTextCut>& cuts,
+POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut>& cuts,
                      const std::function<void(COutlineItem& piece, std::string_view bytes)>& makePiece)
 {
     if (cuts.empty()) return pos;
@@ -18,17 +18,17 @@ POSITION CutTextItem(COutlineConverter& converter, POSITION pos, const std::vect
     POSITION at = pos;
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         const std::size_t restEnd = i + 1 < cuts.size() ? cuts[i + 1].begin : text.size();
-        auto piece = std::make_unique<COutlineItem>();
-        piece->m_nId = cuts[i].id;
-        piece->m_nParentId = item.m_nParentId;
-        makePiece(*piece, text.substr(cuts[i].begin, cuts[i].end - cuts[i].begin));
-        auto rest = std::make_unique<COutlineItem>();
-        rest->m_nKind = ITEM_TEXT;
-        rest->m_nId = cuts[i].id + 1;
-        rest->m_nParentId = item.m_nParentId;
-        rest->m_strText = CString(text.substr(cuts[i].end, restEnd - cuts[i].end));
-        at = converter.m_items.insert(std::next(at), std::move(piece));
-        at = converter.m_items.insert(std::next(at), std::move(rest));
+        at = outline.m_items.InsertAfter(at);
+        COutlineItem& piece = **at;
+        piece.m_nId = cuts[i].id;
+        piece.m_nParentId = item.m_nParentId;
+        makePiece(piece, text.substr(cuts[i].begin, cuts[i].end - cuts[i].begin));
+        at = outline.m_items.InsertAfter(at);
+        COutlineItem& rest = **at;
+        rest.m_nKind = ITEM_TEXT;
+        rest.m_nId = cuts[i].id + 1;
+        rest.m_nParentId = item.m_nParentId;
+        rest.m_strText = CString(text.substr(cuts[i].end, restEnd - cuts[i].end));
     }
     return at;
 }

@@ -1,5 +1,7 @@
 // The cross-links of one export in a single scan of each text item. The result is exactly that of linking one
-// heading at a time in the order of m_headings (LinkHeading): the same link and text items, ids, texts and order.
+// heading at a time in link order: the same link and text items, ids, texts and order.
+
+#include "convert/links.h"
 
 #include "convert/item_split.h"
 #include "convert/mention_automaton.h"
@@ -14,11 +16,11 @@ namespace {
 // The headings that share one text, in link order. Linking one heading at a time, the first of them that may link
 // into a text item takes every mention there, so the later ones find none.
 struct PatternGroup {
-    std::vector<std::size_t> ranks; // indexes into m_headings
+    std::vector<std::size_t> ranks; // indexes into the headings in link order
 };
 
 struct FoundLink {
-    std::size_t rank; // the target heading's index in m_headings
+    std::size_t rank; // the target heading's index in link order
     std::size_t itemIndex;
     std::size_t begin;
     std::size_t end;
@@ -32,7 +34,7 @@ constexpr unsigned char kCovered = 2;
 // one item to the next.
 class CItemResolver {
 public:
-    CItemResolver(const std::vector<PatternGroup>& groups, const std::vector<COutlineItem*>& headings,
+    CItemResolver(const std::vector<PatternGroup>& groups, const std::vector<const COutlineItem*>& headings,
                   const CMentionAutomaton& automaton, CodePage cp, bool noSelfLinks)
         : m_groups(groups), m_headings(headings), m_automaton(automaton), m_cp(cp), m_noSelfLinks(noSelfLinks)
     {
@@ -63,7 +65,7 @@ public:
             if (linker != group.ranks.end()) {
                 const std::size_t length = m_automaton.PatternLength(pattern);
                 for (std::size_t k = i; k < j; ++k) {
-                    // Links made before this one are at least as long (m_headings is longest first), so one that
+                    // Links made before this one are at least as long (headings go longest first), so one that
                     // overlaps this occurrence covers its first or its last byte.
                     const std::size_t begin = m_order[k].begin;
                     const std::size_t end = begin + length;
@@ -78,7 +80,7 @@ public:
 
 private:
     const std::vector<PatternGroup>& m_groups;
-    const std::vector<COutlineItem*>& m_headings;
+    const std::vector<const COutlineItem*>& m_headings;
     const CMentionAutomaton& m_automaton;
     CodePage m_cp;
     bool m_noSelfLinks;
@@ -88,13 +90,13 @@ private:
 
 } // namespace
 
-void COutlineConverter::LinkHeadings()
+void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks)
 {
     CMentionAutomaton automaton;
     std::vector<PatternGroup> groups;
     std::unordered_map<std::string_view, int> patternOf;
-    for (std::size_t rank = 0; rank < m_headings.size(); ++rank) {
-        const std::string_view text(m_headings[rank]->m_strText.str());
+    for (std::size_t rank = 0; rank < headings.size(); ++rank) {
+        const std::string_view text(headings[rank]->m_strText.str());
         if (text.empty()) continue;
         auto [it, added] = patternOf.emplace(text, static_cast<int>(groups.size()));
         if (added) {
@@ -106,11 +108,11 @@ void COutlineConverter::LinkHeadings()
     if (groups.empty()) return;
     automaton.Build();
 
-    CItemResolver resolver(groups, m_headings, automaton, m_codePage, m_bNoSelfLinks);
+    CItemResolver resolver(groups, headings, automaton, outline.m_codePage, noSelfLinks);
     std::vector<POSITION> textItems;
     std::vector<FoundLink> links;
     std::vector<CMentionAutomaton::Occurrence> found;
-    for (auto pos = m_items.begin(); pos != m_items.end(); ++pos) {
+    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
         const COutlineItem& item = **pos;
         if (item.m_nKind != ITEM_TEXT) continue;
         found.clear();
@@ -125,14 +127,14 @@ void COutlineConverter::LinkHeadings()
     // Ids go heading by heading in link order, then by item in list order, then left to right: each link and the
     // text item after it take two consecutive ids.
     // The links were found in list order, so counting them per heading places each one in linear time.
-    std::vector<std::size_t> firstOfRank(m_headings.size() + 1, 0);
+    std::vector<std::size_t> firstOfRank(headings.size() + 1, 0);
     for (const FoundLink& link : links) ++firstOfRank[link.rank + 1];
     for (std::size_t r = 1; r < firstOfRank.size(); ++r) firstOfRank[r] += firstOfRank[r - 1];
-    const int firstId = m_nLastId + 1;
+    const int firstId = outline.m_nLastId + 1;
     std::vector<int> linkId(links.size());
     for (std::size_t i = 0; i < links.size(); ++i)
         linkId[i] = firstId + 2 * static_cast<int>(firstOfRank[links[i].rank]++);
-    m_nLastId += 2 * static_cast<int>(links.size());
+    outline.m_nLastId += 2 * static_cast<int>(links.size());
 
     // Links were found item by item; within an item, put them in text order and cut the item once.
     std::size_t first = 0;
@@ -147,9 +149,9 @@ void COutlineConverter::LinkHeadings()
         std::vector<CTextCut> cuts;
         for (const std::size_t i : inItem) cuts.push_back({links[i].begin, links[i].end, linkId[i]});
         std::size_t next = 0;
-        CutTextItem(*this, textItems[links[first].itemIndex], cuts,
+        CutTextItem(outline, textItems[links[first].itemIndex], cuts,
                     [&](COutlineItem& link, std::string_view bytes) {
-                        MakeLinkItem(link, bytes, *m_headings[links[inItem[next++]].rank]);
+                        MakeLinkItem(link, bytes, *headings[links[inItem[next++]].rank]);
                     });
         first = last;
     }
