@@ -1,6 +1,7 @@
 // The Load and Export commands of the main dialog.
 
 #include "app/dialog_services.h"
+#include "app/export_progress.h"
 #include "app/quillmere_dlg.h"
 #include "app/wait_cursor.h"
 #include "outline/encoding.h"
@@ -76,7 +77,10 @@ void CQuillmereDlg::OnExport()
 
     const ExportResult result = [&] {
         const CWaitCursor wait;
-        return m_converter.Export(OptionsForExport());
+        CExportProgress progress(*m_pExportProgress, m_progressDelay);
+        ExportOptions options = OptionsForExport();
+        options.progress = [&progress](std::size_t written, std::size_t total) { progress.Update(written, total); };
+        return m_converter.Export(options);
     }();
 
     if (!result.failures.empty()) {

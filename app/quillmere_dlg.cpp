@@ -5,10 +5,17 @@
 #include "app/resource_ids.h"
 #include "app/resources.h"
 
+#include <QProgressBar>
+
 CQuillmereDlg::CQuillmereDlg(IDialogServices& services, QWidget* pParent)
     : CDialog(MainDialogTemplate(), pParent), m_hIcon(LoadIcon(IDR_MAINFRAME)), m_services(services)
 {
     setAcceptDrops(true);
+    // In the free space of the left column, above "終了".
+    m_pExportProgress = new QProgressBar(this);
+    m_pExportProgress->setTextVisible(false);
+    m_pExportProgress->setGeometry(MapDialogRect(BaseUnits(), QRect(9, 94, 66, 8)));
+    m_pExportProgress->hide();
 }
 
 void CQuillmereDlg::DoDataExchange(CDataExchange& dx)

@@ -6,8 +6,11 @@
 
 #include <QIcon>
 
+#include <chrono>
+
 class IDialogServices;
 class QMenu;
+class QProgressBar;
 
 // The main dialog: the output options, the Load and Export commands and the one converter of the run.
 class CQuillmereDlg : public CDialog {
@@ -26,6 +29,8 @@ public:
     bool m_bNumberItems = false;
     bool m_bAllowTags = true;
     QIcon m_hIcon;
+    // How long an export runs before the dialog shows its progress.
+    std::chrono::milliseconds m_progressDelay{500};
 
     void OnLoad();
     // Loads the outline at path (full path) as the Load command does after its file dialog, with the same messages.
@@ -60,5 +65,6 @@ private:
 
     IDialogServices& m_services;
     QString m_strStartFile; // loaded once the dialog is up; empty: none
+    QProgressBar* m_pExportProgress = nullptr; // owned by the dialog; shown during a long export
     QMenu* m_pSystemMenu = nullptr; // owned by the dialog
 };

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QGuiApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -406,6 +408,56 @@ private slots:
         QCOMPARE(qobject_cast<QPushButton*>(dlg.GetDlgItem(IDC_EXPORT))->isEnabled(), exists);
         QTest::qWait(20);
         QCOMPARE(services.m_messages.size(), 1u); // loaded once
+    }
+
+    void longExportShowsItsProgressInTheDialog_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("past the delay") << 0 << true;
+        QTest::newRow("within the delay") << 60000 << false;
+    }
+
+    void longExportShowsItsProgressInTheDialog()
+    {
+        QFETCH(int, delay);
+        QFETCH(bool, shown);
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        f.Load(f.WriteFile("manual.txt", ManualOutline()));
+        f.m_dlg->m_progressDelay = std::chrono::milliseconds(delay);
+        auto* bar = f.m_dlg->findChild<QProgressBar*>();
+        QVERIFY(bar != nullptr);
+        QVERIFY(!bar->isVisible());
+        struct Seen {
+            int value, maximum;
+            bool visible, busy;
+        };
+        std::vector<Seen> seen;
+        connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            const bool busy = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+            seen.push_back({value, bar->maximum(), bar->isVisible(), busy});
+        });
+
+        f.Export(IDNO);
+
+        // Three content pages at split level 1, then the frameset and tree pages.
+        QList<int> values;
+        for (const Seen& s : seen) {
+            values << s.value;
+            QCOMPARE(s.maximum, 5);
+            QVERIFY(s.visible);
+            QVERIFY(s.busy);
+        }
+        const QList<int> expected = shown ? QList<int>{1, 2, 3, 4, 5} : QList<int>();
+        QCOMPARE(values, expected);
+        QVERIFY(!bar->isVisible()); // nothing left on screen
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(f.m_services.m_messages.back().text, kQuestion);
+        // The bar sits in the free space of the left column, clear of every control.
+        for (const CDialog::CControl& control : f.m_dlg->Controls())
+            QVERIFY(!control.widget->geometry().intersects(bar->geometry()));
     }
 };
 
