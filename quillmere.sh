@@ -4,6 +4,7 @@
 #   ./quillmere.sh test     install what is missing, build and run every test
 #   ./quillmere.sh bench    build and run the benchmarks (not part of the tests)
 #   ./quillmere.sh package  install what is missing, build and write build/quillmere_VERSION_ARCH.deb
+#   ./quillmere.sh screenshot  build and take docs/dialog.png of the dialog under Xvfb
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -13,6 +14,7 @@ BUILD_PACKAGES=(g++ cmake make pkg-config libcli11-dev libgtest-dev libgmock-dev
   qt6-translations-l10n librsvg2-bin dpkg-dev)
 TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind man-db)
 BENCH_PACKAGES=(libbenchmark-dev)
+SCREENSHOT_PACKAGES=(xvfb xauth x11-utils imagemagick)
 
 install_packages() {
   local missing=()
@@ -70,10 +72,17 @@ package() {
   (cd build && cpack -G DEB)
 }
 
+screenshot() {
+  install_packages "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}"
+  configure_and_build build -DQUILLMERE_BUILD_TESTS=OFF
+  docs/screenshot.sh build
+}
+
 case "${1:-}" in
   demo) demo ;;
   test) test_all ;;
   bench) bench ;;
   package) package ;;
-  *) echo "usage: $0 demo|test|bench|package" >&2; exit 2 ;;
+  screenshot) screenshot ;;
+  *) echo "usage: $0 demo|test|bench|package|screenshot" >&2; exit 2 ;;
 esac
