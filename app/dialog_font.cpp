@@ -3,6 +3,7 @@
 #include "app/dialog_template.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 #include <array>
 
@@ -11,11 +12,20 @@ namespace {
 // Proportional Japanese faces with metrics close to the template's, best first.
 constexpr std::array kFallbackFaces{"IPAPGothic", "Noto Sans CJK JP", "VL PGothic"};
 
+// Whether a family's Latin letters differ in width. A Japanese face whose letters all take half a square counts as
+// fixed pitch here, though the font system calls it proportional for its two widths.
+bool IsProportional(const QString& family)
+{
+    if (QFontDatabase::isFixedPitch(family)) return false;
+    const QFontMetrics metrics(QFont(family, 9));
+    return metrics.horizontalAdvance(QLatin1Char('i')) != metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
 QStringList JapaneseProportionalFamilies()
 {
     QStringList families;
     for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))
-        if (!QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family)) families << family;
+        if (!QFontDatabase::isPrivateFamily(family) && IsProportional(family)) families << family;
     return families;
 }
 

@@ -201,6 +201,20 @@ private slots:
         CompareControls(about, kAbout);
     }
 
+    void dialogsAreDrawnInTheExpectedFace()
+    {
+        const QString expected = qEnvironmentVariable("QUILLMERE_EXPECTED_FACE");
+        if (expected.isEmpty()) QSKIP("QUILLMERE_EXPECTED_FACE names the face the installed fonts lead to");
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        QCOMPARE(QFontInfo(f.m_dlg->font()).family(), expected);
+        // The dialog units are those of the face in use.
+        const QFontMetrics metrics(QFont(expected, 9));
+        const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        QCOMPARE(f.m_dlg->BaseUnits().cx, (letters / 26 + 1) / 2);
+        QCOMPARE(f.m_dlg->BaseUnits().cy, metrics.height());
+    }
+
     void everyLabelFitsItsControl()
     {
         DialogFixture f;
