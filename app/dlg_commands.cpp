@@ -6,7 +6,9 @@
 #include "app/wait_cursor.h"
 #include "outline/encoding.h"
 
+#include <QCloseEvent>
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace {
@@ -76,6 +78,7 @@ void CQuillmereDlg::OnExport()
     if (!outline.m_bLoaded) return;
 
     const ExportResult result = [&] {
+        const QScopedValueRollback<bool> exporting(m_bExporting, true);
         const CWaitCursor wait;
         CExportProgress progress(*m_pExportProgress, m_progressDelay);
         ExportOptions options = OptionsForExport();
@@ -90,4 +93,13 @@ void CQuillmereDlg::OnExport()
     }
     if (Message(QStringLiteral("生成したファイルを開きますか？"), MB_ICONQUESTION | MB_YESNO) == IDYES)
         m_services.OpenUrl(QUrl::fromLocalFile(FromFileSystem(result.indexPath)));
+}
+
+void CQuillmereDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_bExporting) {
+        event->ignore();
+        return;
+    }
+    CDialog::closeEvent(event);
 }

@@ -51,6 +51,8 @@ protected:
     void OnOK() override;
 
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // While an export runs (and lets the window repaint), a request to close waits: the dialog stays.
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -66,5 +68,6 @@ private:
     IDialogServices& m_services;
     QString m_strStartFile; // loaded once the dialog is up; empty: none
     QProgressBar* m_pExportProgress = nullptr; // owned by the dialog; shown during a long export
+    bool m_bExporting = false;
     QMenu* m_pSystemMenu = nullptr; // owned by the dialog
 };

@@ -437,6 +437,8 @@ private slots:
         connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
             const QCursor* cursor = QGuiApplication::overrideCursor();
             const bool busy = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+            // The close box during the export is refused.
+            if (seen.empty()) QVERIFY(!f.m_dlg->close());
             seen.push_back({value, bar->maximum(), bar->isVisible(), busy});
         });
 
@@ -453,6 +455,7 @@ private slots:
         const QList<int> expected = shown ? QList<int>{1, 2, 3, 4, 5} : QList<int>();
         QCOMPARE(values, expected);
         QVERIFY(!bar->isVisible()); // nothing left on screen
+        QVERIFY(f.m_dlg->isVisible());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QCOMPARE(f.m_services.m_messages.back().text, kQuestion);
         // The bar sits in the free space of the left column, clear of every control.
