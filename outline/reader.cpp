@@ -3,6 +3,8 @@
 #include "outline/file_error.h"
 #include "outline/line_reader.h"
 
+#include <new>
+
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -12,6 +14,17 @@ struct Reading {
     // The bytes were not UTF-8 after all and a leading UTF-8 byte-order mark was dropped: read again as CP932.
     bool readAgain = false;
 };
+
+// Nothing of a file that failed while being read is kept.
+Reading Failed(const CString& path, CFileFailure failure, COutline& outline)
+{
+    outline = COutline{};
+    outline.m_strSourcePath = path;
+    Reading reading;
+    reading.result.status = LoadResult::Status::ReadError;
+    reading.result.failure = std::move(failure);
+    return reading;
+}
 
 Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline)
 {
@@ -41,11 +54,11 @@ Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, 
         if (!utf8) outline.m_codePage = CodePage::Cp932;
         reading.readAgain = !utf8 && bomDropped;
     } catch (const CFileException& e) {
+        return Failed(path, {e.Path(), e.Reason()}, outline);
+    } catch (const std::bad_alloc&) {
+        // What was read is dropped before the report is made, which gives back the memory the report needs.
         outline = COutline{};
-        outline.m_strSourcePath = path;
-        reading.result.status = LoadResult::Status::ReadError;
-        reading.result.failure = CFileFailure{e.Path(), e.Reason()};
-        return reading;
+        return Failed(path, {path.str(), kOutOfMemory}, outline);
     }
     if (outline.m_bLoaded) reading.result.status = LoadResult::Status::Loaded;
     return reading;
