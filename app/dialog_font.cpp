@@ -32,19 +32,19 @@ QStringList JapaneseProportionalFamilies()
 } // namespace
 
 QString ChooseDialogFace(const QString& templateFace, const QStringList& installed,
-                         const QStringList& japaneseProportional)
+                         const std::function<QStringList()>& japaneseProportional)
 {
     if (installed.contains(templateFace)) return templateFace;
     for (const char* face : kFallbackFaces)
         if (installed.contains(QString::fromUtf8(face))) return QString::fromUtf8(face);
-    return japaneseProportional.value(0);
+    return japaneseProportional().value(0);
 }
 
 QFont DialogFont(const DialogTemplate& dialogTemplate)
 {
     QFont font;
     const QString face = ChooseDialogFace(QString::fromUtf8(dialogTemplate.faceName), QFontDatabase::families(),
-                                          JapaneseProportionalFamilies());
+                                          JapaneseProportionalFamilies);
     if (!face.isEmpty()) font.setFamily(face);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(dialogTemplate.pointSize);

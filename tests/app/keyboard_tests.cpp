@@ -232,7 +232,15 @@ private slots:
         QFETCH(QStringList, installed);
         QFETCH(QStringList, japanese);
         QFETCH(QString, face);
-        QCOMPARE(ChooseDialogFace(QStringLiteral("ＭＳ Ｐゴシック"), installed, japanese), face);
+        bool asked = false;
+        const auto japaneseFaces = [&] {
+            asked = true;
+            return japanese;
+        };
+        QCOMPARE(ChooseDialogFace(QStringLiteral("ＭＳ Ｐゴシック"), installed, japaneseFaces), face);
+        // Measuring every Japanese face is left for when neither the template's nor a preferred one is there.
+        const QStringList preferred{"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP", "VL PGothic"};
+        QCOMPARE(asked, !preferred.contains(face));
     }
 
     void enterDoesNothingOffAPushButton_data()
