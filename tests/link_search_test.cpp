@@ -142,6 +142,63 @@ TEST(LinkSearch, SameItemsAndPagesAsThePerHeadingWalk)
     }
 }
 
+// Export both ways and compare items, ids and pages.
+void ExpectSameAsThePerHeadingWalk(const std::string& outline, unsigned variant)
+{
+    Conversion fast;
+    Conversion walk;
+    for (Conversion* r : {&fast, &walk}) {
+        r->fs.files["/d/o.txt"] = outline;
+        r->converter.Load("/d/o.txt");
+        SetOptions(r->converter, variant);
+    }
+    fast.converter.Export();
+    ExportWithPerHeadingWalk(walk.converter);
+    ASSERT_EQ(Describe(fast.converter), Describe(walk.converter)) << "variant " << variant;
+    EXPECT_EQ(fast.converter.m_nLastId, walk.converter.m_nLastId);
+    EXPECT_EQ(fast.fs.files, walk.fs.files);
+}
+
+// Bodies long and dense enough that the search decides mentions many times while it passes over one text item:
+// short headings over a small alphabet that overlap, contain and follow one another, some of them equal.
+TEST(LinkSearch, DenseMentionsInOneLongBody)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const std::string alphabet = seed % 2 ? "abc" : "abcd";
+        auto word = [&](int length) {
+            std::string w;
+            for (int i = 0; i < length; ++i) w += alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(alphabet.size()) - 1))];
+            return w;
+        };
+        std::string outline = ".R\n";
+        std::vector<std::string> texts;
+        for (int h = 0; h < 14; ++h) texts.push_back(word(pick(1, 7)));
+        for (int h = 0; h < 18; ++h) {
+            outline += std::string(static_cast<std::size_t>(pick(2, 3)), '.') + texts[static_cast<std::size_t>(pick(0, 13))] + "\n";
+            if (pick(0, 3) == 0) outline += word(pick(1, 30)) + "\n";
+        }
+        std::string body;
+        while (body.size() < 120'000) {
+            body += pick(0, 40) == 0 ? texts[static_cast<std::size_t>(pick(0, 13))] + std::string(pick(0, 1) ? " " : "&amp;")
+                                     : word(pick(1, 20));
+        }
+        outline += "..Body\n" + body + "\n";
+        ExpectSameAsThePerHeadingWalk(outline, seed * 8);
+    }
+}
+
+// The headings "a" to 64 times "a" and a body of "a"s: every position holds 64 mentions, and the longest heading
+// takes them up to the last few bytes, which the shorter ones share.
+TEST(LinkSearch, NestedRunsOfOneLetter)
+{
+    std::string outline = ".R\n";
+    for (std::size_t n = 1; n <= 64; ++n) outline += ".." + std::string(n, 'a') + "\n";
+    outline += "..Body\n" + std::string(100'003, 'a') + "\n" + std::string(1000, 'a') + "b" + std::string(37, 'a') + "\n";
+    ExpectSameAsThePerHeadingWalk(outline, 1);
+}
+
 TEST(LinkSearch, LongHeadingsInsideLongBodies)
 {
     // Many distinct headings that are prefixes and suffixes of one another, and a body mentioning all of them.
