@@ -48,6 +48,26 @@ void CMentionResolver::Resolve(std::string_view text, int parentId, std::size_t 
               [](const FoundLink& a, const FoundLink& b) { return a.begin < b.begin; });
 }
 
+// Patterns are numbered in link order, so sorting by pattern, then position, gives the walk's order. Occurrences of
+// one pattern are pending in text order (those left from a round before those found since), so when there are at
+// least as many as patterns, counting them per pattern sorts them in linear time.
+void CMentionResolver::SortInLinkOrder()
+{
+    const std::size_t patterns = m_groups.size();
+    if (m_pending.size() < patterns) {
+        std::sort(m_pending.begin(), m_pending.end(), [](const Occurrence& a, const Occurrence& b) {
+            return a.pattern != b.pattern ? a.pattern < b.pattern : a.begin < b.begin;
+        });
+        return;
+    }
+    m_firstOfPattern.assign(patterns + 1, 0);
+    for (const Occurrence& o : m_pending) ++m_firstOfPattern[static_cast<std::size_t>(o.pattern) + 1];
+    for (std::size_t p = 1; p <= patterns; ++p) m_firstOfPattern[p] += m_firstOfPattern[p - 1];
+    m_sorted.resize(m_pending.size());
+    for (const Occurrence& o : m_pending) m_sorted[m_firstOfPattern[static_cast<std::size_t>(o.pattern)]++] = o;
+    m_pending.swap(m_sorted);
+}
+
 std::size_t CMentionResolver::Linker(int pattern, int parentId) const
 {
     const PatternGroup& group = m_groups[static_cast<std::size_t>(pattern)];
@@ -58,10 +78,7 @@ std::size_t CMentionResolver::Linker(int pattern, int parentId) const
 void CMentionResolver::Decide(std::size_t frontier, int parentId, std::size_t itemIndex,
                               std::vector<FoundLink>& links)
 {
-    // Patterns are numbered in link order, so sorting by pattern, then position, gives the walk's order.
-    std::sort(m_pending.begin(), m_pending.end(), [](const Occurrence& a, const Occurrence& b) {
-        return a.pattern != b.pattern ? a.pattern < b.pattern : a.begin < b.begin;
-    });
+    SortInLinkOrder();
     // Every occurrence left undecided ends after the frontier or overlaps one left undecided before it, so the
     // positions left undecided form ranges that each reach past the frontier: an occurrence that ends at or before
     // the frontier overlaps one of them exactly when it ends after the first position left undecided.

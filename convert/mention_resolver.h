@@ -59,6 +59,7 @@ private:
 
     // The heading that links a mention of pattern in a body under parentId, or npos when none may.
     std::size_t Linker(int pattern, int parentId) const;
+    void SortInLinkOrder();
     // Decides the pending occurrences that no occurrence beginning at or after frontier can change.
     void Decide(std::size_t frontier, int parentId, std::size_t itemIndex, std::vector<FoundLink>& links);
 
@@ -70,4 +71,6 @@ private:
     std::size_t m_fewestToDecide;
     std::vector<unsigned char> m_flags;
     std::vector<Occurrence> m_pending;
+    std::vector<Occurrence> m_sorted;
+    std::vector<std::size_t> m_firstOfPattern;
 };
