@@ -16,10 +16,10 @@ QString FromFileSystem(const std::string& path)
 
 } // namespace
 
-QString CQuillmereDlg::FailureReport(const char* heading) const
+QString CQuillmereDlg::FailureReport(const char* heading, const std::vector<CFileFailure>& failures)
 {
     QString text = QString::fromUtf8(heading);
-    for (const CFileFailure& failure : m_converter.m_failures)
+    for (const CFileFailure& failure : failures)
         text += QLatin1Char('\n') + FromFileSystem(failure.path) + QStringLiteral(": ") +
                 QString::fromLocal8Bit(failure.reason);
     return text;
@@ -30,42 +30,50 @@ void CQuillmereDlg::OnLoad()
     const std::optional<QString> path = m_services.GetOpenFileName(this, QStringLiteral("text file (*.txt)"));
     if (!path) return;
 
-    m_converter.Load(CString(QFile::encodeName(*path).toStdString()));
-    if (!m_converter.m_failures.empty()) {
-        Message(FailureReport("次のファイルを読み込めませんでした。"), MB_ICONHAND | MB_OK);
+    const LoadResult loaded = m_converter.Load(CString(QFile::encodeName(*path).toStdString()));
+    if (loaded.status == LoadResult::Status::ReadError) {
+        Message(FailureReport("次のファイルを読み込めませんでした。", {*loaded.failure}), MB_ICONHAND | MB_OK);
         return;
     }
-    if (m_converter.m_items.empty()) {
+    if (!loaded.Loaded()) {
         Message(QStringLiteral("階層付ファイルとして認識出来ませんでした。"), MB_ICONHAND | MB_OK);
         return;
     }
 
+    const COutline& outline = m_converter.Outline();
     Message(QStringLiteral("読み込みました"), MB_ICONASTERISK | MB_OK);
-    setWindowTitle(FromFileSystem(m_converter.m_strSourcePath.str()));
-    m_strStyleSheet = CString(CodePageToUtf8(m_converter.m_codePage, m_converter.m_strBaseName) + ".css");
+    setWindowTitle(FromFileSystem(outline.m_strSourcePath.str()));
+    m_strStyleSheet = CString(CodePageToUtf8(outline.m_codePage, outline.m_strBaseName) + ".css");
     // The controls are not read first: what was changed in them since the last Export gives way to the members.
     UpdateData(false);
     m_btnExport.EnableWindow(true);
 }
 
+ExportOptions CQuillmereDlg::OptionsForExport() const
+{
+    ExportOptions options;
+    options.useStyleSheet = m_bUseStyleSheet;
+    options.noSelfLinks = m_bNoSelfLinks;
+    options.styleSheet = CString(Utf8ToCodePage(m_converter.Outline().m_codePage, m_strStyleSheet));
+    options.splitLevel = m_nSplitLevel;
+    options.numberItems = m_bNumberItems;
+    options.allowTags = m_bAllowTags;
+    return options;
+}
+
 void CQuillmereDlg::OnExport()
 {
     UpdateData(true);
-    if (!m_converter.m_bLoaded) return;
+    const COutline& outline = m_converter.Outline();
+    if (!outline.m_bLoaded) return;
 
-    m_converter.m_bUseStyleSheet = m_bUseStyleSheet;
-    m_converter.m_bNoSelfLinks = m_bNoSelfLinks;
-    m_converter.m_strStyleSheet = CString(Utf8ToCodePage(m_converter.m_codePage, m_strStyleSheet));
-    m_converter.m_nSplitLevel = m_nSplitLevel;
-    m_converter.m_bNumberItems = m_bNumberItems;
-    m_converter.m_bAllowTags = m_bAllowTags;
-    m_converter.Export();
+    const ExportResult result = m_converter.Export(OptionsForExport());
 
-    if (!m_converter.m_failures.empty()) {
-        Message(FailureReport("次のファイルを書き出せませんでした。"), MB_ICONEXCLAMATION | MB_OK);
+    if (!result.failures.empty()) {
+        Message(FailureReport("次のファイルを書き出せませんでした。", result.failures), MB_ICONEXCLAMATION | MB_OK);
         // Without the frameset page there is nothing to open.
-        if (!m_converter.m_bIndexWritten) return;
+        if (!result.indexWritten) return;
     }
     if (Message(QStringLiteral("生成したファイルを開きますか？"), MB_ICONQUESTION | MB_YESNO) == IDYES)
-        m_services.OpenUrl(QUrl::fromLocalFile(FromFileSystem(m_converter.PagePath(m_converter.m_strIndexFile))));
+        m_services.OpenUrl(QUrl::fromLocalFile(FromFileSystem(result.indexPath)));
 }

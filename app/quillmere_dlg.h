@@ -2,7 +2,7 @@
 
 #include "app/data_exchange.h"
 #include "app/dialog.h"
-#include "outline/outline_converter.h"
+#include "convert/outline_converter.h"
 
 #include <QIcon>
 
@@ -29,6 +29,9 @@ public:
 
     void OnLoad();
     void OnExport();
+    // The options the Export command gives the converter: the members, the style sheet name in the outline's code
+    // page.
+    ExportOptions OptionsForExport() const;
     void OnSysCommand(unsigned nID);
     QMenu* GetSystemMenu() const { return m_pSystemMenu; }
 
@@ -45,8 +48,8 @@ private:
     // The window menu with the About entry, and the window icon.
     void InitWindowChrome();
     int Message(const QString& text, unsigned style);
-    // The failures the converter noted, under a heading line.
-    QString FailureReport(const char* heading) const;
+    // The failures, each as "PATH: reason", under a heading line.
+    static QString FailureReport(const char* heading, const std::vector<CFileFailure>& failures);
     void ShowSystemMenu(const QPoint& globalPos);
 
     IDialogServices& m_services;

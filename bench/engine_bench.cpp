@@ -5,7 +5,7 @@
 #include "bench/discarding_file_system.h"
 #include "bench/outline_generator.h"
 #include "bench/stress_outlines.h"
-#include "outline/outline_converter.h"
+#include "convert/outline_converter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,14 +49,13 @@ std::size_t HeadingCount(std::string_view outline)
     return count;
 }
 
-// The command-line converter's defaults: one page per level-2 heading, tags allowed, no self links, a style sheet.
-void SetExportOptions(COutlineConverter& converter)
+// The command-line converter's defaults, which are those of ExportOptions: one page per level-2 heading, tags
+// allowed, no self links, a style sheet named after the root heading.
+ExportOptions CommandExportOptions(const COutline& outline)
 {
-    converter.m_nSplitLevel = 1;
-    converter.m_bAllowTags = true;
-    converter.m_bNoSelfLinks = true;
-    converter.m_bUseStyleSheet = true;
-    converter.m_strStyleSheet = converter.m_strBaseName + ".css";
+    ExportOptions options;
+    options.styleSheet = outline.m_strBaseName + ".css";
+    return options;
 }
 
 void RunConversion(benchmark::State& state, const std::string& outline, bool exportPages)
@@ -66,13 +65,12 @@ void RunConversion(benchmark::State& state, const std::string& outline, bool exp
     std::size_t items = 0;
     for (auto _ : state) {
         auto converter = std::make_unique<COutlineConverter>(fileSystem);
-        converter->Load(kPath);
-        if (exportPages) {
-            SetExportOptions(*converter);
-            converter->Export();
+        bool failed = !converter->Load(kPath).Loaded();
+        if (exportPages && !failed) {
+            const ExportResult result = converter->Export(CommandExportOptions(converter->Outline()));
+            failed = !result.completed || !result.failures.empty();
         }
-        items = converter->m_items.size();
-        const bool failed = converter->m_items.empty() || !converter->m_failures.empty();
+        items = converter->Outline().m_items.size();
         // Freeing the items is the process's exit, not part of a conversion.
         state.PauseTiming();
         converter.reset();

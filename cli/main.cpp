@@ -1,8 +1,8 @@
 // quillmere-convert: loads one outline file and exports it into the file's directory, as the dialog's Load and
 // Export do, with the dialog's options and defaults.
 
+#include "convert/outline_converter.h"
 #include "outline/encoding.h"
-#include "outline/outline_converter.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,9 +17,9 @@ constexpr const char* kNotRecognised = "階層付ファイルとして認識出�
 
 enum ExitCode { kOk = 0, kNotAnOutline = 1, kUsage = 2, kFileError = 3 };
 
-void PrintFailures(const COutlineConverter& converter)
+void PrintFailures(const std::vector<CFileFailure>& failures)
 {
-    for (const CFileFailure& f : converter.m_failures) std::cerr << f.path << ": " << f.reason << "\n";
+    for (const CFileFailure& f : failures) std::cerr << f.path << ": " << f.reason << "\n";
 }
 
 } // namespace
@@ -29,18 +29,17 @@ int main(int argc, char** argv)
     CLI::App app{"Converts a hierarchical text outline into linked HTML pages (frameset, tree and content pages) "
                  "written beside it.",
                  "quillmere-convert"};
-    int splitLevel = 1;
-    bool number = false;
+    ExportOptions options;
     bool noTags = false;
     bool allowSelfLinks = false;
     std::string styleSheet;
     bool noStyleSheet = false;
     std::string encoding = "auto";
     std::string file;
-    app.add_option("--split-level", splitLevel, "Heading levels below the root that begin a page of their own "
-                                                "(0: one content page)")
+    app.add_option("--split-level", options.splitLevel,
+                   "Heading levels below the root that begin a page of their own (0: one content page)")
         ->check(CLI::Range(0, 3));
-    app.add_flag("--number", number, "Number the headings");
+    app.add_flag("--number", options.numberItems, "Number the headings");
     app.add_flag("--no-tags", noTags, "Escape HTML tags in the body instead of passing them through");
     app.add_flag("--allow-self-links", allowSelfLinks, "Link a heading's mentions in its own body to itself");
     auto* styleOption =
@@ -69,29 +68,27 @@ int main(int argc, char** argv)
     const std::string path = ec ? file : absolute.string();
 
     COutlineConverter converter;
-    converter.m_encodingMode = encodings.at(encoding);
-    converter.Load(CString(path));
-    if (!converter.m_failures.empty()) {
-        PrintFailures(converter);
+    const LoadResult loaded = converter.Load(CString(path), encodings.at(encoding));
+    if (loaded.status == LoadResult::Status::ReadError) {
+        PrintFailures({*loaded.failure});
         return kFileError;
     }
-    if (converter.m_items.empty()) {
+    if (!loaded.Loaded()) {
         std::cerr << file << ": " << kNotRecognised << "\n";
         return kNotAnOutline;
     }
 
-    converter.m_bUseStyleSheet = !noStyleSheet;
-    converter.m_bNoSelfLinks = !allowSelfLinks;
-    converter.m_strStyleSheet = styleOption->count() > 0 ? CString(Utf8ToCodePage(converter.m_codePage, styleSheet))
-                                                         : converter.m_strBaseName + ".css";
-    converter.m_nSplitLevel = splitLevel;
-    converter.m_bNumberItems = number;
-    converter.m_bAllowTags = !noTags;
-    converter.Export();
+    const COutline& outline = converter.Outline();
+    options.allowTags = !noTags;
+    options.noSelfLinks = !allowSelfLinks;
+    options.useStyleSheet = !noStyleSheet;
+    options.styleSheet = styleOption->count() > 0 ? CString(Utf8ToCodePage(outline.m_codePage, styleSheet))
+                                                  : outline.m_strBaseName + ".css";
+    const ExportResult result = converter.Export(options);
 
-    if (converter.m_bIndexWritten) std::cout << converter.PagePath(converter.m_strIndexFile) << "\n";
-    if (!converter.m_failures.empty()) {
-        PrintFailures(converter);
+    if (result.indexWritten) std::cout << result.indexPath << "\n";
+    if (!result.failures.empty()) {
+        PrintFailures(result.failures);
         return kFileError;
     }
     return kOk;

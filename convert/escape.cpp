@@ -1,6 +1,6 @@
-#include "outline/outline_converter.h"
+#include "convert/escape.h"
 
-void COutlineConverter::ReplaceAll(COutlineItem& item, const CString& pattern, const CString& replacement)
+void ReplaceAll(COutlineItem& item, const CString& pattern, const CString& replacement)
 {
     // The pattern is one byte that is never the trail byte of a double-byte character, so a plain byte search finds
     // exactly its characters. The result is built in one pass and the replacement is never searched again.
@@ -20,10 +20,10 @@ void COutlineConverter::ReplaceAll(COutlineItem& item, const CString& pattern, c
     item.m_strText = CString(std::move(result));
 }
 
-void COutlineConverter::EscapeText()
+void EscapeText(COutline& outline)
 {
-    if (m_bConverted) return;
-    for (const auto& item : m_items) {
+    if (outline.m_bEscaped) return;
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind != ITEM_TEXT && item->m_nKind != ITEM_HEADING) continue;
         // The ampersand goes first, so that the entities written next are not escaped again.
         ReplaceAll(*item, "&", "&amp;");
@@ -33,27 +33,28 @@ void COutlineConverter::EscapeText()
     }
 }
 
-void COutlineConverter::BreakLines()
+void BreakLines(COutline& outline)
 {
-    if (m_bConverted) return;
-    for (const auto& item : m_items) {
+    if (outline.m_bEscaped) return;
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind == ITEM_TEXT) ReplaceAll(*item, "\n", "<br>\n");
     }
 }
 
-void COutlineConverter::MarkParagraphs()
+void MarkParagraphs(COutline& outline)
 {
-    if (m_bConverted) return;
-    for (auto x = m_items.begin(); x != m_items.end(); ++x) {
+    if (outline.m_bEscaped) return;
+    for (auto x = outline.m_items.begin(); x != outline.m_items.end(); ++x) {
         const auto y = std::next(x);
-        if (y == m_items.end()) break;
+        if (y == outline.m_items.end()) break;
         if ((*x)->m_nKind == ITEM_HEADING && (*y)->m_nKind != ITEM_HEADING)
             (*y)->m_strText.str().insert(0, "<p>\n");
     }
-    for (auto y = m_items.rbegin(); y != m_items.rend(); ++y) {
+    for (auto y = outline.m_items.rbegin(); y != outline.m_items.rend(); ++y) {
         const auto x = std::next(y);
-        if (x == m_items.rend()) break;
+        if (x == outline.m_items.rend()) break;
         if ((*y)->m_nKind == ITEM_HEADING && (*x)->m_nKind != ITEM_HEADING) (*x)->m_strText += "</p>\n";
     }
-    if (!m_items.empty() && m_items.back()->m_nKind != ITEM_HEADING) m_items.back()->m_strText += "</p>\n";
+    if (!outline.m_items.empty() && outline.m_items.back()->m_nKind != ITEM_HEADING)
+        outline.m_items.back()->m_strText += "</p>\n";
 }

@@ -1,56 +1,46 @@
-#include "outline/outline_converter.h"
-#include "outline/stdio_file.h"
+#include "convert/export.h"
 
-#include <cstdio>
+#include "convert/escape.h"
+#include "convert/numbering.h"
+#include "convert/page_assignment.h"
+#include "convert/tags.h"
+#include "html/page_sink.h"
+#include "html/page_writers.h"
+#include "outline/file_error.h"
 
-void COutlineConverter::Export()
+ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const ExportOptions& options,
+                           LinkStep linkStep)
 {
-    if (m_items.empty()) return;
-    m_failures.clear();
-    m_bIndexWritten = false;
+    if (outline.m_items.empty()) return {};
 
-    m_strBaseName = m_items.front()->m_strText;
-    const CString prefix = FilePrefix();
-    m_strIndexFile = prefix + "index.html";
-    m_strTreeFile = prefix + "tree.html";
+    outline.m_strBaseName = outline.m_items.front()->m_strText;
+    const CString prefix = outline.FilePrefix();
+    outline.m_strIndexFile = prefix + "index.html";
+    outline.m_strTreeFile = prefix + "tree.html";
 
-    if (m_bAllowTags) SplitTags();
-    EscapeText();
-    BreakLines();
-    MarkParagraphs();
+    if (options.allowTags) SplitTags(outline);
+    EscapeText(outline);
+    BreakLines(outline);
+    MarkParagraphs(outline);
     // From here on the texts are escaped; a later export must not escape them again, even if a write fails.
-    m_bConverted = true;
-    SortHeadings();
-    LinkHeadings();
-    if (m_bNumberItems) NumberHeadings();
-    AssignPages();
+    outline.m_bEscaped = true;
+    linkStep(outline, SortHeadings(outline), options.noSelfLinks);
+    if (options.numberItems) NumberHeadings(outline);
+    const std::size_t contentPages = AssignPages(outline, options.splitLevel);
+
+    CPageSink sink(fileSystem, outline, contentPages + 2, options.progress);
+    ExportResult result;
+    result.indexPath = outline.PagePath(outline.m_strIndexFile);
     try {
-        WriteIndex();
-        WriteContents();
-        WriteTree();
+        WriteIndex(outline, sink);
+        result.indexWritten = sink.Written() > 0;
+        WriteContents(outline, options, sink);
+        WriteTree(outline, options, sink);
+        result.completed = true;
     } catch (const CFileException& e) {
         // A write error ends the export: the later pages are not written.
-        m_failures.push_back({e.Path(), e.Reason()});
+        sink.Fail(e.Path(), e.Reason());
     }
-}
-
-void COutlineConverter::AssignPages()
-{
-    const CString prefix = FilePrefix();
-    const CPageName single((prefix + "content.html").str());
-    int count = 0;
-    CPageName current;
-    for (const auto& item : m_items) {
-        if (m_nSplitLevel == 0) {
-            item->m_strPage = single;
-            continue;
-        }
-        if (item->m_nKind == ITEM_HEADING && item->m_nLevel < m_nSplitLevel + 2) {
-            ++count;
-            char number[32];
-            std::snprintf(number, sizeof number, "content%d.html", count);
-            current = CPageName((prefix + number).str());
-        }
-        item->m_strPage = current;
-    }
+    sink.TakeResults(result.pagesWritten, result.failures);
+    return result;
 }

@@ -1,13 +1,13 @@
 #include "convert/item_split.h"
 
-CTextCut NextCut(COutlineConverter& converter, std::size_t begin, std::size_t end)
+CTextCut NextCut(COutline& outline, std::size_t begin, std::size_t end)
 {
-    const int id = ++converter.m_nLastId;
-    ++converter.m_nLastId;
+    const int id = outline.NextId();
+    outline.NextId();
     return {begin, end, id};
 }
 
-POSITION CutTextItem(COutlineConverter& converter, POSITION pos, const std::vector<CTextCut>& cuts,
+POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut>& cuts,
                      const std::function<void(COutlineItem& piece, std::string_view bytes)>& makePiece)
 {
     if (cuts.empty()) return pos;
@@ -27,8 +27,8 @@ POSITION CutTextItem(COutlineConverter& converter, POSITION pos, const std::vect
         rest->m_nId = cuts[i].id + 1;
         rest->m_nParentId = item.m_nParentId;
         rest->m_strText = CString(text.substr(cuts[i].end, restEnd - cuts[i].end));
-        at = converter.m_items.insert(std::next(at), std::move(piece));
-        at = converter.m_items.insert(std::next(at), std::move(rest));
+        at = outline.m_items.insert(std::next(at), std::move(piece));
+        at = outline.m_items.insert(std::next(at), std::move(rest));
     }
     return at;
 }

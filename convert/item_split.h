@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outline/outline_converter.h"
+#include "outline/outline.h"
 
 #include <functional>
 #include <string_view>
@@ -14,13 +14,13 @@ struct CTextCut {
     int id;
 };
 
-// A cut whose piece and rest take the next two ids of the converter, as cutting one piece at a time does.
-CTextCut NextCut(COutlineConverter& converter, std::size_t begin, std::size_t end);
+// A cut whose piece and rest take the next two ids of the outline, as cutting one piece at a time does.
+CTextCut NextCut(COutline& outline, std::size_t begin, std::size_t end);
 
 // Cuts the text item at pos at each of the ranges, which are in order and do not overlap. The item keeps the text
 // before the first range; after it come, for each range, the item that makePiece makes of the range's bytes and a
 // new text item with the bytes up to the next range, both with the parent id of the item cut. This is what cutting
 // one piece at a time, and going on with the rest, gives, but every byte is copied once.
 // Returns the position of the last text item made, or pos when there are no ranges.
-POSITION CutTextItem(COutlineConverter& converter, POSITION pos, const std::vector<CTextCut>& cuts,
+POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut>& cuts,
                      const std::function<void(COutlineItem& piece, std::string_view bytes)>& makePiece);

@@ -1,5 +1,7 @@
 // The cross-links of one export in a single scan of each text item. The result is exactly that of linking one
-// heading at a time in the order of m_headings (LinkHeading): the same link and text items, ids, texts and order.
+// heading at a time in link order: the same link and text items, ids, texts and order.
+
+#include "convert/links.h"
 
 #include "convert/item_split.h"
 #include "convert/mention_automaton.h"
@@ -10,14 +12,13 @@
 #include <string_view>
 #include <unordered_map>
 
-
-void COutlineConverter::LinkHeadings()
+void LinkHeadings(COutline& outline, const std::vector<COutlineItem*>& headings, bool noSelfLinks)
 {
     CMentionAutomaton automaton;
     std::vector<PatternGroup> groups;
     std::unordered_map<std::string_view, int> patternOf;
-    for (std::size_t rank = 0; rank < m_headings.size(); ++rank) {
-        const std::string_view text(m_headings[rank]->m_strText.str());
+    for (std::size_t rank = 0; rank < headings.size(); ++rank) {
+        const std::string_view text(headings[rank]->m_strText.str());
         if (text.empty()) continue;
         auto [it, added] = patternOf.emplace(text, static_cast<int>(groups.size()));
         if (added) {
@@ -26,16 +27,16 @@ void COutlineConverter::LinkHeadings()
             continue;
         }
         PatternGroup& group = groups[static_cast<std::size_t>(it->second)];
-        if (group.other == std::string_view::npos && m_headings[rank]->m_nId != m_headings[group.first]->m_nId)
+        if (group.other == std::string_view::npos && headings[rank]->m_nId != headings[group.first]->m_nId)
             group.other = rank;
     }
     if (groups.empty()) return;
     automaton.Build();
 
-    CMentionResolver resolver(groups, m_headings, automaton, m_codePage, m_bNoSelfLinks);
+    CMentionResolver resolver(groups, headings, automaton, outline.m_codePage, noSelfLinks);
     std::vector<POSITION> textItems;
     std::vector<FoundLink> links;
-    for (auto pos = m_items.begin(); pos != m_items.end(); ++pos) {
+    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
         const COutlineItem& item = **pos;
         if (item.m_nKind != ITEM_TEXT) continue;
         const std::size_t before = links.size();
@@ -47,14 +48,14 @@ void COutlineConverter::LinkHeadings()
     // Ids go heading by heading in link order, then by item in list order, then left to right: each link and the
     // text item after it take two consecutive ids.
     // The links were found in list order, so counting them per heading places each one in linear time.
-    std::vector<std::size_t> firstOfRank(m_headings.size() + 1, 0);
+    std::vector<std::size_t> firstOfRank(headings.size() + 1, 0);
     for (const FoundLink& link : links) ++firstOfRank[link.rank + 1];
     for (std::size_t r = 1; r < firstOfRank.size(); ++r) firstOfRank[r] += firstOfRank[r - 1];
-    const int firstId = m_nLastId + 1;
+    const int firstId = outline.m_nLastId + 1;
     std::vector<int> linkId(links.size());
     for (std::size_t i = 0; i < links.size(); ++i)
         linkId[i] = firstId + 2 * static_cast<int>(firstOfRank[links[i].rank]++);
-    m_nLastId += 2 * static_cast<int>(links.size());
+    outline.m_nLastId += 2 * static_cast<int>(links.size());
 
     // Links were found item by item; within an item, put them in text order and cut the item once.
     std::size_t first = 0;
@@ -69,9 +70,9 @@ void COutlineConverter::LinkHeadings()
         std::vector<CTextCut> cuts;
         for (const std::size_t i : inItem) cuts.push_back({links[i].begin, links[i].end, linkId[i]});
         std::size_t next = 0;
-        CutTextItem(*this, textItems[links[first].itemIndex], cuts,
+        CutTextItem(outline, textItems[links[first].itemIndex], cuts,
                     [&](COutlineItem& link, std::string_view bytes) {
-                        MakeLinkItem(link, bytes, *m_headings[links[inItem[next++]].rank]);
+                        MakeLinkItem(link, bytes, *headings[links[inItem[next++]].rank]);
                     });
         first = last;
     }

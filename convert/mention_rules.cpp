@@ -26,5 +26,5 @@ void MakeLinkItem(COutlineItem& link, std::string_view bytes, const COutlineItem
     link.m_nKind = ITEM_LINK;
     link.m_strText = CString(bytes);
     link.m_nTargetId = heading.m_nId;
-    link.m_pTargetPage = &heading.m_strPage;
+    link.m_pTargetPage = &heading.m_page;
 }

@@ -1,3 +1,5 @@
+#include "convert/tags.h"
+
 #include "convert/closing_tags.h"
 #include "convert/item_split.h"
 
@@ -33,9 +35,9 @@ std::size_t FindElement(CodePage cp, CClosingTagSearch& closings, std::string_vi
 
 } // namespace
 
-void COutlineConverter::SplitTags()
+void SplitTags(COutline& outline)
 {
-    for (auto pos = m_items.begin(); pos != m_items.end(); ++pos) {
+    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
         if ((*pos)->m_nKind != ITEM_TEXT) continue;
         // Each rest item is searched from its own start, which is the end of the element before it; working on
         // offsets into the one text gives the same elements without copying the rest at every cut.
@@ -45,12 +47,12 @@ void COutlineConverter::SplitTags()
         std::size_t from = 0;
         for (;;) {
             std::size_t open = 0;
-            const std::size_t end = FindElement(m_codePage, closings, text, from, open);
+            const std::size_t end = FindElement(outline.m_codePage, closings, text, from, open);
             if (end == std::string_view::npos) break;
-            cuts.push_back(NextCut(*this, open, end));
+            cuts.push_back(NextCut(outline, open, end));
             from = end;
         }
-        pos = CutTextItem(*this, pos, cuts, [](COutlineItem& tag, std::string_view bytes) {
+        pos = CutTextItem(outline, pos, cuts, [](COutlineItem& tag, std::string_view bytes) {
             tag.m_nKind = ITEM_TAG;
             tag.m_strText = CString(bytes);
         });

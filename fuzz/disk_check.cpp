@@ -8,9 +8,9 @@
 
 namespace fs = std::filesystem;
 
-void CheckPagesOnDisk(const DiskRun& run)
+void CheckPagesOnDisk(const DiskRun& run, const ExportResult& result)
 {
-    const COutlineConverter& converter = run.converter;
+    const COutline& outline = run.converter.Outline();
     const std::vector<std::string>& created = run.fs.created;
     const ScratchDir& scratch = run.scratch;
     for (const fs::directory_entry& entry : fs::directory_iterator(scratch.Root()))
@@ -24,13 +24,16 @@ void CheckPagesOnDisk(const DiskRun& run)
         Require(names.count(name) == 1, "the source directory holds only the outline and created pages");
     }
 
-    const std::string index = converter.PagePath(converter.m_strIndexFile);
-    Require(!converter.m_bIndexWritten || fs::is_regular_file(index), "the frameset page said written exists");
+    Require(result.indexPath == outline.PagePath(outline.m_strIndexFile), "the frameset page's path is reported");
+    Require(!result.indexWritten || fs::is_regular_file(result.indexPath), "the frameset page said written exists");
+    for (const std::string& page : result.pagesWritten)
+        Require(fs::is_regular_file(page), "every page said written exists");
     const bool namesFit = std::all_of(created.begin(), created.end(), [](const std::string& path) {
         return fs::path(path).filename().string().size() <= NAME_MAX;
     });
     if (namesFit) {
-        Require(converter.m_failures.empty(), "pages with names that fit are written without a failure");
-        Require(converter.m_bIndexWritten, "the frameset page is written when its name fits");
+        Require(result.failures.empty(), "pages with names that fit are written without a failure");
+        Require(result.indexWritten, "the frameset page is written when its name fits");
+        Require(result.completed, "an export whose page names fit runs to its last page");
     }
 }

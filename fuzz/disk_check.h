@@ -3,6 +3,6 @@
 #include "fuzz/disk_run.h"
 
 // After an Export to disk: the scratch directory holds nothing but the outline and the pages the converter created,
-// no temporary file is left behind, the frameset page exists when it is said to, and pages whose names the file
-// system can hold were all written.
-void CheckPagesOnDisk(const DiskRun& run);
+// no temporary file is left behind, the frameset page exists when `result` says it was written, and pages whose names
+// the file system can hold were all written.
+void CheckPagesOnDisk(const DiskRun& run, const ExportResult& result);

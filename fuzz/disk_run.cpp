@@ -12,12 +12,11 @@ const ScratchDir& CleanScratch()
 } // namespace
 
 DiskRun::DiskRun(std::string_view outline, EncodingMode mode)
-    : scratch(CleanScratch()), path(scratch.WriteOutline(outline))
+    : scratch(CleanScratch()), path(scratch.WriteOutline(outline)), mode(mode)
 {
-    converter.m_encodingMode = mode;
 }
 
-void DiskRun::Load()
+LoadResult DiskRun::Load()
 {
-    converter.Load(path);
+    return converter.Load(path, mode);
 }

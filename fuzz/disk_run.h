@@ -1,8 +1,8 @@
 #pragma once
 
+#include "convert/outline_converter.h"
 #include "fuzz/recording_file_system.h"
 #include "fuzz/scratch_dir.h"
-#include "outline/outline_converter.h"
 
 #include <string>
 #include <string_view>
@@ -13,10 +13,11 @@ struct DiskRun {
     DiskRun(std::string_view outline, EncodingMode mode);
 
     // Loads the stored outline with the encoding mode given at construction.
-    void Load();
+    LoadResult Load();
 
     const ScratchDir& scratch;
     const std::string path;
+    const EncodingMode mode;
     RealFileSystem disk;
     RecordingFileSystem fs{disk};
     COutlineConverter converter{fs};

@@ -10,13 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t optionByte = input.TakeByte();
     const FuzzOptions options = FuzzOptions::FromByte(optionByte);
     DiskRun run(input.Rest(), EncodingFromByte(optionByte));
-    run.Load();
-    CheckLoaded(run.converter, input.Rest());
-    if (run.converter.m_items.empty()) return 0;
+    const LoadResult loaded = run.Load();
+    const COutline& outline = run.converter.Outline();
+    CheckLoaded(outline, loaded, run.mode, input.Rest());
+    if (!loaded.Loaded()) return 0;
 
-    options.ApplyTo(run.converter);
-    run.converter.Export();
-    CheckExported(run.converter, options.allowTags, run.fs.created);
-    CheckPagesOnDisk(run);
+    const ExportResult exported = run.converter.Export(options.ForExport(outline));
+    CheckExported(outline, options.splitLevel, options.allowTags, run.fs.created);
+    CheckPagesOnDisk(run, exported);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/invariants.h"
 
+#include "convert/links.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -34,30 +36,30 @@ bool IsEscaped(std::string_view text, bool marksAllowed)
     return true;
 }
 
-bool IsContentPage(const COutlineConverter& converter, const std::string& page)
+bool IsContentPage(const COutline& outline, int splitLevel, const std::string& page)
 {
-    const std::string prefix = converter.FilePrefix().str();
+    const std::string prefix = outline.FilePrefix().str();
     if (!page.starts_with(prefix)) return false;
     const std::string_view name = std::string_view(page).substr(prefix.size());
-    if (converter.m_nSplitLevel == 0) return name == "content.html";
+    if (splitLevel == 0) return name == "content.html";
     if (!name.starts_with("content") || !name.ends_with(".html")) return false;
     const std::string_view number = name.substr(7, name.size() - 12);
     return !number.empty() && number.front() != '0' &&
            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void CheckNames(const COutlineConverter& converter)
+void CheckNames(const COutline& outline)
 {
-    const std::string prefix = converter.FilePrefix().str();
+    const std::string prefix = outline.FilePrefix().str();
     Require(prefix.find('/') == std::string::npos && prefix.find('\0') == std::string::npos,
             "the file prefix holds no slash and no NUL");
-    Require(converter.m_strIndexFile.str() == prefix + "index.html", "the frameset page is named after the prefix");
-    Require(converter.m_strTreeFile.str() == prefix + "tree.html", "the tree page is named after the prefix");
+    Require(outline.m_strIndexFile.str() == prefix + "index.html", "the frameset page is named after the prefix");
+    Require(outline.m_strTreeFile.str() == prefix + "tree.html", "the tree page is named after the prefix");
 }
 
-void CheckCreated(const COutlineConverter& converter, const std::vector<std::string>& created)
+void CheckCreated(const COutline& outline, const std::vector<std::string>& created)
 {
-    const std::string& dir = converter.m_strDir.str();
+    const std::string& dir = outline.m_strDir.str();
     for (const std::string& path : created) {
         Require(path.starts_with(dir), "a page is created in the source directory");
         const std::string_view name = std::string_view(path).substr(dir.size());
@@ -68,25 +70,26 @@ void CheckCreated(const COutlineConverter& converter, const std::vector<std::str
 
 } // namespace
 
-void CheckExported(const COutlineConverter& converter, bool tagsAllowed, const std::vector<std::string>& created)
+void CheckExported(const COutline& outline, int splitLevel, bool tagsAllowed, const std::vector<std::string>& created)
 {
-    Require(!converter.m_items.empty(), "an export keeps the items");
-    const COutlineItem& first = *converter.m_items.front();
+    Require(!outline.m_items.empty(), "an export keeps the items");
+    const COutlineItem& first = *outline.m_items.front();
     Require(first.m_nKind == ITEM_HEADING && first.m_nLevel == 1 && first.m_nId == 0, "the root heading stays first");
-    CheckNames(converter);
-    CheckCreated(converter, created);
+    CheckNames(outline);
+    CheckCreated(outline, created);
 
     std::map<const CPageName*, const COutlineItem*> headingByPage;
-    for (const auto& item : converter.m_items) {
-        if (item->m_nKind == ITEM_HEADING) headingByPage[&item->m_strPage] = item.get();
+    for (const auto& item : outline.m_items) {
+        if (item->m_nKind == ITEM_HEADING) headingByPage[&item->m_page] = item.get();
     }
-    Require(converter.m_headings.size() == headingByPage.size(), "the link order holds every heading once");
-    for (const COutlineItem* h : converter.m_headings)
-        Require(headingByPage.count(&h->m_strPage) == 1, "the link order holds only headings of the list");
+    const std::vector<COutlineItem*> headings = SortHeadings(outline);
+    Require(headings.size() == headingByPage.size(), "the link order holds every heading once");
+    for (const COutlineItem* h : headings)
+        Require(headingByPage.count(&h->m_page) == 1, "the link order holds only headings of the list");
 
-    for (const auto& item : converter.m_items) {
+    for (const auto& item : outline.m_items) {
         const std::string& text = item->m_strText.str();
-        Require(IsContentPage(converter, item->m_strPage.str()), "every item is on a content page");
+        Require(IsContentPage(outline, splitLevel, item->m_page.str()), "every item is on a content page");
         switch (item->m_nKind) {
         case ITEM_HEADING:
             Require(!text.empty(), "a heading's text is never empty");

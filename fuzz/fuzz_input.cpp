@@ -11,14 +11,16 @@ FuzzOptions FuzzOptions::FromByte(std::uint8_t b)
     return o;
 }
 
-void FuzzOptions::ApplyTo(COutlineConverter& converter) const
+ExportOptions FuzzOptions::ForExport(const COutline& outline) const
 {
-    converter.m_bAllowTags = allowTags;
-    converter.m_bNumberItems = numberItems;
-    converter.m_nSplitLevel = splitLevel;
-    converter.m_bUseStyleSheet = useStyleSheet;
-    converter.m_bNoSelfLinks = noSelfLinks;
-    converter.m_strStyleSheet = converter.m_strBaseName + ".css";
+    ExportOptions options;
+    options.splitLevel = splitLevel;
+    options.allowTags = allowTags;
+    options.numberItems = numberItems;
+    options.noSelfLinks = noSelfLinks;
+    options.useStyleSheet = useStyleSheet;
+    options.styleSheet = outline.m_strBaseName + ".css";
+    return options;
 }
 
 EncodingMode EncodingFromByte(std::uint8_t b)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "outline/outline_converter.h"
+#include "outline/export_options.h"
+#include "outline/outline.h"
+#include "outline/reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +18,8 @@ struct FuzzOptions {
     bool noSelfLinks = false;
 
     static FuzzOptions FromByte(std::uint8_t b);
-    // Sets the options the way the Export command does; the style sheet is named after the root heading.
-    void ApplyTo(COutlineConverter& converter) const;
+    // The options the way the Export command sets them; the style sheet is named after the outline's root heading.
+    ExportOptions ForExport(const COutline& outline) const;
 };
 
 EncodingMode EncodingFromByte(std::uint8_t b);

@@ -1,7 +1,7 @@
 // Loads arbitrary bytes as an outline with each encoding mode, one converter after the other, from memory.
 
+#include "convert/outline_converter.h"
 #include "fuzz/invariants.h"
-#include "outline/outline_converter.h"
 #include "tests/memory_file_system.h"
 
 #include <cstddef>
@@ -17,9 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One converter for all modes: each Load must start afresh whatever the one before left behind.
     COutlineConverter converter(fs);
     for (const EncodingMode mode : {EncodingMode::Auto, EncodingMode::Utf8, EncodingMode::Cp932}) {
-        converter.m_encodingMode = mode;
-        converter.Load(kPath);
-        CheckLoaded(converter, bytes);
+        const LoadResult result = converter.Load(kPath, mode);
+        CheckLoaded(converter.Outline(), result, mode, bytes);
     }
     return 0;
 }

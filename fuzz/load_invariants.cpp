@@ -45,26 +45,28 @@ bool IsAscii(std::string_view s)
 
 } // namespace
 
-void CheckLoaded(const COutlineConverter& converter, std::string_view input)
+void CheckLoaded(const COutline& outline, const LoadResult& result, EncodingMode mode, std::string_view input)
 {
-    switch (converter.m_encodingMode) {
-    case EncodingMode::Utf8: Require(converter.m_codePage == CodePage::Utf8, "forced UTF-8 is used"); break;
-    case EncodingMode::Cp932: Require(converter.m_codePage == CodePage::Cp932, "forced CP932 is used"); break;
+    switch (mode) {
+    case EncodingMode::Utf8: Require(outline.m_codePage == CodePage::Utf8, "forced UTF-8 is used"); break;
+    case EncodingMode::Cp932: Require(outline.m_codePage == CodePage::Cp932, "forced CP932 is used"); break;
     case EncodingMode::Auto:
-        Require(!IsAscii(input) || converter.m_codePage == CodePage::Utf8, "ASCII input reads as UTF-8");
+        Require(!IsAscii(input) || outline.m_codePage == CodePage::Utf8, "ASCII input reads as UTF-8");
         break;
     }
-    Require(converter.m_failures.empty(), "an outline held in memory loads without a failure");
-    if (converter.m_codePage == CodePage::Utf8 && input.starts_with(kUtf8Bom)) input.remove_prefix(kUtf8Bom.size());
+    Require(result.status != LoadResult::Status::ReadError && !result.failure,
+            "an outline held in memory loads without a failure");
+    if (outline.m_codePage == CodePage::Utf8 && input.starts_with(kUtf8Bom)) input.remove_prefix(kUtf8Bom.size());
     const ExpectedOutline expected = Expect(input);
 
-    Require(converter.m_bLoaded == !expected.headings.empty(), "loaded exactly when there is a heading line");
-    Require(!converter.m_bConverted && !converter.m_bNumbered, "a load starts unconverted and unnumbered");
+    Require(result.Loaded() == !expected.headings.empty() && outline.m_bLoaded == result.Loaded(),
+            "loaded exactly when there is a heading line");
+    Require(!outline.m_bEscaped && !outline.m_bNumbered, "a load starts unescaped and unnumbered");
     if (expected.headings.empty()) {
-        Require(converter.m_items.empty(), "no heading line gives no items");
+        Require(outline.m_items.empty(), "no heading line gives no items");
         return;
     }
-    const COutlineItem& first = *converter.m_items.front();
+    const COutlineItem& first = *outline.m_items.front();
     Require(first.m_nKind == ITEM_HEADING && first.m_nLevel == 1 && first.m_nId == 0 && first.m_nParentId == -1,
             "the first item is the root heading");
 
@@ -74,7 +76,7 @@ void CheckLoaded(const COutlineConverter& converter, std::string_view input)
     std::set<int> headingIds;
     const COutlineItem* previous = nullptr;
     std::string rootText;
-    for (const auto& item : converter.m_items) {
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind == ITEM_HEADING) {
             Require(heading < expected.headings.size(), "no more headings than heading lines");
             const ExpectedHeading& e = expected.headings[heading];
@@ -101,5 +103,5 @@ void CheckLoaded(const COutlineConverter& converter, std::string_view input)
     }
     Require(heading == expected.headings.size(), "every heading line gives a heading");
     Require(bodyLines == expected.bodyLines, "every body line after the first heading is kept");
-    Require(converter.m_strBaseName.str() == rootText, "the base name is the last root heading's text");
+    Require(outline.m_strBaseName.str() == rootText, "the base name is the last root heading's text");
 }

@@ -14,19 +14,19 @@ namespace {
 
 using ItemSnapshot = std::tuple<int, int, int, int, std::string>;
 
-std::vector<ItemSnapshot> Snapshot(const COutlineConverter& converter)
+std::vector<ItemSnapshot> Snapshot(const COutline& outline)
 {
     std::vector<ItemSnapshot> items;
-    for (const auto& item : converter.m_items)
+    for (const auto& item : outline.m_items)
         items.emplace_back(item->m_nKind, item->m_nId, item->m_nParentId, item->m_nLevel, item->m_strText.str());
     return items;
 }
 
 // Per heading: its text, then the bytes of every item up to the next heading, joined.
-std::vector<std::string> Sections(const COutlineConverter& converter)
+std::vector<std::string> Sections(const COutline& outline)
 {
     std::vector<std::string> sections;
-    for (const auto& item : converter.m_items) {
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind == ITEM_HEADING) {
             sections.push_back(item->m_strText.str());
             sections.emplace_back();
@@ -58,23 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzOptions second = FuzzOptions::FromByte(input.TakeByte());
     DiskRun run(input.Rest(), EncodingFromByte(firstByte));
     COutlineConverter& converter = run.converter;
-    run.Load();
-    if (converter.m_items.empty()) return 0;
-    const std::vector<ItemSnapshot> loaded = Snapshot(converter);
+    const COutline& outline = converter.Outline();
+    if (!run.Load().Loaded()) return 0;
+    const std::vector<ItemSnapshot> loaded = Snapshot(outline);
 
-    first.ApplyTo(converter);
-    converter.Export();
-    CheckExported(converter, first.allowTags, run.fs.created);
-    const std::vector<std::string> exported = Sections(converter);
+    converter.Export(first.ForExport(outline));
+    CheckExported(outline, first.splitLevel, first.allowTags, run.fs.created);
+    const std::vector<std::string> exported = Sections(outline);
 
-    second.ApplyTo(converter);
-    converter.Export();
-    CheckExported(converter, first.allowTags || second.allowTags, run.fs.created);
-    CheckPagesOnDisk(run);
-    CheckOnlyCut(exported, Sections(converter), !first.numberItems && second.numberItems);
+    const ExportResult reexported = converter.Export(second.ForExport(outline));
+    CheckExported(outline, second.splitLevel, first.allowTags || second.allowTags, run.fs.created);
+    CheckPagesOnDisk(run, reexported);
+    CheckOnlyCut(exported, Sections(outline), !first.numberItems && second.numberItems);
 
     // Exports rewrite the items in place; loading again must give back what the first load gave.
-    run.Load();
-    Require(Snapshot(converter) == loaded, "a load after exports gives the items of a fresh load");
+    Require(run.Load().Loaded(), "a load after exports loads the outline again");
+    Require(Snapshot(outline) == loaded, "a load after exports gives the items of a fresh load");
     return 0;
 }

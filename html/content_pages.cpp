@@ -1,4 +1,5 @@
-#include "html/page_file.h"
+#include "html/page_parts.h"
+#include "html/page_writers.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void AppendHeading(std::string& out, const COutlineItem& item)
 void AppendLink(std::string& out, const COutlineItem& item)
 {
     const CPageName& targetPage = *item.m_pTargetPage;
-    if (!(item.m_strPage == targetPage)) {
+    if (!(item.m_page == targetPage)) {
         AppendFrameLink(out, targetPage.str(), item.m_nTargetId, item.m_strText.str());
         return;
     }
@@ -33,22 +34,23 @@ void AppendLink(std::string& out, const COutlineItem& item)
 
 } // namespace
 
-void COutlineConverter::WriteContents()
+void WriteContents(const COutline& outline, const ExportOptions& options, CPageSink& sink)
 {
-    if (m_items.empty()) return;
-    CPageName current = m_items.front()->m_strPage;
-    CPageFile file(*this);
-    if (!file.Open(CString(current.str()))) return;
-    const std::string head = PageHead(*this);
-    file.WriteString(head);
+    if (outline.m_items.empty()) return;
+    CPageName current = outline.m_items.front()->m_page;
+    std::optional<CTextFileWriter> page = sink.Open(CString(current.str()));
+    if (!page) return;
+    const std::string head = PageHead(options);
+    page->WriteString(head);
     std::string out; // the output of the item in hand, reused from item to item
-    for (const auto& item : m_items) {
-        if (m_nSplitLevel > 0 && !(item->m_strPage == current)) {
-            file.WriteString(kPageFoot);
-            file.Close();
-            current = item->m_strPage;
-            if (!file.Open(CString(current.str()))) return;
-            file.WriteString(head);
+    for (const auto& item : outline.m_items) {
+        if (options.splitLevel > 0 && !(item->m_page == current)) {
+            page->WriteString(kPageFoot);
+            sink.Close(*page);
+            current = item->m_page;
+            page = sink.Open(CString(current.str()));
+            if (!page) return;
+            page->WriteString(head);
         }
         out.clear();
         switch (item->m_nKind) {
@@ -58,8 +60,8 @@ void COutlineConverter::WriteContents()
         case ITEM_LINK: AppendLink(out, *item); break;
         default: break;
         }
-        file.WriteString(out);
+        page->WriteString(out);
     }
-    file.WriteString(kPageFoot);
-    file.Close();
+    page->WriteString(kPageFoot);
+    sink.Close(*page);
 }

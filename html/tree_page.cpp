@@ -1,36 +1,28 @@
-#include "html/page_file.h"
+#include "html/page_parts.h"
+#include "html/page_writers.h"
+#include "outline/parent_climb.h"
 
-void COutlineConverter::WriteTree()
+void WriteTree(const COutline& outline, const ExportOptions& options, CPageSink& sink)
 {
-    // m_levelStack holds one entry per open "<ul>" above the root's parent id, in increasing order.
-    m_levelStack.clear();
-    CPageFile file(*this);
-    if (!file.Open(m_strTreeFile)) return;
+    std::optional<CTextFileWriter> page = sink.Open(outline.m_strTreeFile);
+    if (!page) return;
+    // Every level of the climb below the first is one open "<ul>".
+    CParentClimb climb;
     std::string out; // the output of the heading in hand, reused from heading to heading
-    for (const auto& item : m_items) {
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind != ITEM_HEADING) continue;
-        const int p = item->m_nParentId;
+        const bool first = climb.Depth() == 0;
+        const CParentClimb::Step step = climb.Enter(item->m_nParentId);
         out.clear();
-        if (m_levelStack.empty()) {
-            m_levelStack.push_back(p);
-            out += PageHead(*this);
-        } else {
-            // Climbing back stops at the bottom of the stack: after a second root a parent id can be missing.
-            while (m_levelStack.back() > p && m_levelStack.size() > 1) {
-                out += "</ul>\n";
-                m_levelStack.pop_back();
-            }
-            if (m_levelStack.back() == p) {
-                out += "<li>";
-            } else {
-                out += "<ul>\n<li>";
-                m_levelStack.push_back(p);
-            }
-        }
-        AppendFrameLink(out, item->m_strPage.str(), item->m_nId, item->m_strText.str());
+        for (std::size_t i = 0; i < step.closed; ++i) out += "</ul>\n";
+        if (first)
+            out += PageHead(options);
+        else
+            out += step.opened ? "<ul>\n<li>" : "<li>";
+        AppendFrameLink(out, item->m_page.str(), item->m_nId, item->m_strText.str());
         out += "\n";
-        file.WriteString(out);
+        page->WriteString(out);
     }
-    file.WriteString(kPageFoot);
-    file.Close();
+    page->WriteString(kPageFoot);
+    sink.Close(*page);
 }

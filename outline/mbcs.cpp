@@ -52,7 +52,7 @@ unsigned CharValue(CodePage cp, std::string_view s, std::size_t i, std::size_t n
 
 } // namespace
 
-int _mbscmp(CodePage cp, std::string_view a, std::string_view b)
+int CompareMbcs(CodePage cp, std::string_view a, std::string_view b)
 {
     if (cp == CodePage::Utf8) {
         const int c = a.compare(b); // std::char_traits<char>::compare orders as unsigned char

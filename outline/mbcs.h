@@ -16,7 +16,7 @@ std::size_t MbReverseFind(CodePage cp, std::string_view s, char ch);
 
 // Character-by-character comparison; a CP932 double-byte character counts as lead * 256 + trail, so it sorts after
 // every single-byte character. UTF-8 compares unsigned bytes, which orders code points the same way.
-int _mbscmp(CodePage cp, std::string_view a, std::string_view b);
+int CompareMbcs(CodePage cp, std::string_view a, std::string_view b);
 
 // Whether the whole of s is well-formed UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
 bool IsValidUtf8(std::string_view s);

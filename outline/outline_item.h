@@ -20,8 +20,8 @@ public:
     COutlineItem(const COutlineItem&) = delete;
     COutlineItem& operator=(const COutlineItem&) = delete;
 
-    const CPageName* m_pTargetPage = nullptr; // links: the target heading's m_strPage, not owned
-    CPageName m_strPage;                      // name of the content page that holds the item
+    const CPageName* m_pTargetPage = nullptr; // links: the target heading's m_page, not owned
+    CPageName m_page;                         // name of the content page that holds the item
     int m_nLevel = 0;                       // headings: number of leading dots, 1 for the root
     int m_nTargetId = -1;                   // links: id of the target heading
     int m_nKind = 0;

@@ -1,59 +1,79 @@
-#include "outline/outline_converter.h"
-#include "outline/stdio_file.h"
+#include "outline/reader.h"
+
+#include "outline/file_error.h"
+#include "outline/line_reader.h"
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-} // namespace
+struct Reading {
+    LoadResult result;
+    // The bytes were not UTF-8 after all and a leading UTF-8 byte-order mark was dropped: read again as CP932.
+    bool readAgain = false;
+};
 
-void COutlineConverter::Load(const CString& path)
+Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline)
 {
-    // Reading lines does not depend on the code page; only whether a leading byte-order mark is dropped does. So
-    // "auto" reads once as UTF-8 while checking that the bytes are UTF-8, and reads again as CP932 only when they
-    // are not and a mark was dropped.
-    if (LoadAs(path, m_encodingMode)) LoadAs(path, EncodingMode::Cp932);
-}
+    outline = COutline{};
+    outline.m_strSourcePath = path;
+    outline.m_codePage = mode == EncodingMode::Cp932 ? CodePage::Cp932 : CodePage::Utf8;
+    const int slash = path.ReverseFind('/', outline.m_codePage);
+    outline.m_strDir = slash >= 0 ? path.Left(slash + 1) : CString();
 
-bool COutlineConverter::LoadAs(const CString& path, EncodingMode mode)
-{
-    Reset();
-    m_failures.clear();
-    m_strSourcePath = path;
-    const int slash = path.ReverseFind('/', m_codePage);
-    m_strDir = slash >= 0 ? path.Left(slash + 1) : CString();
-    m_codePage = mode == EncodingMode::Cp932 ? CodePage::Cp932 : CodePage::Utf8;
-
-    CStdioFile file(m_fileSystem);
+    Reading reading;
+    CLineReader file(fileSystem);
     std::string reason;
-    if (!file.Open(path.str(), CStdioFile::modeRead | CStdioFile::typeText, reason)) return false;
-    bool bomDropped = false;
+    if (!file.Open(path.str(), reason)) {
+        reading.result.failure = CFileFailure{path.str(), reason};
+        return reading;
+    }
     try {
-        if (mode != EncodingMode::Cp932) bomDropped = file.SkipPrefix(kUtf8Bom);
+        const bool bomDropped = mode != EncodingMode::Cp932 && file.SkipPrefix(kUtf8Bom);
+        COutlineReader reader(outline);
         bool utf8 = true;
         CString line;
         while (file.ReadString(line)) {
             // Line ends are ASCII, so the file is UTF-8 exactly when each of its lines is.
             if (mode == EncodingMode::Auto && utf8) utf8 = IsValidUtf8(line);
-            if (!line.IsEmpty() && line[0] == '.') {
-                ReadHeading(line);
-                m_bLoaded = true;
-            } else if (m_nReadState == READ_BODY) {
-                ReadBody(line);
-            }
+            reader.ReadLine(line);
         }
-        if (!utf8) m_codePage = CodePage::Cp932;
+        if (!utf8) outline.m_codePage = CodePage::Cp932;
+        reading.readAgain = !utf8 && bomDropped;
     } catch (const CFileException& e) {
-        // Nothing of a file that failed while being read is kept.
-        Reset();
-        m_strSourcePath = path;
-        m_failures.push_back({e.Path(), e.Reason()});
-        return false;
+        outline = COutline{};
+        outline.m_strSourcePath = path;
+        reading.result.status = LoadResult::Status::ReadError;
+        reading.result.failure = CFileFailure{e.Path(), e.Reason()};
+        return reading;
     }
-    return m_codePage == CodePage::Cp932 && bomDropped;
+    if (outline.m_bLoaded) reading.result.status = LoadResult::Status::Loaded;
+    return reading;
 }
 
-void COutlineConverter::ReadHeading(const CString& line)
+} // namespace
+
+LoadResult LoadOutline(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline)
+{
+    // Reading lines does not depend on the code page; only whether a leading byte-order mark is dropped does. So
+    // "auto" reads once as UTF-8 while checking that the bytes are UTF-8, and reads again as CP932 only when they
+    // are not and a mark was dropped.
+    Reading reading = ReadAs(fileSystem, path, mode, outline);
+    if (reading.readAgain) reading = ReadAs(fileSystem, path, EncodingMode::Cp932, outline);
+    return reading.result;
+}
+
+void COutlineReader::ReadLine(const CString& line)
+{
+    if (!line.IsEmpty() && line[0] == '.') {
+        ReadHeading(line);
+        m_outline.m_bLoaded = true;
+    } else if (m_nReadState == READ_BODY) {
+        ReadBody(line);
+    }
+}
+
+void COutlineReader::ReadHeading(const CString& line)
 {
     m_nReadState = READ_HEADING;
 
@@ -70,12 +90,12 @@ void COutlineConverter::ReadHeading(const CString& line)
         item->m_nId = 0;
         item->m_nParentId = -1;
         item->m_nLevel = 1;
-        m_strBaseName = text;
+        m_outline.m_strBaseName = text;
         m_levelStack.push_back(0);
-        m_nLastId = 0;
+        m_outline.m_nLastId = 0;
     } else {
         const int n = static_cast<int>(m_levelStack.size());
-        const int id = ++m_nLastId;
+        const int id = m_outline.NextId();
         item->m_nId = id;
         item->m_nLevel = depth;
         if (depth == n) {
@@ -92,14 +112,14 @@ void COutlineConverter::ReadHeading(const CString& line)
     }
     item->m_nKind = ITEM_HEADING;
     item->m_strText = std::move(text);
-    m_items.push_back(std::move(item));
+    m_outline.m_items.push_back(std::move(item));
 
     m_nReadState = READ_BODY;
 }
 
-void COutlineConverter::ReadBody(const CString& line)
+void COutlineReader::ReadBody(const CString& line)
 {
-    COutlineItem& last = *m_items.back();
+    COutlineItem& last = *m_outline.m_items.back();
     if (last.m_nKind == ITEM_TEXT) {
         last.m_strText += line;
         last.m_strText += "\n";
@@ -107,8 +127,8 @@ void COutlineConverter::ReadBody(const CString& line)
     }
     auto item = std::make_unique<COutlineItem>();
     item->m_nKind = ITEM_TEXT;
-    item->m_nId = ++m_nLastId;
+    item->m_nId = m_outline.NextId();
     item->m_nParentId = m_levelStack.back();
     item->m_strText = line + "\n";
-    m_items.push_back(std::move(item));
+    m_outline.m_items.push_back(std::move(item));
 }

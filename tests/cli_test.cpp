@@ -51,21 +51,30 @@ TEST_F(CliTest, ConvertsTheExampleAndPrintsTheFramesetPath)
     EXPECT_NE(Read(dir / "Guidecontent3.html").find("<b>tags</b>"), std::string::npos) << "tags pass by default";
 }
 
-TEST_F(CliTest, GuideGivesItsThreeContentPages)
+TEST_F(CliTest, DefaultsAreTheExportOptionsDefaults)
 {
-    Write("guide.txt", ".Guide\nWelcome.\n..Setup\nRead Usage first.\n..Usage\n...Options\nBack to Usage.\n");
+    // Without options the command writes exactly the pages of an export with the default options and the style
+    // sheet named after the title.
+    const std::string guide = ".Guide\nWelcome <b>here</b>.\n..Setup\nRead Usage first.\n..Usage\n...Options\n"
+                              "Back to Usage, see Setup.\n";
+    Write("guide.txt", guide);
     ASSERT_EQ(Run("guide.txt").exitCode, 0);
-    const std::string head = "<html>\r\n<head>\r\n<link rel=\"stylesheet\" type=\"text/css\" href=\"Guide.css\">\r\n"
-                             "</head>\r\n<body>\r\n";
-    const std::string foot = "</body>\r\n</html>\r\n";
-    EXPECT_EQ(Read(dir / "Guidecontent1.html"),
-              head + "<a name=\"000000\"><hr></a><h1>Guide</h1>\r\n<p>\r\nWelcome.<br>\r\n</p>\r\n" + foot);
-    EXPECT_EQ(Read(dir / "Guidecontent2.html"),
-              head + "<a name=\"000002\"><hr></a><h2>Setup</h2>\r\n<p>\r\nRead <a href=\"Guidecontent3.html#000004\" "
-                     "target=content>Usage</a> first.<br>\r\n</p>\r\n" + foot);
-    EXPECT_EQ(Read(dir / "Guidecontent3.html"),
-              head + "<a name=\"000004\"><hr></a><h2>Usage</h2>\r\n<a name=\"000005\"><hr></a><h3>Options</h3>\r\n"
-                     "<p>\r\nBack to <a href=\"#000004\">Usage</a>.<br>\r\n</p>\r\n" + foot);
+
+    MemoryFileSystem fs;
+    fs.files["/d/guide.txt"] = guide;
+    COutline outline;
+    ASSERT_TRUE(LoadOutline(fs, "/d/guide.txt", EncodingMode::Auto, outline).Loaded());
+    ExportOptions options;
+    options.styleSheet = "Guide.css";
+    ASSERT_TRUE(ExportOutline(outline, fs, options).completed);
+    std::size_t pages = 0;
+    for (const auto& [path, bytes] : fs.files) {
+        if (path == "/d/guide.txt") continue;
+        const std::string name = fsys::path(path).filename().string();
+        EXPECT_EQ(Read(dir / name), bytes) << name;
+        ++pages;
+    }
+    EXPECT_EQ(pages, 5U) << "the frameset, the tree and three content pages";
 }
 
 TEST_F(CliTest, OptionsReachTheConverter)

@@ -10,24 +10,24 @@ protected:
     void Convert(const std::vector<std::string>& lines, bool allowTags = false)
     {
         LoadLines(lines);
-        if (allowTags) converter.SplitTags();
-        converter.EscapeText();
-        converter.BreakLines();
-        converter.MarkParagraphs();
+        if (allowTags) SplitTags(outline);
+        EscapeText(outline);
+        BreakLines(outline);
+        MarkParagraphs(outline);
     }
 };
 
 TEST_F(EscapeTest, WorkedExampleStepByStep)
 {
     LoadLines({".Guide", "..Setup", "Mix A & B.", "", "Use <x> twice.", "..Use"});
-    COutlineItem& body = **std::next(converter.m_items.begin(), 2);
-    converter.EscapeText();
+    COutlineItem& body = **std::next(outline.m_items.begin(), 2);
+    EscapeText(outline);
     EXPECT_EQ(body.m_strText.str(), "Mix A &amp; B.\n\nUse &lt;x&gt; twice.\n");
-    converter.BreakLines();
+    BreakLines(outline);
     EXPECT_EQ(body.m_strText.str(), "Mix A &amp; B.<br>\n<br>\nUse &lt;x&gt; twice.<br>\n");
-    converter.MarkParagraphs();
+    MarkParagraphs(outline);
     EXPECT_EQ(body.m_strText.str(), "<p>\nMix A &amp; B.<br>\n<br>\nUse &lt;x&gt; twice.<br>\n</p>\n");
-    EXPECT_EQ(Texts(converter, ITEM_HEADING), (std::vector<std::string>{"Guide", "Setup", "Use"}));
+    EXPECT_EQ(Texts(outline, ITEM_HEADING), (std::vector<std::string>{"Guide", "Setup", "Use"}));
 }
 
 TEST_F(EscapeTest, ReplaceAllNeverSearchesItsReplacement)
@@ -38,7 +38,7 @@ TEST_F(EscapeTest, ReplaceAllNeverSearchesItsReplacement)
     COutlineItem item;
     for (const auto& [in, out] : cases) {
         item.m_strText = in;
-        converter.ReplaceAll(item, "&", "&amp;");
+        ReplaceAll(item, "&", "&amp;");
         EXPECT_EQ(item.m_strText.str(), out);
     }
 }
@@ -46,8 +46,8 @@ TEST_F(EscapeTest, ReplaceAllNeverSearchesItsReplacement)
 TEST_F(EscapeTest, EscapesHeadingsAndBodyButNotTheApostrophe)
 {
     Convert({".Q&A", "say \"hi\" & it's <ok>"});
-    EXPECT_EQ(converter.m_items.front()->m_strText.str(), "Q&amp;A");
-    EXPECT_EQ(converter.m_items.back()->m_strText.str(), "<p>\nsay &quot;hi&quot; &amp; it's &lt;ok&gt;<br>\n</p>\n");
+    EXPECT_EQ(outline.m_items.front()->m_strText.str(), "Q&amp;A");
+    EXPECT_EQ(outline.m_items.back()->m_strText.str(), "<p>\nsay &quot;hi&quot; &amp; it's &lt;ok&gt;<br>\n</p>\n");
 }
 
 TEST_F(EscapeTest, ParagraphMarksOnBodies)
@@ -63,8 +63,8 @@ TEST_F(EscapeTest, ParagraphMarksOnBodies)
     };
     for (const Case& c : cases) {
         Convert(c.lines);
-        EXPECT_EQ(Texts(converter, ITEM_TEXT), c.texts);
-        for (const auto& item : converter.m_items) {
+        EXPECT_EQ(Texts(outline, ITEM_TEXT), c.texts);
+        for (const auto& item : outline.m_items) {
             if (item->m_nKind == ITEM_HEADING) {
                 EXPECT_EQ(item->m_strText.str().find("<p>"), std::string::npos);
             }
@@ -75,21 +75,21 @@ TEST_F(EscapeTest, ParagraphMarksOnBodies)
 TEST_F(EscapeTest, TagItemsAreLeftAlone)
 {
     Convert({".R", "<b>A & B</b>", "See <b>this</b> now", "<pre>two", "lines</pre>"}, true);
-    const std::vector<std::string> tags = Texts(converter, ITEM_TAG);
+    const std::vector<std::string> tags = Texts(outline, ITEM_TAG);
     EXPECT_EQ(tags, (std::vector<std::string>{"<b>A & B</b>", "<b>this</b>", "<pre>two\nlines</pre>"}));
-    EXPECT_EQ(Texts(converter, ITEM_TEXT),
+    EXPECT_EQ(Texts(outline, ITEM_TEXT),
               (std::vector<std::string>{"<p>\n", "<br>\nSee ", " now<br>\n", "<br>\n</p>\n"}));
 }
 
 TEST_F(EscapeTest, PassesRunOncePerLoad)
 {
     Convert({".Q&A", "a & b"});
-    const std::vector<ItemView> once = Items(converter);
-    converter.m_bConverted = true;
-    converter.EscapeText();
-    converter.BreakLines();
-    converter.MarkParagraphs();
-    EXPECT_EQ(Items(converter), once);
+    const std::vector<ItemView> once = Items(outline);
+    outline.m_bEscaped = true;
+    EscapeText(outline);
+    BreakLines(outline);
+    MarkParagraphs(outline);
+    EXPECT_EQ(Items(outline), once);
 }
 
 } // namespace

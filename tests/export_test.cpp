@@ -22,9 +22,9 @@ TEST_F(ExportTest, PagesAtEachSplitLevel)
     for (const auto& [split, pages] : expected) {
         LoadLines(lines);
         SetOptions(split, false, false, true);
-        converter.Export();
+        Export();
         std::vector<std::string> names;
-        for (const auto& item : converter.m_items) names.push_back(item->m_strPage.str());
+        for (const auto& item : outline.m_items) names.push_back(item->m_page.str());
         std::vector<std::string> want;
         for (int n : pages) want.push_back(n == 0 ? "Guidecontent.html" : "Guidecontent" + std::to_string(n) + ".html");
         EXPECT_EQ(names, want) << "split level " << split;
@@ -35,14 +35,51 @@ TEST_F(ExportTest, FileNamesFollowTheRootHeading)
 {
     LoadLines({".My Notes", "x"});
     SetOptions(1, false, false, true);
-    converter.Export();
-    EXPECT_EQ(converter.m_strIndexFile.str(), "My Notesindex.html");
-    EXPECT_EQ(converter.m_strTreeFile.str(), "My Notestree.html");
+    const ExportResult result = Export();
+    EXPECT_EQ(outline.m_strTreeFile.str(), "My Notestree.html");
     for (const char* name : {"My Notesindex.html", "My Notestree.html", "My Notescontent1.html"})
         EXPECT_EQ(fs.files.count(std::string("/docs/") + name), 1U) << name;
     EXPECT_EQ(fs.files.size(), 4U) << "the source and three pages";
-    EXPECT_TRUE(converter.m_bIndexWritten);
-    EXPECT_TRUE(converter.m_failures.empty());
+    EXPECT_EQ(result.pagesWritten, (std::vector<std::string>{"/docs/My Notesindex.html", "/docs/My Notescontent1.html",
+                                                             "/docs/My Notestree.html"}));
+    EXPECT_TRUE(result.indexWritten);
+    EXPECT_EQ(result.indexPath, "/docs/My Notesindex.html");
+    EXPECT_TRUE(result.completed);
+    EXPECT_TRUE(result.failures.empty());
+}
+
+TEST_F(ExportTest, RootTextGivesThePrefixOfNamesAndPaths)
+{
+    struct Case {
+        const char* what;
+        std::string root; // the root line's bytes after its dot
+        std::string indexName;
+        std::string indexPath; // on disk: UTF-8, never outside /docs/
+    };
+    const Case cases[] = {
+        {"spaces and punctuation stay", "My Notes!", "My Notes!index.html", "/docs/My Notes!index.html"},
+        {"a slash cannot leave the directory", "/../x", "_.._xindex.html", "/docs/_.._xindex.html"},
+        {"a NUL byte is replaced", std::string("a\0b", 3), "a_bindex.html", "/docs/a_bindex.html"},
+        // "ソ" (0x83 0x5C) and a lone lead byte: converted on its own, the prefix keeps the "i" of "index.html" out
+        // of its last character; the page itself keeps its own code page.
+        {"CP932 names are UTF-8 on disk", "\x83\x5C\x83", "\x83\x5C\x83index.html", "/docs/\xE3\x82\xBD_index.html"},
+    };
+    for (const Case& c : cases) {
+        fs.files.clear();
+        fs.files[kSource] = "." + c.root + "\nbody\n";
+        Load();
+        SetOptions(0, false, false, true);
+        const ExportResult result = Export();
+        EXPECT_EQ(outline.m_strIndexFile.str(), c.indexName) << c.what;
+        EXPECT_EQ(result.indexPath, c.indexPath) << c.what;
+        EXPECT_EQ(fs.files.count(c.indexPath), 1U) << c.what;
+        for (const auto& [path, bytes] : fs.files)
+            EXPECT_EQ(path.find('/', 6), std::string::npos) << c.what << ": " << path << " is not in /docs/";
+        const std::string prefix = c.indexName.substr(0, c.indexName.size() - 10);
+        const std::string index = fs.files[c.indexPath];
+        EXPECT_NE(index.find("<frame src=\"" + prefix + "tree.html\""), std::string::npos) << c.what;
+        EXPECT_NE(index.find("<title>" + c.root + "</title>"), std::string::npos) << c.what;
+    }
 }
 
 TEST_F(ExportTest, PageNumbersHaveNoLeadingZeros)
@@ -51,68 +88,30 @@ TEST_F(ExportTest, PageNumbersHaveNoLeadingZeros)
     for (int i = 0; i < 10; ++i) lines.push_back("..H" + std::to_string(i));
     LoadLines(lines);
     SetOptions(1, false, false, true);
-    converter.Export();
-    EXPECT_EQ(converter.m_items.back()->m_strPage.str(), "Guidecontent11.html");
-    EXPECT_EQ((*std::next(converter.m_items.begin(), 9))->m_strPage.str(), "Guidecontent10.html");
+    Export();
+    EXPECT_EQ(outline.m_items.back()->m_page.str(), "Guidecontent11.html");
+    EXPECT_EQ((*std::next(outline.m_items.begin(), 9))->m_page.str(), "Guidecontent10.html");
 }
 
 TEST_F(ExportTest, DeepJumpStaysOnThePageOfItsHeading)
 {
     LoadLines({".Guide", "..Two", "....Four", "...Three", "mentions Guide"});
     SetOptions(1, false, false, true);
-    converter.Export();
-    for (const auto& item : converter.m_items) {
+    Export();
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind == ITEM_HEADING && item->m_nLevel == 1) continue;
-        EXPECT_EQ(item->m_strPage.str(), "Guidecontent2.html") << item->m_strText.str();
+        EXPECT_EQ(item->m_page.str(), "Guidecontent2.html") << item->m_strText.str();
     }
 }
 
-TEST_F(ExportTest, EmptyConverterWritesNothing)
+TEST_F(ExportTest, EmptyOutlineWritesNothing)
 {
-    converter.Export();
+    const ExportResult result = Export();
     EXPECT_TRUE(fs.files.empty());
-    EXPECT_TRUE(converter.m_strIndexFile.IsEmpty());
-    EXPECT_FALSE(converter.m_bConverted);
-}
-
-TEST_F(ExportTest, RootHeadingCannotLeadOutOfTheSourceDirectory)
-{
-    LoadLines({"./../x", "body"});
-    SetOptions(1, false, false, true);
-    converter.Export();
-    EXPECT_EQ(converter.m_strIndexFile.str(), "_.._xindex.html");
-    std::vector<std::string> written;
-    for (const auto& [path, bytes] : fs.files) written.push_back(path);
-    EXPECT_EQ(written, (std::vector<std::string>{"/docs/_.._xcontent1.html", "/docs/_.._xindex.html",
-                                                 "/docs/_.._xtree.html", kSource}));
-    EXPECT_NE(Page("_.._xindex.html").find("<title>/../x</title>"), std::string::npos);
-    EXPECT_NE(Page("_.._xindex.html").find("<frame src=\"_.._xtree.html\""), std::string::npos);
-}
-
-TEST_F(ExportTest, NulBytesInTheRootAreReplacedInNames)
-{
-    fs.files[kSource] = std::string(".a\0b\nx\n", 7);
-    converter.Load(kSource);
-    SetOptions(0, false, false, true);
-    converter.Export();
-    EXPECT_EQ(converter.m_strIndexFile.str(), "a_bindex.html");
-    EXPECT_EQ(fs.files.count("/docs/a_bcontent.html"), 1U);
-}
-
-TEST_F(ExportTest, Cp932NamesAreUtf8OnDisk)
-{
-    // "ソ" (0x83 0x5C) followed by a lone lead byte 0x83: converted on its own, the prefix keeps the "i" of
-    // "index.html" out of the last character.
-    fs.files[kSource] = ".\x83\x5C\x83\nbody\n";
-    converter.Load(kSource);
-    ASSERT_EQ(converter.m_codePage, CodePage::Cp932);
-    SetOptions(0, false, false, true);
-    converter.Export();
-    EXPECT_EQ(converter.m_strIndexFile.str(), "\x83\x5C\x83index.html");
-    EXPECT_EQ(fs.files.count("/docs/\xE3\x82\xBD_index.html"), 1U);
-    EXPECT_EQ(fs.files.count("/docs/\xE3\x82\xBD_content.html"), 1U);
-    EXPECT_NE(Page("\xE3\x82\xBD_index.html").find("<frame src=\"\x83\x5C\x83tree.html\""), std::string::npos)
-        << "pages keep their own code page";
+    EXPECT_TRUE(result.pagesWritten.empty());
+    EXPECT_FALSE(result.indexWritten);
+    EXPECT_TRUE(outline.m_strIndexFile.IsEmpty());
+    EXPECT_FALSE(outline.m_bEscaped);
 }
 
 } // namespace

@@ -23,20 +23,21 @@ protected:
     std::vector<std::string> FailedPaths() const
     {
         std::vector<std::string> paths;
-        for (const CFileFailure& f : converter.m_failures) paths.push_back(f.path);
+        for (const CFileFailure& f : result.failures) paths.push_back(f.path);
         return paths;
     }
+    ExportResult result;
 };
 
 TEST_F(FailuresTest, PageThatCannotBeCreatedIsReportedAndTheOthersWritten)
 {
     LoadGuide(1);
     fs.unwritable["/docs/Gindex.html"] = "Permission denied";
-    converter.Export();
-    ASSERT_EQ(converter.m_failures.size(), 1U);
-    EXPECT_EQ(converter.m_failures[0].path, "/docs/Gindex.html");
-    EXPECT_EQ(converter.m_failures[0].reason, "Permission denied");
-    EXPECT_FALSE(converter.m_bIndexWritten);
+    result = Export();
+    ASSERT_EQ(result.failures.size(), 1U);
+    EXPECT_EQ(result.failures[0].path, "/docs/Gindex.html");
+    EXPECT_EQ(result.failures[0].reason, "Permission denied");
+    EXPECT_FALSE(result.indexWritten);
     EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 1U);
     EXPECT_EQ(fs.files.count("/docs/Gcontent4.html"), 1U);
 }
@@ -45,9 +46,9 @@ TEST_F(FailuresTest, LaterContentPageEndsTheContentPages)
 {
     LoadGuide(1);
     fs.unwritable["/docs/Gcontent3.html"] = "No space left on device";
-    converter.Export();
+    result = Export();
     EXPECT_EQ(FailedPaths(), (std::vector<std::string>{"/docs/Gcontent3.html"}));
-    EXPECT_TRUE(converter.m_bIndexWritten);
+    EXPECT_TRUE(result.indexWritten);
     EXPECT_EQ(Page("Gcontent2.html").substr(Page("Gcontent2.html").size() - 16), "</body>\n</html>\n");
     EXPECT_EQ(fs.files.count("/docs/Gcontent4.html"), 0U);
     EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 1U) << "the tree page is still written";
@@ -58,17 +59,18 @@ TEST_F(FailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
     LoadGuide(0);
     fs.files["/docs/Gcontent.html"] = "previous page";
     fs.bytesLeft = 200; // the frameset page fits, the content page does not
-    converter.Export();
-    ASSERT_EQ(converter.m_failures.size(), 1U);
-    EXPECT_EQ(converter.m_failures[0].path, "/docs/Gcontent.html");
-    EXPECT_EQ(converter.m_failures[0].reason, std::strerror(ENOSPC));
-    EXPECT_TRUE(converter.m_bIndexWritten);
+    result = Export();
+    ASSERT_EQ(result.failures.size(), 1U);
+    EXPECT_EQ(result.failures[0].path, "/docs/Gcontent.html");
+    EXPECT_EQ(result.failures[0].reason, std::strerror(ENOSPC));
+    EXPECT_TRUE(result.indexWritten);
     EXPECT_EQ(fs.files["/docs/Gcontent.html"], "previous page");
     EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 0U) << "the export ended at the write error";
-    EXPECT_TRUE(converter.m_bConverted) << "a retry must not escape the texts again";
+    EXPECT_FALSE(result.completed);
+    EXPECT_TRUE(outline.m_bEscaped) << "a retry must not escape the texts again";
     fs.bytesLeft = -1;
-    converter.Export();
-    EXPECT_TRUE(converter.m_failures.empty());
+    result = Export();
+    EXPECT_TRUE(result.failures.empty());
     const std::string page = Page("Gcontent.html");
     EXPECT_NE(page.find("x &amp; y"), std::string::npos);
     EXPECT_EQ(page.find("&amp;amp;"), std::string::npos);
@@ -80,19 +82,19 @@ TEST_F(FailuresTest, TheLoadedOutlineIsNeverOverwritten)
     for (const std::string source : {"/docs/Gcontent.html", "/docs/link.txt"}) {
         fs.files.clear();
         fs.aliases.clear();
-        const std::string outline = Lines({".G", "body"});
+        const std::string text = Lines({".G", "body"});
         if (source == "/docs/link.txt") fs.aliases[source] = "/docs/Gcontent.html";
-        fs.files["/docs/Gcontent.html"] = outline;
-        converter.Load(CString(source));
+        fs.files["/docs/Gcontent.html"] = text;
+        LoadOutline(fs, CString(source), EncodingMode::Auto, outline);
         SetOptions(0, false, false, true);
-        converter.Export();
-        EXPECT_EQ(fs.files["/docs/Gcontent.html"], outline) << source;
+        result = Export();
+        EXPECT_EQ(fs.files["/docs/Gcontent.html"], text) << source;
         EXPECT_EQ(FailedPaths(), (std::vector<std::string>{"/docs/Gcontent.html"})) << source;
-        EXPECT_TRUE(converter.m_bIndexWritten);
+        EXPECT_TRUE(result.indexWritten);
     }
 }
 
-TEST_F(FailuresTest, ReadErrorLeavesTheConverterEmpty)
+TEST_F(FailuresTest, ReadErrorLeavesTheOutlineEmpty)
 {
     // At the first read, and after three whole lines.
     for (const std::size_t given : {std::size_t{0}, std::size_t{12}}) {
@@ -100,14 +102,14 @@ TEST_F(FailuresTest, ReadErrorLeavesTheConverterEmpty)
         fs.files["/docs/broken.txt"] = ".New\nbody\n..More\nlost\n";
         fs.unreadable["/docs/broken.txt"] = "Input/output error";
         fs.failAfter["/docs/broken.txt"] = given;
-        converter.Load("/docs/broken.txt");
-        EXPECT_TRUE(converter.m_items.empty()) << given;
-        EXPECT_FALSE(converter.m_bLoaded);
-        EXPECT_EQ(converter.m_nLastId, -1);
-        EXPECT_EQ(converter.m_strSourcePath.str(), "/docs/broken.txt");
-        ASSERT_EQ(converter.m_failures.size(), 1U);
-        EXPECT_EQ(converter.m_failures[0].path, "/docs/broken.txt");
-        EXPECT_EQ(converter.m_failures[0].reason, "Input/output error");
+        const LoadResult loaded = LoadOutline(fs, "/docs/broken.txt", EncodingMode::Auto, outline);
+        EXPECT_EQ(loaded.status, LoadResult::Status::ReadError) << given;
+        EXPECT_TRUE(outline.m_items.empty()) << given;
+        EXPECT_FALSE(outline.m_bLoaded);
+        EXPECT_EQ(outline.m_nLastId, -1);
+        EXPECT_EQ(outline.m_strSourcePath.str(), "/docs/broken.txt");
+        ASSERT_TRUE(loaded.failure.has_value());
+        EXPECT_EQ(*loaded.failure, (CFileFailure{"/docs/broken.txt", "Input/output error"}));
     }
 }
 
@@ -116,12 +118,13 @@ class DiskFailuresTest : public ::testing::Test {
 protected:
     void Write(const fsys::path& path, const std::string& bytes) { WriteFile(path, bytes); }
     std::string Read(const fsys::path& path) { return ReadFile(path); }
-    void Export(COutlineConverter& converter, const fsys::path& source)
+    ExportResult Export(const fsys::path& source, int splitLevel = 0)
     {
         converter.Load(CString(source.string()));
-        converter.m_nSplitLevel = 0;
-        converter.m_bNoSelfLinks = true;
-        converter.Export();
+        ExportOptions options;
+        options.splitLevel = splitLevel;
+        options.useStyleSheet = false;
+        return converter.Export(options);
     }
     std::vector<std::string> Listing()
     {
@@ -132,6 +135,7 @@ protected:
     }
     TempDir temp;
     const fsys::path& dir = temp.path;
+    COutlineConverter converter;
 };
 
 TEST_F(DiskFailuresTest, LinkPlantedAtAPageIsReplacedNotFollowed)
@@ -139,9 +143,8 @@ TEST_F(DiskFailuresTest, LinkPlantedAtAPageIsReplacedNotFollowed)
     Write(dir / "g.txt", ".G\nbody\n");
     Write(dir / "victim", "keep me");
     fsys::create_symlink(dir / "victim", dir / "Gcontent.html");
-    COutlineConverter converter;
-    Export(converter, dir / "g.txt");
-    EXPECT_TRUE(converter.m_failures.empty());
+    const ExportResult result = Export(dir / "g.txt");
+    EXPECT_TRUE(result.failures.empty());
     EXPECT_EQ(Read(dir / "victim"), "keep me");
     EXPECT_FALSE(fsys::is_symlink(dir / "Gcontent.html"));
     EXPECT_NE(Read(dir / "Gcontent.html").find("<h1>G</h1>\r\n"), std::string::npos);
@@ -151,40 +154,52 @@ TEST_F(DiskFailuresTest, FailedPageLeavesNoTemporaryFile)
 {
     Write(dir / "g.txt", ".G\nbody\n");
     fsys::create_directory(dir / "Gtree.html");
-    COutlineConverter converter;
-    Export(converter, dir / "g.txt");
-    ASSERT_EQ(converter.m_failures.size(), 1U);
-    EXPECT_EQ(converter.m_failures[0].path, (dir / "Gtree.html").string());
-    EXPECT_EQ(converter.m_failures[0].reason, std::strerror(EISDIR));
+    const ExportResult result = Export(dir / "g.txt");
+    ASSERT_EQ(result.failures.size(), 1U);
+    EXPECT_EQ(result.failures[0].path, (dir / "Gtree.html").string());
+    EXPECT_EQ(result.failures[0].reason, std::strerror(EISDIR));
     EXPECT_EQ(Listing(), (std::vector<std::string>{"Gcontent.html", "Gindex.html", "Gtree.html", "g.txt"}));
+}
+
+TEST_F(DiskFailuresTest, DirectoryAtAContentPageSkipsOnlyTheContentPagesFromThere)
+{
+    // A directory at the name of the second of three content pages: the first is written, the content pages end
+    // there, and the tree page after them is still written.
+    Write(dir / "g.txt", ".G\nbody\n..A\n..B\n");
+    fsys::create_directory(dir / "Gcontent2.html");
+    const ExportResult result = Export(dir / "g.txt", 1);
+    ASSERT_EQ(result.failures.size(), 1U);
+    EXPECT_EQ(result.failures[0].path, (dir / "Gcontent2.html").string());
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Gcontent1.html", "Gcontent2.html", "Gindex.html", "Gtree.html",
+                                                   "g.txt"}));
+    EXPECT_NE(Read(dir / "Gtree.html").find("Gcontent3.html#000003"), std::string::npos);
 }
 
 TEST_F(DiskFailuresTest, SourceLinkedToAPageIsNotOverwritten)
 {
     Write(dir / "Gindex.html", ".G\nbody\n");
     fsys::create_symlink(dir / "Gindex.html", dir / "g.txt");
-    COutlineConverter converter;
-    Export(converter, dir / "g.txt");
+    const ExportResult result = Export(dir / "g.txt");
     EXPECT_EQ(Read(dir / "Gindex.html"), ".G\nbody\n");
-    ASSERT_EQ(converter.m_failures.size(), 1U);
-    EXPECT_FALSE(converter.m_bIndexWritten);
+    ASSERT_EQ(result.failures.size(), 1U);
+    EXPECT_FALSE(result.indexWritten);
 }
 
 TEST_F(DiskFailuresTest, DirectoryGivenAsOutlineIsAReadError)
 {
     fsys::create_directory(dir / "notes.txt");
-    COutlineConverter converter;
-    converter.Load(CString((dir / "notes.txt").string()));
-    EXPECT_TRUE(converter.m_items.empty());
-    ASSERT_EQ(converter.m_failures.size(), 1U);
-    EXPECT_EQ(converter.m_failures[0].reason, std::strerror(EISDIR));
+    const LoadResult loaded = converter.Load(CString((dir / "notes.txt").string()));
+    EXPECT_TRUE(converter.Outline().m_items.empty());
+    EXPECT_EQ(loaded.status, LoadResult::Status::ReadError);
+    ASSERT_TRUE(loaded.failure.has_value());
+    EXPECT_EQ(loaded.failure->reason, std::strerror(EISDIR));
 }
 
 TEST_F(DiskFailuresTest, PagesGetTheUsualPermissions)
 {
     Write(dir / "g.txt", ".G\nbody\n");
-    COutlineConverter converter;
-    Export(converter, dir / "g.txt");
+    const ExportResult result = Export(dir / "g.txt");
     const mode_t mask = umask(0);
     umask(mask);
     const auto perms = fsys::status(dir / "Gindex.html").permissions();

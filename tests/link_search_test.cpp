@@ -1,6 +1,7 @@
 // The one-pass cross-link search against the per-heading walk (LinkHeading for each heading in link order), on
 // seeded random outlines full of short, long, nested, equal and overlapping heading texts.
 
+#include "tests/per_heading_links.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -9,34 +10,22 @@
 
 namespace {
 
+// One load of an outline, exported either with the real link step or with the per-heading walk.
 struct Conversion {
     MemoryFileSystem fs;
-    COutlineConverter converter{fs};
-};
+    COutline outline;
 
-// Export exactly as the converter does, but with the cross-links made one heading at a time.
-void ExportWithPerHeadingWalk(COutlineConverter& c)
-{
-    c.m_strBaseName = c.m_items.front()->m_strText;
-    c.m_strIndexFile = c.FilePrefix() + "index.html";
-    c.m_strTreeFile = c.FilePrefix() + "tree.html";
-    if (c.m_bAllowTags) c.SplitTags();
-    c.EscapeText();
-    c.BreakLines();
-    c.MarkParagraphs();
-    c.m_bConverted = true;
-    c.SortHeadings();
-    for (COutlineItem* heading : c.m_headings) c.LinkHeading(*heading);
-    if (c.m_bNumberItems) c.NumberHeadings();
-    c.AssignPages();
-    c.WriteIndex();
-    c.WriteContents();
-    c.WriteTree();
-}
+    void Load(const std::string& text, EncodingMode mode)
+    {
+        fs.files["/d/o.txt"] = text;
+        LoadOutline(fs, "/d/o.txt", mode, outline);
+    }
+    void Export(const ExportOptions& options, LinkStep linkStep) { ExportOutline(outline, fs, options, linkStep); }
+};
 
 // Every item with the position of a link's target heading in the list, so that a link to the wrong one of two
 // equal headings shows.
-std::vector<std::string> Describe(const COutlineConverter& c)
+std::vector<std::string> Describe(const COutline& c)
 {
     std::vector<std::string> out;
     for (const auto& item : c.m_items) {
@@ -45,7 +34,7 @@ std::vector<std::string> Describe(const COutlineConverter& c)
         if (item->m_nKind == ITEM_LINK) {
             std::size_t index = 0;
             for (const auto& other : c.m_items) {
-                if (&other->m_strPage == item->m_pTargetPage) break;
+                if (&other->m_page == item->m_pTargetPage) break;
                 ++index;
             }
             d += " -> " + std::to_string(item->m_nTargetId) + " at " + std::to_string(index);
@@ -105,37 +94,35 @@ private:
     CodePage m_cp;
 };
 
-void SetOptions(COutlineConverter& c, unsigned variant)
+ExportOptions Variant(unsigned variant)
 {
-    c.m_nSplitLevel = static_cast<int>(variant % 4);
-    c.m_bAllowTags = (variant & 4) != 0;
-    c.m_bNoSelfLinks = (variant & 8) != 0;
-    c.m_bNumberItems = (variant & 16) != 0;
-    c.m_bUseStyleSheet = false;
+    ExportOptions options;
+    options.splitLevel = static_cast<int>(variant % 4);
+    options.allowTags = (variant & 4) != 0;
+    options.noSelfLinks = (variant & 8) != 0;
+    options.numberItems = (variant & 16) != 0;
+    options.useStyleSheet = false;
+    return options;
 }
 
 TEST(LinkSearch, SameItemsAndPagesAsThePerHeadingWalk)
 {
     for (const CodePage cp : {CodePage::Utf8, CodePage::Cp932}) {
         for (unsigned seed = 1; seed <= 300; ++seed) {
-            const std::string outline = OutlineMaker(seed, cp).Make();
+            const std::string text = OutlineMaker(seed, cp).Make();
             Conversion fast;
             Conversion walk;
             for (Conversion* r : {&fast, &walk}) {
-                r->fs.files["/d/o.txt"] = outline;
-                r->converter.m_encodingMode = cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932;
-                r->converter.Load("/d/o.txt");
-                ASSERT_FALSE(r->converter.m_items.empty()) << outline;
+                r->Load(text, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
+                ASSERT_FALSE(r->outline.m_items.empty()) << text;
             }
             // The first export and two later ones with other options, on the same load.
             for (const unsigned variant : {seed, seed * 7 + 3, seed * 13 + 8}) {
-                SetOptions(fast.converter, variant);
-                SetOptions(walk.converter, variant);
-                fast.converter.Export();
-                ExportWithPerHeadingWalk(walk.converter);
-                ASSERT_EQ(Describe(fast.converter), Describe(walk.converter))
-                    << "seed " << seed << " variant " << variant << "\n" << outline;
-                ASSERT_EQ(fast.converter.m_nLastId, walk.converter.m_nLastId);
+                fast.Export(Variant(variant), LinkHeadings);
+                walk.Export(Variant(variant), LinkEachHeading);
+                ASSERT_EQ(Describe(fast.outline), Describe(walk.outline))
+                    << "seed " << seed << " variant " << variant << "\n" << text;
+                ASSERT_EQ(fast.outline.m_nLastId, walk.outline.m_nLastId);
                 ASSERT_EQ(fast.fs.files, walk.fs.files) << "seed " << seed;
             }
         }
@@ -143,19 +130,15 @@ TEST(LinkSearch, SameItemsAndPagesAsThePerHeadingWalk)
 }
 
 // Export both ways and compare items, ids and pages.
-void ExpectSameAsThePerHeadingWalk(const std::string& outline, unsigned variant)
+void ExpectSameAsThePerHeadingWalk(const std::string& text, unsigned variant)
 {
     Conversion fast;
     Conversion walk;
-    for (Conversion* r : {&fast, &walk}) {
-        r->fs.files["/d/o.txt"] = outline;
-        r->converter.Load("/d/o.txt");
-        SetOptions(r->converter, variant);
-    }
-    fast.converter.Export();
-    ExportWithPerHeadingWalk(walk.converter);
-    ASSERT_EQ(Describe(fast.converter), Describe(walk.converter)) << "variant " << variant;
-    EXPECT_EQ(fast.converter.m_nLastId, walk.converter.m_nLastId);
+    for (Conversion* r : {&fast, &walk}) r->Load(text, EncodingMode::Auto);
+    fast.Export(Variant(variant), LinkHeadings);
+    walk.Export(Variant(variant), LinkEachHeading);
+    ASSERT_EQ(Describe(fast.outline), Describe(walk.outline)) << "variant " << variant;
+    EXPECT_EQ(fast.outline.m_nLastId, walk.outline.m_nLastId);
     EXPECT_EQ(fast.fs.files, walk.fs.files);
 }
 
@@ -202,31 +185,27 @@ TEST(LinkSearch, NestedRunsOfOneLetter)
 TEST(LinkSearch, LongHeadingsInsideLongBodies)
 {
     // Many distinct headings that are prefixes and suffixes of one another, and a body mentioning all of them.
-    std::string outline = ".Root\n";
+    std::string text = ".Root\n";
     std::string body;
     for (int i = 1; i <= 60; ++i) {
-        const std::string text = std::string(static_cast<std::size_t>(i % 7 + 1), 'x') + std::to_string(i % 9);
-        outline += (i % 3 == 0 ? "..." : "..") + text + "\n";
-        body += text + " y" + text.substr(1) + " ";
+        const std::string heading = std::string(static_cast<std::size_t>(i % 7 + 1), 'x') + std::to_string(i % 9);
+        text += (i % 3 == 0 ? "..." : "..") + heading + "\n";
+        body += heading + " y" + heading.substr(1) + " ";
     }
-    // Headings longer than the automaton's depth that share their first bytes, and mentions cut short.
+    // Long headings that share their first 70 bytes, and mentions cut short.
     const std::string stem(70, 'P');
-    for (const std::string& text : {stem + "a", stem + "b", stem + stem, stem}) {
-        outline += "..." + text + "\n";
-        body += text + " " + text.substr(0, text.size() - 1) + " ";
+    for (const std::string& heading : {stem + "a", stem + "b", stem + stem, stem}) {
+        text += "..." + heading + "\n";
+        body += heading + " " + heading.substr(0, heading.size() - 1) + " ";
     }
-    outline += "..End\n" + body + stem + stem + stem + "\n";
+    text += "..End\n" + body + stem + stem + stem + "\n";
     Conversion fast;
     Conversion walk;
-    for (Conversion* r : {&fast, &walk}) {
-        r->fs.files["/d/o.txt"] = outline;
-        r->converter.Load("/d/o.txt");
-        SetOptions(r->converter, 1);
-    }
-    fast.converter.Export();
-    ExportWithPerHeadingWalk(walk.converter);
-    EXPECT_EQ(Describe(fast.converter), Describe(walk.converter));
-    EXPECT_GT(Texts(fast.converter, ITEM_LINK).size(), 68U);
+    for (Conversion* r : {&fast, &walk}) r->Load(text, EncodingMode::Auto);
+    fast.Export(Variant(1), LinkHeadings);
+    walk.Export(Variant(1), LinkEachHeading);
+    EXPECT_EQ(Describe(fast.outline), Describe(walk.outline));
+    EXPECT_GT(Texts(fast.outline, ITEM_LINK).size(), 68U);
 }
 
 } // namespace

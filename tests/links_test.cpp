@@ -10,21 +10,18 @@ protected:
     // Loads the lines and runs the passes of an export up to the cross-links.
     void Link(const std::vector<std::string>& lines, bool noSelfLinks, CodePage cp = CodePage::Utf8)
     {
-        converter.m_encodingMode = cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932;
-        LoadLines(lines);
-        converter.m_bNoSelfLinks = noSelfLinks;
-        converter.EscapeText();
-        converter.BreakLines();
-        converter.MarkParagraphs();
-        converter.SortHeadings();
-        converter.LinkHeadings();
+        LoadLines(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
+        EscapeText(outline);
+        BreakLines(outline);
+        MarkParagraphs(outline);
+        LinkHeadings(outline, SortHeadings(outline), noSelfLinks);
     }
 
     // Each link as "text>target id".
     std::vector<std::string> Links() const
     {
         std::vector<std::string> links;
-        for (const auto& item : converter.m_items) {
+        for (const auto& item : outline.m_items) {
             if (item->m_nKind == ITEM_LINK)
                 links.push_back(item->m_strText.str() + ">" + std::to_string(item->m_nTargetId));
         }
@@ -34,52 +31,53 @@ protected:
 
 const std::vector<std::string> kPets = {".Pets", "..Cat", "A cat.", "..Cat food", "Cat food for a Cat."};
 
-TEST_F(LinksTest, WorkedExampleWithSelfLinks)
+TEST_F(LinksTest, WorkedExamplesWithAndWithoutSelfLinks)
 {
-    Link(kPets, false);
-    const std::vector<ItemView> expected = {
-        {ITEM_HEADING, 0, -1, "Pets"},       {ITEM_HEADING, 1, 0, "Cat"},
-        {ITEM_TEXT, 2, 1, "<p>\nA cat.<br>\n</p>\n"}, {ITEM_HEADING, 3, 0, "Cat food"},
-        {ITEM_TEXT, 4, 3, "<p>\n"},          {ITEM_LINK, 5, 3, "Cat food"},
-        {ITEM_TEXT, 6, 3, " for a "},        {ITEM_LINK, 7, 3, "Cat"},
-        {ITEM_TEXT, 8, 3, ".<br>\n</p>\n"},
+    // The heading "Cat food" mentions itself and "Cat": with self links its own mention is linked first and hides
+    // the "Cat" inside it; without, both "Cat"s are linked.
+    struct Case {
+        bool noSelfLinks;
+        std::string firstLink;
+        std::string textAfterIt;
+        std::vector<std::string> links;
     };
-    EXPECT_EQ(Items(converter), expected);
-    EXPECT_EQ(Links(), (std::vector<std::string>{"Cat food>3", "Cat>1"}));
-    EXPECT_EQ(converter.m_nLastId, 8);
-}
-
-TEST_F(LinksTest, WorkedExampleWithoutSelfLinks)
-{
-    Link(kPets, true);
-    const std::vector<ItemView> expected = {
-        {ITEM_HEADING, 0, -1, "Pets"},       {ITEM_HEADING, 1, 0, "Cat"},
-        {ITEM_TEXT, 2, 1, "<p>\nA cat.<br>\n</p>\n"}, {ITEM_HEADING, 3, 0, "Cat food"},
-        {ITEM_TEXT, 4, 3, "<p>\n"},          {ITEM_LINK, 5, 3, "Cat"},
-        {ITEM_TEXT, 6, 3, " food for a "},   {ITEM_LINK, 7, 3, "Cat"},
-        {ITEM_TEXT, 8, 3, ".<br>\n</p>\n"},
+    const Case cases[] = {
+        {false, "Cat food", " for a ", {"Cat food>3", "Cat>1"}},
+        {true, "Cat", " food for a ", {"Cat>1", "Cat>1"}},
     };
-    EXPECT_EQ(Items(converter), expected);
-    EXPECT_EQ(Links(), (std::vector<std::string>{"Cat>1", "Cat>1"}));
+    for (const Case& c : cases) {
+        Link(kPets, c.noSelfLinks);
+        const std::vector<ItemView> expected = {
+            {ITEM_HEADING, 0, -1, "Pets"},
+            {ITEM_HEADING, 1, 0, "Cat"},
+            {ITEM_TEXT, 2, 1, "<p>\nA cat.<br>\n</p>\n"},
+            {ITEM_HEADING, 3, 0, "Cat food"},
+            {ITEM_TEXT, 4, 3, "<p>\n"},
+            {ITEM_LINK, 5, 3, c.firstLink},
+            {ITEM_TEXT, 6, 3, c.textAfterIt},
+            {ITEM_LINK, 7, 3, "Cat"},
+            {ITEM_TEXT, 8, 3, ".<br>\n</p>\n"},
+        };
+        EXPECT_EQ(Items(outline), expected) << "noSelfLinks " << c.noSelfLinks;
+        EXPECT_EQ(Links(), c.links);
+        EXPECT_EQ(outline.m_nLastId, 8);
+    }
 }
 
 TEST_F(LinksTest, LinkOrderIsLongestFirstThenCharacterOrderThenLaterFirst)
 {
     LoadLines({".Pets", "..Cat", "..Category", "..Dog", "..Ant", "..Cat"});
-    converter.SortHeadings();
     std::vector<std::pair<std::string, int>> order;
-    for (const COutlineItem* h : converter.m_headings) order.emplace_back(h->m_strText.str(), h->m_nId);
+    for (const COutlineItem* h : SortHeadings(outline)) order.emplace_back(h->m_strText.str(), h->m_nId);
     EXPECT_EQ(order, (std::vector<std::pair<std::string, int>>{
                          {"Category", 2}, {"Pets", 0}, {"Ant", 4}, {"Cat", 5}, {"Cat", 1}, {"Dog", 3}}));
 }
 
 TEST_F(LinksTest, Cp932DoubleByteCharactersSortAfterSingleBytes)
 {
-    converter.m_encodingMode = EncodingMode::Cp932;
-    LoadLines({".R", "..\x83\x41", "..zz", "..ab"}); // "ア" and two ASCII texts of the same length
-    converter.SortHeadings();
+    LoadLines({".R", "..\x83\x41", "..zz", "..ab"}, EncodingMode::Cp932); // "ア" and two ASCII texts of one length
     std::vector<std::string> order;
-    for (const COutlineItem* h : converter.m_headings) order.push_back(h->m_strText.str());
+    for (const COutlineItem* h : SortHeadings(outline)) order.push_back(h->m_strText.str());
     EXPECT_EQ(order, (std::vector<std::string>{"ab", "zz", "\x83\x41", "R"}));
 }
 
@@ -125,24 +123,21 @@ TEST(MentionRules, EdgesLieOutsideMarkupOnCharacterBoundaries)
 TEST_F(LinksTest, MentionsAtTheEdgesLeaveEmptyTextItems)
 {
     LoadLines({".R", "..Cat", "..S", "Cat"});
-    converter.m_items.back()->m_strText = "Cat";
-    converter.SortHeadings();
-    converter.LinkHeadings();
-    const std::vector<ItemView> all = Items(converter);
+    outline.m_items.back()->m_strText = "Cat";
+    LinkHeadings(outline, SortHeadings(outline), false);
+    const std::vector<ItemView> all = Items(outline);
     const std::vector<ItemView> tail(std::prev(all.end(), 3), all.end());
     EXPECT_EQ(tail, (std::vector<ItemView>{{ITEM_TEXT, 3, 2, ""}, {ITEM_LINK, 4, 2, "Cat"}, {ITEM_TEXT, 5, 2, ""}}));
 }
 
 TEST_F(LinksTest, TagsAndLongerLinksHideMentions)
 {
-    converter.m_bAllowTags = true;
     LoadLines({".R", "..Cat", "..Cat food", "<b>Cat</b> Cat food Ca<i>x</i>t"});
-    converter.SplitTags();
-    converter.EscapeText();
-    converter.BreakLines();
-    converter.MarkParagraphs();
-    converter.SortHeadings();
-    converter.LinkHeadings();
+    SplitTags(outline);
+    EscapeText(outline);
+    BreakLines(outline);
+    MarkParagraphs(outline);
+    LinkHeadings(outline, SortHeadings(outline), false);
     EXPECT_EQ(Links(), (std::vector<std::string>{"Cat food>2"}));
 }
 
@@ -159,7 +154,7 @@ TEST_F(LinksTest, OnlyTheDirectBodyIsExcludedFromSelfLinks)
 {
     Link({".R", "..Top", "Top", "...Sub", "Top"}, true);
     EXPECT_EQ(Links(), (std::vector<std::string>{"Top>1"}));
-    const auto link = std::find_if(converter.m_items.begin(), converter.m_items.end(),
+    const auto link = std::find_if(outline.m_items.begin(), outline.m_items.end(),
                                    [](const auto& item) { return item->m_nKind == ITEM_LINK; });
     EXPECT_EQ((*link)->m_nParentId, 3);
 }
@@ -167,17 +162,16 @@ TEST_F(LinksTest, OnlyTheDirectBodyIsExcludedFromSelfLinks)
 TEST_F(LinksTest, LinksReadTheTargetsPageThroughThePointer)
 {
     Link({".R", "..Cat", "..S", "see Cat"}, true);
-    const COutlineItem* cat = *std::find_if(converter.m_headings.begin(), converter.m_headings.end(),
-                                            [](const COutlineItem* h) { return h->m_strText.str() == "Cat"; });
-    const auto link = std::find_if(converter.m_items.begin(), converter.m_items.end(),
+    const COutlineItem* cat = std::find_if(outline.m_items.begin(), outline.m_items.end(), [](const auto& item) {
+                                  return item->m_strText.str() == "Cat";
+                              })->get();
+    const auto link = std::find_if(outline.m_items.begin(), outline.m_items.end(),
                                    [](const auto& item) { return item->m_nKind == ITEM_LINK; });
-    ASSERT_NE(link, converter.m_items.end());
-    EXPECT_EQ((*link)->m_pTargetPage, &cat->m_strPage);
-    converter.m_nSplitLevel = 1;
-    converter.AssignPages();
+    ASSERT_NE(link, outline.m_items.end());
+    EXPECT_EQ((*link)->m_pTargetPage, &cat->m_page);
+    AssignPages(outline, 1);
     EXPECT_EQ((*link)->m_pTargetPage->str(), "Rcontent2.html");
-    converter.m_nSplitLevel = 0;
-    converter.AssignPages();
+    AssignPages(outline, 0);
     EXPECT_EQ((*link)->m_pTargetPage->str(), "Rcontent.html");
 }
 
@@ -187,7 +181,7 @@ TEST_F(LinksTest, ManyMentionsInOneBody)
     for (int i = 0; i < 20000; ++i) body += "Cat ";
     Link({".R", "..Cat", "..S", body}, true);
     EXPECT_EQ(Links().size(), 20000U);
-    EXPECT_EQ(Texts(converter, ITEM_TEXT).back(), " <br>\n</p>\n");
+    EXPECT_EQ(Texts(outline, ITEM_TEXT).back(), " <br>\n</p>\n");
 }
 
 } // namespace

@@ -61,9 +61,9 @@ TEST(MbcsCompare, OrdersCharactersByValue)
         {CodePage::Cp932, "\xB1", "\x81\x40", -1},         // half-width katakana is a single byte
     };
     for (const Case& c : cases) {
-        const int r = _mbscmp(c.cp, c.a, c.b);
+        const int r = CompareMbcs(c.cp, c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
-        const int back = _mbscmp(c.cp, c.b, c.a);
+        const int back = CompareMbcs(c.cp, c.b, c.a);
         EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " vs " << c.a;
     }
 }
@@ -90,6 +90,27 @@ TEST(MbcsUtf8, ValidatesWholeText)
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // a surrogate
     EXPECT_FALSE(IsValidUtf8("\xE3\x81"));          // cut short
     EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
+}
+
+TEST(MbcsUtf8, FindsTheOffendingByteAtEveryOffsetOfALongText)
+{
+    // ASCII is checked eight bytes at a time: a byte that spoils the text must be found wherever it stands, in the
+    // first, a middle or the last word and in the tail shorter than a word.
+    const std::string ascii(35, 'a');
+    ASSERT_TRUE(IsValidUtf8(ascii));
+    for (const std::string bad : {"\x83", "\xFF", "\xC3"}) {
+        for (std::size_t at = 0; at < ascii.size(); ++at) {
+            std::string text = ascii;
+            text.replace(at, 1, bad);
+            EXPECT_FALSE(IsValidUtf8(text)) << "byte " << static_cast<int>(static_cast<unsigned char>(bad[0]))
+                                            << " at " << at;
+        }
+    }
+    for (std::size_t at = 0; at + 2 <= ascii.size(); ++at) {
+        std::string text = ascii;
+        text.replace(at, 2, "\xC3\xA9"); // "é" is well-formed wherever it stands
+        EXPECT_TRUE(IsValidUtf8(text)) << "at " << at;
+    }
 }
 
 TEST(MbcsEncoding, ConvertsAndReplacesWhatDoesNotFit)

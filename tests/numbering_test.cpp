@@ -9,8 +9,8 @@ protected:
     std::vector<std::string> Numbered(const std::vector<std::string>& lines)
     {
         LoadLines(lines);
-        converter.NumberHeadings();
-        return Texts(converter, ITEM_HEADING);
+        NumberHeadings(outline);
+        return Texts(outline, ITEM_HEADING);
     }
 };
 
@@ -20,7 +20,7 @@ TEST_F(NumberingTest, WorkedExample)
                         "..Index"}),
               (std::vector<std::string>{"Guide", "1 Setup", "1.1 Install", "1.2 Configure", "2 Usage", "2.1 Options",
                                         "2.1.1 Flags", "3 Index"}));
-    EXPECT_TRUE(converter.m_bNumbered);
+    EXPECT_TRUE(outline.m_bNumbered);
 }
 
 TEST_F(NumberingTest, NumbersFollowParentIdsNotDepths)
@@ -44,10 +44,10 @@ TEST_F(NumberingTest, SkippedLevelsAndManySiblings)
 TEST_F(NumberingTest, OnlyOncePerLoadAndOnlyHeadings)
 {
     LoadLines({".R", "..A", "body"});
-    converter.NumberHeadings();
-    converter.NumberHeadings();
-    EXPECT_EQ(Texts(converter, ITEM_HEADING), (std::vector<std::string>{"R", "1 A"}));
-    EXPECT_EQ(Texts(converter, ITEM_TEXT), (std::vector<std::string>{"body\n"}));
+    NumberHeadings(outline);
+    NumberHeadings(outline);
+    EXPECT_EQ(Texts(outline, ITEM_HEADING), (std::vector<std::string>{"R", "1 A"}));
+    EXPECT_EQ(Texts(outline, ITEM_TEXT), (std::vector<std::string>{"body\n"}));
 }
 
 TEST_F(NumberingTest, SecondRootStopsAtTheBottomOfTheStack)

@@ -37,7 +37,7 @@ TEST_F(PagesTest, ContentPagesOfTheGuide)
 {
     LoadLines(kGuide);
     SetOptions(1, false, false, true, true, "Guide.css");
-    converter.Export();
+    Export();
     EXPECT_EQ(Raw("Guidecontent1.html"), CrLf(R"(<html>
 <head>
 <link rel="stylesheet" type="text/css" href="Guide.css">
@@ -81,7 +81,7 @@ TEST_F(PagesTest, OneContentPageAtSplitLevelZero)
 {
     LoadLines(kGuide);
     SetOptions(0, false, false, true, true, "Guide.css");
-    converter.Export();
+    Export();
     EXPECT_EQ(Raw("Guidecontent.html"), CrLf(R"(<html>
 <head>
 <link rel="stylesheet" type="text/css" href="Guide.css">
@@ -110,7 +110,7 @@ TEST_F(PagesTest, FramesetPage)
 {
     LoadLines(kGuide);
     SetOptions(1, true, false, true, true, "Guide.css");
-    converter.Export();
+    Export();
     EXPECT_EQ(Raw("Guideindex.html"), CrLf(R"(<html>
 <head>
 <title>Guide</title>
@@ -122,7 +122,7 @@ TEST_F(PagesTest, FramesetPage)
 </html>
 )"));
     SetOptions(0, true, false, true, false);
-    converter.Export();
+    Export();
     EXPECT_NE(Page("Guideindex.html").find("<frame src=\"Guidecontent.html\" name=\"content\">\n"), std::string::npos);
 }
 
@@ -132,7 +132,7 @@ TEST_F(PagesTest, TreePage)
     lines.push_back("..Index");
     LoadLines(lines);
     SetOptions(1, false, false, true, false);
-    converter.Export();
+    Export();
     EXPECT_EQ(Raw("Guidetree.html"), CrLf(R"(<html>
 <head>
 </head>
@@ -154,7 +154,7 @@ TEST_F(PagesTest, TreeFollowsParentIdsNotDepths)
 {
     LoadLines({".Guide", "..Install", "....Options", "....Paths", "...Registry", "..Use"});
     SetOptions(0, false, false, true, false);
-    converter.Export();
+    Export();
     EXPECT_EQ(Page("Guidetree.html"), R"(<html>
 <head>
 </head>
@@ -179,7 +179,7 @@ TEST_F(PagesTest, TreeWithASecondRootStopsAtTheBottomOfTheStack)
 {
     LoadLines({".One", "..A", "...B", ".Two", "..C"});
     SetOptions(0, false, false, true, false);
-    converter.Export();
+    Export();
     EXPECT_EQ(Page("Onetree.html"), R"(<html>
 <head>
 </head>
@@ -203,7 +203,7 @@ TEST_F(PagesTest, OnlyTheRoot)
 {
     LoadLines({".Notes"});
     SetOptions(0, false, false, true, false);
-    converter.Export();
+    Export();
     EXPECT_EQ(Page("Notescontent.html"), "<html>\n<head>\n</head>\n<body>\n<a name=\"000000\"><hr></a><h1>Notes</h1>\n"
                                          "</body>\n</html>\n");
     EXPECT_EQ(Page("Notestree.html"), "<html>\n<head>\n</head>\n<body>\n"
@@ -214,7 +214,7 @@ TEST_F(PagesTest, DeepHeadingsUseH6AndEmptyStyleSheetNameIsWritten)
 {
     LoadLines({".R", "..2", "...3", "....4", ".....5", "......6", ".......7", "........8"});
     SetOptions(0, false, false, true, true, "");
-    converter.Export();
+    Export();
     const std::string page = Page("Rcontent.html");
     EXPECT_NE(page.find("<link rel=\"stylesheet\" type=\"text/css\" href=\"\">\n"), std::string::npos);
     EXPECT_NE(page.find("<h6>6</h6>\n"), std::string::npos);
@@ -228,7 +228,7 @@ TEST_F(PagesTest, StyleSheetNeverReachesTheFramesetPage)
 {
     LoadLines({".A&B", "x"});
     SetOptions(1, false, false, true, true, "s.css");
-    converter.Export();
+    Export();
     const std::string index = Page("A&Bindex.html");
     EXPECT_EQ(index.find("stylesheet"), std::string::npos);
     EXPECT_NE(index.find("<title>A&B</title>"), std::string::npos) << "the title is the root as read";

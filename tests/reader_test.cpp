@@ -33,22 +33,20 @@ TEST_F(ReaderTest, WorkedExampleGivesItemsAndLevelStack)
         {ITEM_TEXT, 9, 8, 0, "Dots only.\n", {0, 8}},
     };
     // Read line by line to see the stack after each heading, then through Load for the whole result.
-    COutlineConverter stepwise(fs);
-    stepwise.Reset();
+    COutline stepwise;
+    COutlineReader reader(stepwise);
     std::size_t next = 0;
     for (const std::string& line : lines) {
-        if (!line.empty() && line[0] == '.') stepwise.ReadHeading(line);
-        else if (stepwise.m_nReadState == READ_BODY) stepwise.ReadBody(line);
-        else continue;
+        reader.ReadLine(line);
         if (stepwise.m_items.size() > next) {
-            EXPECT_EQ(stepwise.m_levelStack, expected[next].stack) << "after " << line;
+            EXPECT_EQ(reader.LevelStack(), expected[next].stack) << "after " << line;
             next = stepwise.m_items.size();
         }
     }
 
     LoadLines(lines);
-    ASSERT_EQ(converter.m_items.size(), expected.size());
-    auto it = converter.m_items.begin();
+    ASSERT_EQ(outline.m_items.size(), expected.size());
+    auto it = outline.m_items.begin();
     for (const ReadItem& e : expected) {
         const COutlineItem& item = **it++;
         EXPECT_EQ(item.m_nKind, e.kind) << e.text;
@@ -57,11 +55,11 @@ TEST_F(ReaderTest, WorkedExampleGivesItemsAndLevelStack)
         EXPECT_EQ(item.m_nLevel, e.level) << e.text;
         EXPECT_EQ(item.m_strText.str(), e.text);
     }
-    EXPECT_EQ(converter.m_nLastId, 9);
-    EXPECT_TRUE(converter.m_bLoaded);
-    EXPECT_EQ(converter.m_strBaseName.str(), "Guide");
-    EXPECT_EQ(converter.m_strSourcePath.str(), kSource);
-    EXPECT_EQ(converter.m_strDir.str(), "/docs/");
+    EXPECT_EQ(outline.m_nLastId, 9);
+    EXPECT_TRUE(outline.m_bLoaded);
+    EXPECT_EQ(outline.m_strBaseName.str(), "Guide");
+    EXPECT_EQ(outline.m_strSourcePath.str(), kSource);
+    EXPECT_EQ(outline.m_strDir.str(), "/docs/");
 }
 
 TEST_F(ReaderTest, HeadingLinesGiveDepthAndText)
@@ -71,43 +69,45 @@ TEST_F(ReaderTest, HeadingLinesGiveDepthAndText)
     };
     for (const auto& [line, text] : cases) {
         LoadLines({".Root", line});
-        ASSERT_EQ(converter.m_items.size(), 2U) << line;
-        EXPECT_EQ(converter.m_items.back()->m_strText.str(), text) << line;
+        ASSERT_EQ(outline.m_items.size(), 2U) << line;
+        EXPECT_EQ(outline.m_items.back()->m_strText.str(), text) << line;
     }
     LoadLines({".....", "x"});
-    EXPECT_EQ(converter.m_items.front()->m_strText.str(), ".");
+    EXPECT_EQ(outline.m_items.front()->m_strText.str(), ".");
 }
 
 TEST_F(ReaderTest, FilesWithoutHeadingsGiveNoItems)
 {
     for (const std::string& content : {std::string(), std::string("text\nmore text\n"), std::string(" .x\n\t.y\n")}) {
         fs.files[kSource] = content;
-        converter.Load(kSource);
-        EXPECT_TRUE(converter.m_items.empty());
-        EXPECT_FALSE(converter.m_bLoaded);
-        EXPECT_EQ(converter.m_nLastId, -1);
-        EXPECT_TRUE(converter.m_failures.empty());
+        Load();
+        EXPECT_TRUE(outline.m_items.empty());
+        EXPECT_FALSE(outline.m_bLoaded);
+        EXPECT_EQ(outline.m_nLastId, -1);
+        EXPECT_EQ(Load().status, LoadResult::Status::NotAnOutline);
     }
-    converter.Load("/docs/missing.txt");
-    EXPECT_TRUE(converter.m_items.empty());
-    EXPECT_EQ(converter.m_strSourcePath.str(), "/docs/missing.txt");
-    EXPECT_EQ(converter.m_strDir.str(), "/docs/");
-    EXPECT_TRUE(converter.m_failures.empty()) << "a file that cannot be opened is reported as not recognised";
+    const LoadResult missing = LoadOutline(fs, "/docs/missing.txt", EncodingMode::Auto, outline);
+    EXPECT_TRUE(outline.m_items.empty());
+    EXPECT_EQ(outline.m_strSourcePath.str(), "/docs/missing.txt");
+    EXPECT_EQ(outline.m_strDir.str(), "/docs/");
+    EXPECT_EQ(missing.status, LoadResult::Status::NotAnOutline) << "a file that cannot be opened is not recognised";
+    ASSERT_TRUE(missing.failure.has_value()) << "with the reason it could not be opened";
+    EXPECT_EQ(missing.failure->path, "/docs/missing.txt");
 }
 
 TEST_F(ReaderTest, BodyLinesKeepTheirBytes)
 {
     LoadLines({"", ".R", "", " .x", "\t.y", "\xEF\xBC\x8E" "z"});
-    ASSERT_EQ(converter.m_items.size(), 2U);
-    EXPECT_EQ(converter.m_items.back()->m_strText.str(), "\n .x\n\t.y\n\xEF\xBC\x8E" "z\n");
+    ASSERT_EQ(outline.m_items.size(), 2U);
+    EXPECT_EQ(outline.m_items.back()->m_strText.str(), "\n .x\n\t.y\n\xEF\xBC\x8E" "z\n");
 }
 
 TEST_F(ReaderTest, LineEndsAreCrLfOrLf)
 {
     fs.files[kSource] = ".R\r\na\rb\r\nc\nlast";
-    converter.Load(kSource);
-    ASSERT_EQ(converter.m_items.size(), 2U);
-    EXPECT_EQ(converter.m_items.back()->m_strText.str(), "a\rb\nc\nlast\n");
+    Load();
+    ASSERT_EQ(outline.m_items.size(), 2U);
+    EXPECT_EQ(outline.m_items.back()->m_strText.str(), "a\rb\nc\nlast\n");
 }
 
 TEST_F(ReaderTest, LinesRunAcrossReadBlocks)
@@ -117,21 +117,22 @@ TEST_F(ReaderTest, LinesRunAcrossReadBlocks)
     const std::string first(block - 4, 'x'); // ".R\n" and this line fill the first block up to its "\r"
     const std::string longLine(3 * block + 5, 'y');
     fs.files[kSource] = ".R\n" + first + "\r\n" + longLine + "\n" + "z";
-    converter.Load(kSource);
-    ASSERT_EQ(converter.m_items.size(), 2U);
-    EXPECT_EQ(converter.m_items.back()->m_strText.str(), first + "\n" + longLine + "\nz\n");
+    Load();
+    ASSERT_EQ(outline.m_items.size(), 2U);
+    EXPECT_EQ(outline.m_items.back()->m_strText.str(), first + "\n" + longLine + "\nz\n");
 }
 
 TEST_F(ReaderTest, DeepJumpsAndClimbs)
 {
-    LoadLines({".R", "....Deep", "..Back"});
-    auto it = converter.m_items.begin();
+    COutlineReader reader(outline);
+    for (const char* line : {".R", "....Deep", "..Back"}) reader.ReadLine(line);
+    auto it = outline.m_items.begin();
     const COutlineItem& deep = **++it;
     EXPECT_EQ(deep.m_nParentId, 0);
     EXPECT_EQ(deep.m_nLevel, 4);
     const COutlineItem& back = **++it;
     EXPECT_EQ(back.m_nParentId, 0);
-    EXPECT_EQ(converter.m_levelStack, (std::vector<int>{0, 2}));
+    EXPECT_EQ(reader.LevelStack(), (std::vector<int>{0, 2}));
 }
 
 TEST_F(ReaderTest, FirstHeadingWithSeveralDotsIsTheRoot)
@@ -139,21 +140,22 @@ TEST_F(ReaderTest, FirstHeadingWithSeveralDotsIsTheRoot)
     LoadLines({"...Title", "body", "..Child"});
     const std::vector<ItemView> expected = {
         {ITEM_HEADING, 0, -1, "Title"}, {ITEM_TEXT, 1, 0, "body\n"}, {ITEM_HEADING, 2, 0, "Child"}};
-    EXPECT_EQ(Items(converter), expected);
-    EXPECT_EQ(converter.m_items.front()->m_nLevel, 1);
-    EXPECT_EQ(converter.m_strBaseName.str(), "Title");
+    EXPECT_EQ(Items(outline), expected);
+    EXPECT_EQ(outline.m_items.front()->m_nLevel, 1);
+    EXPECT_EQ(outline.m_strBaseName.str(), "Title");
 }
 
 TEST_F(ReaderTest, SecondRootRestartsTheIds)
 {
-    LoadLines({".One", "..A", ".Two", "body"});
+    COutlineReader reader(outline);
+    for (const char* line : {".One", "..A", ".Two", "body"}) reader.ReadLine(line);
     const std::vector<ItemView> expected = {{ITEM_HEADING, 0, -1, "One"},
                                             {ITEM_HEADING, 1, 0, "A"},
                                             {ITEM_HEADING, 0, -1, "Two"},
                                             {ITEM_TEXT, 1, 0, "body\n"}};
-    EXPECT_EQ(Items(converter), expected);
-    EXPECT_EQ(converter.m_strBaseName.str(), "Two");
-    EXPECT_EQ(converter.m_levelStack, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(Items(outline), expected);
+    EXPECT_EQ(outline.m_strBaseName.str(), "Two");
+    EXPECT_EQ(reader.LevelStack(), (std::vector<int>{0, 1, 0}));
 }
 
 TEST_F(ReaderTest, CodePageIsChosenPerLoad)
@@ -177,40 +179,30 @@ TEST_F(ReaderTest, CodePageIsChosenPerLoad)
     };
     for (const Case& c : cases) {
         fs.files[kSource] = c.bytes;
-        converter.m_encodingMode = c.mode;
-        converter.Load(kSource);
-        EXPECT_EQ(converter.m_codePage, c.cp) << c.bytes;
+        Load(c.mode);
+        EXPECT_EQ(outline.m_codePage, c.cp) << c.bytes;
         if (c.root.empty()) {
-            EXPECT_TRUE(converter.m_items.empty()) << c.bytes;
+            EXPECT_TRUE(outline.m_items.empty()) << c.bytes;
         } else {
-            ASSERT_FALSE(converter.m_items.empty()) << c.bytes;
-            EXPECT_EQ(converter.m_items.front()->m_strText.str(), c.root);
+            ASSERT_FALSE(outline.m_items.empty()) << c.bytes;
+            EXPECT_EQ(outline.m_items.front()->m_strText.str(), c.root);
         }
     }
 }
 
-TEST_F(ReaderTest, ResetFreesItemsAndKeepsNamesAndOptions)
+TEST_F(ReaderTest, LoadReplacesTheExportedOutline)
 {
-    LoadLines({".Guide", "text", "..Sub"});
-    converter.m_bNoSelfLinks = true;
-    converter.m_nSplitLevel = 2;
-    converter.SortHeadings();
-    converter.m_strTreeFile = "t";
-    converter.m_strIndexFile = "i";
-    converter.Reset();
-    EXPECT_TRUE(converter.m_items.empty());
-    EXPECT_TRUE(converter.m_headings.empty());
-    EXPECT_TRUE(converter.m_levelStack.empty());
-    EXPECT_TRUE(converter.m_strSourcePath.IsEmpty());
-    EXPECT_EQ(converter.m_nLastId, -1);
-    EXPECT_EQ(converter.m_nReadState, READ_NONE);
-    EXPECT_FALSE(converter.m_bLoaded);
-    EXPECT_EQ(converter.m_strDir.str(), "/docs/");
-    EXPECT_EQ(converter.m_strBaseName.str(), "Guide");
-    EXPECT_EQ(converter.m_strTreeFile.str(), "t");
-    EXPECT_EQ(converter.m_strIndexFile.str(), "i");
-    EXPECT_TRUE(converter.m_bNoSelfLinks);
-    EXPECT_EQ(converter.m_nSplitLevel, 2);
+    LoadLines({".Q&A", "text", "..Sub"});
+    SetOptions(1, true, true, true);
+    Export();
+    ASSERT_TRUE(outline.m_bEscaped);
+    ASSERT_TRUE(outline.m_bNumbered);
+    LoadLines({".Other", "x"});
+    EXPECT_EQ(Items(outline), (std::vector<ItemView>{{ITEM_HEADING, 0, -1, "Other"}, {ITEM_TEXT, 1, 0, "x\n"}}));
+    EXPECT_FALSE(outline.m_bEscaped);
+    EXPECT_FALSE(outline.m_bNumbered);
+    EXPECT_EQ(outline.m_nLastId, 1);
+    EXPECT_EQ(outline.m_strBaseName.str(), "Other");
 }
 
 TEST(AnchorName, HasAtLeastSixDigits)
@@ -225,9 +217,9 @@ TEST(ReaderPath, DirectoryEndsWithItsSlash)
     MemoryFileSystem fs;
     COutlineConverter converter(fs);
     converter.Load("outline.txt");
-    EXPECT_TRUE(converter.m_strDir.IsEmpty());
+    EXPECT_TRUE(converter.Outline().m_strDir.IsEmpty());
     converter.Load("/a/\xE3\x82\xBD/b.txt");
-    EXPECT_EQ(converter.m_strDir.str(), "/a/\xE3\x82\xBD/");
+    EXPECT_EQ(converter.Outline().m_strDir.str(), "/a/\xE3\x82\xBD/");
 }
 
 } // namespace

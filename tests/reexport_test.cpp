@@ -12,10 +12,10 @@ TEST_F(ReexportTest, PrefixIsTakenFromTheEscapedRootNextTime)
 {
     LoadLines({".Q&A", "text"});
     SetOptions(1, false, false, true);
-    converter.Export();
-    EXPECT_EQ(converter.m_strIndexFile.str(), "Q&Aindex.html");
-    converter.Export();
-    EXPECT_EQ(converter.m_strIndexFile.str(), "Q&amp;Aindex.html");
+    Export();
+    EXPECT_EQ(outline.m_strIndexFile.str(), "Q&Aindex.html");
+    Export();
+    EXPECT_EQ(outline.m_strIndexFile.str(), "Q&amp;Aindex.html");
     EXPECT_EQ(fs.files.count("/docs/Q&amp;Acontent1.html"), 1U);
     EXPECT_NE(Page("Q&amp;Aindex.html").find("<title>Q&amp;A</title>"), std::string::npos);
 }
@@ -24,16 +24,16 @@ TEST_F(ReexportTest, UnchangedOptionsWriteTheSamePages)
 {
     LoadLines({".Guide", "Use <b>Setup</b> & Setup.", "..Setup", "Setup again", "...Deep", "text"});
     SetOptions(2, true, true, true, true, "Guide.css");
-    converter.Export();
+    Export();
     const auto first = fs.files;
-    const int lastId = converter.m_nLastId;
-    converter.Export();
+    const int lastId = outline.m_nLastId;
+    Export();
     EXPECT_EQ(fs.files, first);
-    EXPECT_EQ(Texts(converter, ITEM_HEADING), (std::vector<std::string>{"Guide", "1 Setup", "1.1 Deep"}))
+    EXPECT_EQ(Texts(outline, ITEM_HEADING), (std::vector<std::string>{"Guide", "1 Setup", "1.1 Deep"}))
         << "numbered once";
     // Tag passthrough reads the marks of the first export as elements now; the pages do not change.
-    EXPECT_GT(converter.m_nLastId, lastId);
-    EXPECT_EQ(Texts(converter, ITEM_TAG), (std::vector<std::string>{"<b>Setup</b>", "<br>",
+    EXPECT_GT(outline.m_nLastId, lastId);
+    EXPECT_EQ(Texts(outline, ITEM_TAG), (std::vector<std::string>{"<b>Setup</b>", "<br>",
                                                                     "<p>\nSetup again<br>\n</p>", "<p>\ntext<br>\n</p>"}));
 }
 
@@ -41,11 +41,11 @@ TEST_F(ReexportTest, SelfMentionsAreLinkedOnceTheOptionIsCleared)
 {
     LoadLines({".R", "..Cat", "Cat and Cat", "..Dog", "a Cat"});
     SetOptions(0, false, false, true);
-    converter.Export();
-    EXPECT_EQ(Texts(converter, ITEM_LINK).size(), 1U);
-    converter.m_bNoSelfLinks = false;
-    converter.Export();
-    EXPECT_EQ(Texts(converter, ITEM_LINK).size(), 3U);
+    Export();
+    EXPECT_EQ(Texts(outline, ITEM_LINK).size(), 1U);
+    options.noSelfLinks = false;
+    Export();
+    EXPECT_EQ(Texts(outline, ITEM_LINK).size(), 3U);
     EXPECT_NE(Page("Rcontent.html").find("<a href=\"#000001\">Cat</a> and <a href=\"#000001\">Cat</a>"),
               std::string::npos);
 }
@@ -54,28 +54,28 @@ TEST_F(ReexportTest, NumberingRunsOnceAndOnlyWhenAsked)
 {
     LoadLines({".R", "..A", "..B", "see A"});
     SetOptions(0, false, false, true);
-    converter.Export();
-    EXPECT_FALSE(converter.m_bNumbered);
-    converter.m_bNumberItems = true;
-    converter.Export();
-    EXPECT_EQ(Texts(converter, ITEM_HEADING), (std::vector<std::string>{"R", "1 A", "2 B"}));
-    EXPECT_EQ(Texts(converter, ITEM_LINK), (std::vector<std::string>{"A"})) << "the link keeps its text";
-    converter.m_bNumberItems = false;
-    converter.Export();
-    converter.m_bNumberItems = true;
-    converter.Export();
-    EXPECT_EQ(Texts(converter, ITEM_HEADING), (std::vector<std::string>{"R", "1 A", "2 B"}));
+    Export();
+    EXPECT_FALSE(outline.m_bNumbered);
+    options.numberItems = true;
+    Export();
+    EXPECT_EQ(Texts(outline, ITEM_HEADING), (std::vector<std::string>{"R", "1 A", "2 B"}));
+    EXPECT_EQ(Texts(outline, ITEM_LINK), (std::vector<std::string>{"A"})) << "the link keeps its text";
+    options.numberItems = false;
+    Export();
+    options.numberItems = true;
+    Export();
+    EXPECT_EQ(Texts(outline, ITEM_HEADING), (std::vector<std::string>{"R", "1 A", "2 B"}));
 }
 
 TEST_F(ReexportTest, AnotherSplitLevelMovesItemsAndKeepsOldPages)
 {
     LoadLines({".R", "..A", "see B", "..B", "see A"});
     SetOptions(1, false, false, true);
-    converter.Export();
+    Export();
     EXPECT_NE(Page("Rcontent2.html").find("<a href=\"Rcontent3.html#000003\" target=content>B</a>"),
               std::string::npos);
-    converter.m_nSplitLevel = 0;
-    converter.Export();
+    options.splitLevel = 0;
+    Export();
     EXPECT_NE(Page("Rcontent.html").find("<a href=\"#000003\">B</a>"), std::string::npos)
         << "the earlier link now reads the target's new page";
     EXPECT_EQ(fs.files.count("/docs/Rcontent2.html"), 1U) << "pages of the earlier export stay on disk";
@@ -85,9 +85,9 @@ TEST_F(ReexportTest, TagsAllowedOnlyLaterDoNotBringTheBodysTagsThrough)
 {
     LoadLines({".R", "a <b>x</b>"});
     SetOptions(0, false, false, true);
-    converter.Export();
-    converter.m_bAllowTags = true;
-    converter.Export();
+    Export();
+    options.allowTags = true;
+    Export();
     EXPECT_NE(Page("Rcontent.html").find("a &lt;b&gt;x&lt;/b&gt;<br>"), std::string::npos);
 }
 

@@ -22,10 +22,10 @@ TEST_P(TagsTest, CutsRecognisedElements)
     const TagCase& c = GetParam();
     // The body line is stored without its line end, so the last item of a split ends in "\n".
     fs.files[kSource] = ".R\n" + c.body + "\n";
-    converter.Load(kSource);
-    converter.SplitTags();
+    Load();
+    SplitTags(outline);
     std::vector<std::pair<char, std::string>> got;
-    for (auto it = std::next(converter.m_items.begin()); it != converter.m_items.end(); ++it)
+    for (auto it = std::next(outline.m_items.begin()); it != outline.m_items.end(); ++it)
         got.emplace_back((*it)->m_nKind == ITEM_TAG ? 'G' : 'T', (*it)->m_strText.str());
     std::vector<std::pair<char, std::string>> want = c.items;
     if (want.empty()) want = {{'T', c.body}};
@@ -63,13 +63,13 @@ TEST(TagsIds, TagAndRestTakeTheNextIds)
 {
     OutlineFixture f;
     f.LoadLines({".R", "..S", "..T", "..U", "..V", "..W", "..X", "a <b>bold</b> c"});
-    ASSERT_EQ(f.converter.m_nLastId, 7);
-    f.converter.SplitTags();
-    const std::vector<ItemView> all = Items(f.converter);
+    ASSERT_EQ(f.outline.m_nLastId, 7);
+    SplitTags(f.outline);
+    const std::vector<ItemView> all = Items(f.outline);
     const std::vector<ItemView> tail(std::prev(all.end(), 3), all.end());
     EXPECT_EQ(tail, (std::vector<ItemView>{{ITEM_TEXT, 7, 6, "a "}, {ITEM_TAG, 8, 6, "<b>bold</b>"},
                                            {ITEM_TEXT, 9, 6, " c\n"}}));
-    EXPECT_EQ(f.converter.m_nLastId, 9);
+    EXPECT_EQ(f.outline.m_nLastId, 9);
 }
 
 TEST(TagsMany, EveryElementOfALongBodyIsCut)
@@ -78,10 +78,10 @@ TEST(TagsMany, EveryElementOfALongBodyIsCut)
     std::string body;
     for (int i = 0; i < 1000; ++i) body += "x<br>";
     f.LoadLines({".R", body});
-    f.converter.SplitTags();
-    EXPECT_EQ(Texts(f.converter, ITEM_TAG).size(), 1000U);
-    EXPECT_EQ(f.converter.m_nLastId, 1 + 2000);
-    EXPECT_EQ(Texts(f.converter, ITEM_TEXT).back(), "\n");
+    SplitTags(f.outline);
+    EXPECT_EQ(Texts(f.outline, ITEM_TAG).size(), 1000U);
+    EXPECT_EQ(f.outline.m_nLastId, 1 + 2000);
+    EXPECT_EQ(Texts(f.outline, ITEM_TEXT).back(), "\n");
 }
 
 } // namespace

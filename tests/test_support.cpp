@@ -6,21 +6,26 @@
 #include <ostream>
 #include <stdlib.h>
 
-void OutlineFixture::LoadLines(const std::vector<std::string>& lines)
+LoadResult OutlineFixture::LoadLines(const std::vector<std::string>& lines, EncodingMode mode)
 {
     fs.files[kSource] = Lines(lines);
-    converter.Load(kSource);
+    return Load(mode);
+}
+
+LoadResult OutlineFixture::Load(EncodingMode mode)
+{
+    return LoadOutline(fs, kSource, mode, outline);
 }
 
 void OutlineFixture::SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks,
                                 bool useStyleSheet, const std::string& styleSheet)
 {
-    converter.m_nSplitLevel = splitLevel;
-    converter.m_bAllowTags = allowTags;
-    converter.m_bNumberItems = numberItems;
-    converter.m_bNoSelfLinks = noSelfLinks;
-    converter.m_bUseStyleSheet = useStyleSheet;
-    converter.m_strStyleSheet = styleSheet;
+    options.splitLevel = splitLevel;
+    options.allowTags = allowTags;
+    options.numberItems = numberItems;
+    options.noSelfLinks = noSelfLinks;
+    options.useStyleSheet = useStyleSheet;
+    options.styleSheet = styleSheet;
 }
 
 std::string OutlineFixture::Page(const std::string& name) const
@@ -38,10 +43,10 @@ std::string OutlineFixture::Page(const std::string& name) const
     return text;
 }
 
-std::vector<ItemView> Items(const COutlineConverter& converter)
+std::vector<ItemView> Items(const COutline& outline)
 {
     std::vector<ItemView> items;
-    for (const auto& item : converter.m_items)
+    for (const auto& item : outline.m_items)
         items.push_back({item->m_nKind, item->m_nId, item->m_nParentId, item->m_strText.str()});
     return items;
 }
@@ -52,10 +57,10 @@ std::ostream& operator<<(std::ostream& os, const ItemView& item)
               << "\"}";
 }
 
-std::vector<std::string> Texts(const COutlineConverter& converter, int kind)
+std::vector<std::string> Texts(const COutline& outline, int kind)
 {
     std::vector<std::string> texts;
-    for (const auto& item : converter.m_items) {
+    for (const auto& item : outline.m_items) {
         if (item->m_nKind == kind) texts.push_back(item->m_strText.str());
     }
     return texts;

@@ -1,23 +1,35 @@
 #pragma once
 
-#include "outline/outline_converter.h"
+#include "convert/escape.h"
+#include "convert/export.h"
+#include "convert/links.h"
+#include "convert/numbering.h"
+#include "convert/outline_converter.h"
+#include "convert/page_assignment.h"
+#include "convert/tags.h"
+#include "outline/reader.h"
 #include "tests/memory_file_system.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-// A converter on an in-memory file system with the outline text stored at kSource.
+// One outline on an in-memory file system with its text stored at kSource. Tests run Load and Export on it, or the
+// passes one by one.
 struct OutlineFixture {
     static constexpr const char* kSource = "/docs/guide.txt";
     MemoryFileSystem fs;
-    COutlineConverter converter{fs};
+    COutline outline;
+    ExportOptions options;
 
     // Stores the lines, each ended by "\n", and loads them.
-    void LoadLines(const std::vector<std::string>& lines);
+    LoadResult LoadLines(const std::vector<std::string>& lines, EncodingMode mode = EncodingMode::Auto);
+    // Loads what is stored at kSource.
+    LoadResult Load(EncodingMode mode = EncodingMode::Auto);
     // Sets the export options the way the Export command copies them in.
     void SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks, bool useStyleSheet = false,
                     const std::string& styleSheet = "");
+    ExportResult Export() { return ExportOutline(outline, fs, options); }
     // A page written under /docs/, with CR LF turned back into "\n"; fails the test when it is missing.
     std::string Page(const std::string& name) const;
 };
@@ -30,11 +42,11 @@ struct ItemView {
     std::string text;
     bool operator==(const ItemView&) const = default;
 };
-std::vector<ItemView> Items(const COutlineConverter& converter);
+std::vector<ItemView> Items(const COutline& outline);
 std::ostream& operator<<(std::ostream& os, const ItemView& item);
 
 // The texts of the items of the given kind, in list order.
-std::vector<std::string> Texts(const COutlineConverter& converter, int kind);
+std::vector<std::string> Texts(const COutline& outline, int kind);
 
 // A fresh directory on disk, removed with all it holds when the test ends.
 struct TempDir {

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -82,6 +83,17 @@ private slots:
         ContextMenuAt(f.m_dlg.get(), QPoint(2, 2));
         QTRY_VERIFY(menu->isVisible());
         menu->close();
+        QTRY_VERIFY(!menu->isVisible());
+
+        // A group box is part of the background: inside its frame, clear of the controls it holds.
+        const QList<QGroupBox*> boxes = f.m_dlg->findChildren<QGroupBox*>();
+        QCOMPARE(boxes.size(), 2);
+        for (QGroupBox* box : boxes) {
+            ContextMenuAt(box, QPoint(box->width() - 2, box->height() - 2));
+            QTRY_VERIFY2(menu->isVisible(), qPrintable(box->title()));
+            menu->close();
+            QTRY_VERIFY(!menu->isVisible());
+        }
     }
 
     void altSpaceThenAOpensTheAboutBox()

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(f.m_dlg->windowTitle(), caption);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("kept.css"));
         QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
-        QVERIFY(!f.m_dlg->m_converter.m_bLoaded);
+        QVERIFY(!f.m_dlg->m_converter.Outline().m_bLoaded);
 
         if (!loadedBefore) return;
         // Emptied: Export reads the controls and does nothing else.
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("typed.css"));
         QVERIFY(!f.Check(IDC_ALLOW_TAGS)->isChecked());
         QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
-        QCOMPARE(f.m_dlg->m_converter.m_bLoaded, loadedBefore);
+        QCOMPARE(f.m_dlg->m_converter.Outline().m_bLoaded, loadedBefore);
     }
 
     void exportCopiesEveryOption_data()
@@ -209,13 +209,13 @@ private slots:
 
         f.Export(IDNO);
 
-        const COutlineConverter& converter = f.m_dlg->m_converter;
-        QCOMPARE(converter.m_bNoSelfLinks, noSelfLinks);
-        QCOMPARE(converter.m_bUseStyleSheet, useStyleSheet);
-        QCOMPARE(QString::fromStdString(converter.m_strStyleSheet.str()), styleSheet);
-        QCOMPARE(converter.m_nSplitLevel, split);
-        QCOMPARE(converter.m_bNumberItems, numberItems);
-        QCOMPARE(converter.m_bAllowTags, allowTags);
+        const ExportOptions options = f.m_dlg->OptionsForExport();
+        QCOMPARE(options.noSelfLinks, noSelfLinks);
+        QCOMPARE(options.useStyleSheet, useStyleSheet);
+        QCOMPARE(QString::fromStdString(options.styleSheet.str()), styleSheet);
+        QCOMPARE(options.splitLevel, split);
+        QCOMPARE(options.numberItems, numberItems);
+        QCOMPARE(options.allowTags, allowTags);
         QVERIFY(QFileInfo::exists(f.m_dir.filePath("Manualindex.html")));
 
         QCOMPARE(f.m_services.m_messages.size(), 2u);
@@ -242,7 +242,7 @@ private slots:
         // A second Export on the same load runs again with the options of now.
         ClickIndicator(f.SplitRadio(0));
         f.Export(IDYES);
-        QCOMPARE(f.m_dlg->m_converter.m_nSplitLevel, 0);
+        QCOMPARE(f.m_dlg->OptionsForExport().splitLevel, 0);
         QVERIFY(QFileInfo::exists(QFileInfo(path).path() + "/Manualcontent.html"));
         QCOMPARE(f.m_services.m_opened.size(), 2u);
         QCOMPARE(f.m_services.m_opened[1], QUrl::fromLocalFile(index));
@@ -269,14 +269,14 @@ private slots:
         DialogFixture f;
         QVERIFY(f.IsUp());
         f.Load(f.WriteFile("tebiki.txt", QByteArray(".\x8e\xe8\x88\xf8\x82\xab\n\x96\x7b\x95\xb6\n")));
-        QVERIFY(f.m_dlg->m_converter.m_codePage == CodePage::Cp932);
+        QVERIFY(f.m_dlg->m_converter.Outline().m_codePage == CodePage::Cp932);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("手引き.css"));
         if (!typed.isEmpty()) f.TypeStyleSheet(typed);
         QCOMPARE(f.StyleSheetEdit()->text(), shown);
 
         f.Export(IDYES);
 
-        QCOMPARE(QByteArray::fromStdString(f.m_dlg->m_converter.m_strStyleSheet.str()), passed);
+        QCOMPARE(QByteArray::fromStdString(f.m_dlg->OptionsForExport().styleSheet.str()), passed);
         QCOMPARE(f.m_services.m_opened.size(), 1u);
         QCOMPARE(f.m_services.m_opened[0], QUrl::fromLocalFile(f.m_dir.filePath(QStringLiteral("手引きindex.html"))));
         QVERIFY(QFileInfo::exists(f.m_dir.filePath(QStringLiteral("手引きindex.html"))));

@@ -1,27 +1,23 @@
-#include "outline/stdio_file.h"
+#include "outline/line_reader.h"
+
+#include "outline/file_error.h"
 
 #include <cstring>
 
 namespace {
-// Output is gathered and handed to the file system in blocks of about a megabyte; input is read in smaller ones,
-// which cost a small outline little and a large one no more system calls worth counting.
-constexpr std::size_t kFlushSize = 1 << 20;
+// Small enough that a small outline costs little, large enough that a large one needs few system calls.
 constexpr std::size_t kBlockSize = 1 << 16;
 } // namespace
 
-bool CStdioFile::Open(const std::string& path, unsigned flags, std::string& reason)
+bool CLineReader::Open(const std::string& path, std::string& reason)
 {
     m_path = path;
-    if ((flags & modeWrite) != 0) {
-        m_output = m_fileSystem.Create(path, reason);
-        return m_output != nullptr;
-    }
     m_input = m_fileSystem.OpenRead(path, reason);
     m_pos = m_end = 0;
     return m_input != nullptr;
 }
 
-bool CStdioFile::Fill()
+bool CLineReader::Fill()
 {
     // Keeps what is not taken yet at the front and reads behind it. The block is not cleared first: a small
     // outline touches only the little of it that it fills.
@@ -38,7 +34,7 @@ bool CStdioFile::Fill()
     return n > 0;
 }
 
-bool CStdioFile::SkipPrefix(std::string_view prefix)
+bool CLineReader::SkipPrefix(std::string_view prefix)
 {
     while (m_end - m_pos < prefix.size() && Fill()) {
     }
@@ -47,7 +43,7 @@ bool CStdioFile::SkipPrefix(std::string_view prefix)
     return true;
 }
 
-bool CStdioFile::ReadString(CString& line)
+bool CLineReader::ReadString(CString& line)
 {
     std::string& out = line.str();
     out.clear();
@@ -67,33 +63,4 @@ bool CStdioFile::ReadString(CString& line)
         if (!out.empty() && out.back() == '\r') out.pop_back();
         return true;
     }
-}
-
-void CStdioFile::WriteString(std::string_view text)
-{
-    m_buffer.reserve(m_buffer.size() + text.size() + text.size() / 16);
-    for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n')) {
-        m_buffer.append(text.substr(0, nl));
-        m_buffer += "\r\n";
-        text.remove_prefix(nl + 1);
-    }
-    m_buffer.append(text);
-    if (m_buffer.size() >= kFlushSize) Flush();
-}
-
-void CStdioFile::Flush()
-{
-    std::string reason;
-    if (!m_output->Write(m_buffer, reason)) throw CFileException(m_path, reason);
-    m_buffer.clear();
-}
-
-void CStdioFile::Close()
-{
-    if (!m_output) return;
-    Flush();
-    std::string reason;
-    const bool committed = m_output->Commit(reason);
-    m_output.reset();
-    if (!committed) throw CFileException(m_path, reason);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "convert/links.h"
+#include "outline/export_options.h"
+#include "outline/export_result.h"
+#include "outline/file_system.h"
+#include "outline/outline.h"
+
+// Runs the passes over the loaded outline in their fixed order and writes its pages through fileSystem into the
+// outline's directory. The escaping passes and numbering take effect once per load; every other step runs again at
+// each export with the options given. linkStep is the cross-link pass (tests compare another against it).
+ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const ExportOptions& options,
+                           LinkStep linkStep = LinkHeadings);

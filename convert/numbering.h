@@ -1,0 +1,6 @@
+#pragma once
+
+#include "outline/outline.h"
+
+// Puts the outline number ("2.1 ") in front of every heading text below the root, once per load.
+void NumberHeadings(COutline& outline);

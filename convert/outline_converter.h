@@ -1,0 +1,33 @@
+#pragma once
+
+#include "outline/export_options.h"
+#include "outline/export_result.h"
+#include "outline/file_system.h"
+#include "outline/outline.h"
+#include "outline/reader.h"
+
+#include <memory>
+
+// Owns one loaded outline for as long as a dialog or a command works on it: Load reads a file into it, each Export
+// converts it and writes its pages beside the file.
+class COutlineConverter {
+public:
+    // Reads and writes the disk.
+    COutlineConverter();
+    // Reads and writes fileSystem, which must outlive the converter.
+    explicit COutlineConverter(IFileSystem& fileSystem);
+    COutlineConverter(const COutlineConverter&) = delete;
+    COutlineConverter& operator=(const COutlineConverter&) = delete;
+
+    // Replaces the loaded outline with the file at path, whatever the result.
+    LoadResult Load(const CString& path, EncodingMode mode = EncodingMode::Auto);
+    // Converts the loaded outline and writes its pages; does nothing while no outline is loaded.
+    ExportResult Export(const ExportOptions& options);
+
+    const COutline& Outline() const { return m_outline; }
+
+private:
+    std::unique_ptr<IFileSystem> m_ownFileSystem; // the disk, when no file system was given
+    IFileSystem& m_fileSystem;
+    COutline m_outline;
+};

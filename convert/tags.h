@@ -1,0 +1,7 @@
+#pragma once
+
+#include "outline/outline.h"
+
+// Tag passthrough: cuts every recognised HTML element out of the text items into a tag item of its own, which no
+// later pass escapes or searches.
+void SplitTags(COutline& outline);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "html/page_sink.h"
+#include "outline/export_options.h"
+#include "outline/outline.h"
+
+// The three kinds of page, written from an outline whose passes have run and whose items carry their page names.
+// A page that cannot be opened is skipped; a content page that cannot be opened ends the content pages. A write
+// error is thrown (CFileException) and ends the export.
+
+// The frameset page: the tree on the left, the first content page on the right.
+void WriteIndex(const COutline& outline, CPageSink& sink);
+// The content page or pages, every item on the page its name says.
+void WriteContents(const COutline& outline, const ExportOptions& options, CPageSink& sink);
+// The tree page: one link per heading, nested as the outline is.
+void WriteTree(const COutline& outline, const ExportOptions& options, CPageSink& sink);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "outline/cstring.h"
+
+#include <cstddef>
+#include <functional>
+
+// Everything a user chooses for one export, with the defaults a user gets in the dialog and the command.
+struct ExportOptions {
+    // Heading levels below the root that begin a content page of their own, 0 to 3; 0 writes one content page.
+    int splitLevel = 1;
+    // Pass HTML elements typed in the body through as markup.
+    bool allowTags = true;
+    // Put outline numbers ("2.1 ") in front of the heading texts.
+    bool numberItems = false;
+    // Leave a heading's mentions in its own body unlinked.
+    bool noSelfLinks = true;
+    // Link the style sheet from the tree and content pages.
+    bool useStyleSheet = true;
+    // The style sheet's name as written into the pages, in the outline's code page; the caller chooses it.
+    CString styleSheet;
+    // Called after each page is written with the pages written so far and the pages to write in all.
+    std::function<void(std::size_t written, std::size_t total)> progress;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A read or write error on an open file, with the file and the system's reason.
+class CFileException : public std::runtime_error {
+public:
+    CFileException(std::string path, std::string reason)
+        : std::runtime_error(path + ": " + reason), m_path(std::move(path)), m_reason(std::move(reason))
+    {
+    }
+    const std::string& Path() const { return m_path; }
+    const std::string& Reason() const { return m_reason; }
+
+private:
+    std::string m_path;
+    std::string m_reason;
+};

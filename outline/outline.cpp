@@ -1,0 +1,23 @@
+#include "outline/outline.h"
+
+#include "outline/encoding.h"
+
+CString COutline::FilePrefix() const
+{
+    std::string s = m_strBaseName.str();
+    for (char& c : s) {
+        if (c == '/' || c == '\0') c = '_';
+    }
+    return CString(std::move(s));
+}
+
+std::string COutline::PagePath(const CString& pageName) const
+{
+    const std::string& name = pageName.str();
+    const std::string prefix = FilePrefix().str();
+    // File names are UTF-8 on disk. A CP932 prefix is converted on its own, so that a lone lead byte at its end
+    // cannot swallow the first byte of the ASCII suffix.
+    if (m_codePage == CodePage::Cp932 && name.compare(0, prefix.size(), prefix) == 0)
+        return m_strDir.str() + CodePageToUtf8(m_codePage, prefix) + name.substr(prefix.size());
+    return m_strDir.str() + CodePageToUtf8(m_codePage, name);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "outline/cstring.h"
+#include "outline/mbcs.h"
+#include "outline/outline_item.h"
+
+#include <list>
+#include <memory>
+#include <string>
+
+// The owning item list. Its positions stay valid while items are inserted next to them.
+using COutlineItemList = std::list<std::unique_ptr<COutlineItem>>;
+using POSITION = COutlineItemList::iterator;
+
+// One loaded outline: its items and what the exports of this load have done to them. Load fills it; each Export
+// rewrites the items and names the pages; the page writers only read it.
+struct COutline {
+    COutlineItemList m_items; // every item, in document order
+    CodePage m_codePage = CodePage::Utf8;
+    CString m_strSourcePath; // the loaded file
+    CString m_strDir;        // its directory, with the trailing "/"
+    CString m_strBaseName;   // the root heading's text: the prefix of the page names and the frameset's title
+    CString m_strIndexFile;  // page names of the last Export, without directory
+    CString m_strTreeFile;
+    int m_nLastId = -1;      // the last id handed out; new items take the next ones
+    bool m_bLoaded = false;  // at least one heading line was read
+    bool m_bEscaped = false; // escaping, line breaks and paragraph marks are in the texts
+    bool m_bNumbered = false; // heading numbers are in the heading texts
+
+    // The prefix of the page names on disk: m_strBaseName with every "/" and NUL byte replaced by "_", so that no
+    // page can be written outside m_strDir.
+    CString FilePrefix() const;
+    // The path on disk of a page named by the export (a name that begins with FilePrefix()).
+    std::string PagePath(const CString& pageName) const;
+    // The next id, taken.
+    int NextId() { return ++m_nLastId; }
+};

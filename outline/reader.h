@@ -1,0 +1,40 @@
+#pragma once
+
+#include "outline/export_result.h"
+#include "outline/file_system.h"
+#include "outline/outline.h"
+
+#include <vector>
+
+enum {
+    READ_NONE = 0,
+    READ_HEADING = 10,
+    READ_BODY = 20,
+};
+
+// How Load picks the code page: from the bytes (UTF-8 when the whole file is valid UTF-8, otherwise CP932), or forced.
+enum class EncodingMode { Auto, Utf8, Cp932 };
+
+// Turns the lines of one outline file into its items: a heading item per heading line and one text item per body.
+// Lives for one reading; its state and level stack are of no use afterwards.
+class COutlineReader {
+public:
+    explicit COutlineReader(COutline& outline) : m_outline(outline) {}
+
+    // Takes the next line of the file: a heading line, a body line, or a line before the first heading (ignored).
+    void ReadLine(const CString& line);
+    void ReadHeading(const CString& line);
+    void ReadBody(const CString& line);
+
+    const std::vector<int>& LevelStack() const { return m_levelStack; }
+
+private:
+    COutline& m_outline;
+    int m_nReadState = READ_NONE;
+    // One id per depth: the latest heading read at that depth, or the deeper heading that jumped over it.
+    std::vector<int> m_levelStack;
+};
+
+// Replaces outline with the outline read from path. A file that cannot be opened or holds no heading line leaves
+// outline empty; so does a read error, which is reported, after which nothing of the file is kept.
+LoadResult LoadOutline(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline);

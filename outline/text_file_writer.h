@@ -1,0 +1,34 @@
+#pragma once
+
+#include "outline/file_system.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A page written in text mode: every "\n" reaches the file as CR LF. Output is handed to the file system in large
+// blocks. Nothing appears under the file's name until Close succeeds; a writer destroyed before that leaves the
+// previous file of that name untouched.
+class CTextFileWriter {
+public:
+    // Takes over a file that the file system created for path.
+    CTextFileWriter(std::string path, std::unique_ptr<IOutputFile> output)
+        : m_path(std::move(path)), m_output(std::move(output))
+    {
+    }
+    CTextFileWriter(CTextFileWriter&&) = default;
+    CTextFileWriter& operator=(CTextFileWriter&&) = default;
+
+    // Both throw CFileException when a write fails.
+    void WriteString(std::string_view text);
+    void Close();
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    void Flush();
+
+    std::string m_path;
+    std::unique_ptr<IOutputFile> m_output;
+    std::string m_buffer;
+};
