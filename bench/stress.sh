@@ -49,7 +49,7 @@ for entry in "${SHAPES[@]}"; do
     input=$(stat -c %s "$dir/outline.txt")
     if [ $status -ne 0 ]; then
       reason="failed (exit $status)"
-      grep -q "exit status 124" "$dir/time.txt" && reason="did not finish within $TIMEOUT s"
+      grep -q "status 124" "$dir/time.txt" && reason="did not finish within $TIMEOUT s"
       printf '  %-16s %8.1f  %s\n' "$shape" "$(awk -v b="$input" 'BEGIN { print b / 1048576 }')" "$reason"
       rm -rf "$dir"
       break
@@ -66,7 +66,9 @@ for entry in "${SHAPES[@]}"; do
     times+=("$(cat "$dir/seconds")")
     rm -rf "$dir"
   done
-  if [ ${#times[@]} -ge 2 ]; then
+  if [ ${#times[@]} -lt 4 ]; then
+    printf '  %-16s time ratio largest / second largest: n/a (not all sizes finished)\n' "$shape"
+  else
     awk -v shape="$shape" -v big="${times[-1]}" -v small="${times[-2]}" 'BEGIN {
       if (small > 0) printf "  %-16s time ratio largest / second largest: %.2f (target at most 2.3)\n", shape, big / small
       else printf "  %-16s time ratio: too fast to measure\n", shape
