@@ -29,7 +29,7 @@ SHAPES=(
   "upper-case-tags 0.3 0.6 1.2 2.4"
   "shared-prefixes 1.5 3 6 12"
   "weekday-journal 1 2 4 8"
-  "nested-runs 0.1 0.2 0.4 0.8"
+  "nested-runs 0.2 0.4 0.8 1.6"
   "dense-japanese 1 2 4 8"
 )
 

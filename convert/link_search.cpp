@@ -6,6 +6,7 @@
 #include "convert/item_split.h"
 #include "convert/mention_automaton.h"
 #include "convert/mention_resolver.h"
+#include "convert/mention_scan.h"
 #include "convert/mention_rules.h"
 
 #include <algorithm>
@@ -33,16 +34,11 @@ void LinkHeadings(COutline& outline, const std::vector<COutlineItem*>& headings,
     if (groups.empty()) return;
     automaton.Build();
 
-    CMentionResolver resolver(groups, headings, automaton, outline.m_codePage, noSelfLinks);
     std::vector<POSITION> textItems;
-    std::vector<FoundLink> links;
-    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
-        const COutlineItem& item = **pos;
-        if (item.m_nKind != ITEM_TEXT) continue;
-        const std::size_t before = links.size();
-        resolver.Resolve(item.m_strText.str(), item.m_nParentId, textItems.size(), links);
-        if (links.size() > before) textItems.push_back(pos);
-    }
+    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos)
+        if ((*pos)->m_nKind == ITEM_TEXT) textItems.push_back(pos);
+    const std::vector<FoundLink> links =
+        FindLinks(textItems, groups, headings, automaton, outline.m_codePage, noSelfLinks);
     if (links.empty()) return;
 
     // Ids go heading by heading in link order, then by item in list order, then left to right: each link and the

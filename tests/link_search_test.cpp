@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <unordered_map>
 
 namespace {
 
@@ -27,17 +28,16 @@ struct Conversion {
 // equal headings shows.
 std::vector<std::string> Describe(const COutline& c)
 {
+    std::unordered_map<const CPageName*, std::size_t> indexOfPage;
+    for (const auto& item : c.m_items) indexOfPage.emplace(&item->m_page, indexOfPage.size());
     std::vector<std::string> out;
     for (const auto& item : c.m_items) {
         std::string d = std::to_string(item->m_nKind) + "/" + std::to_string(item->m_nId) + "/" +
                         std::to_string(item->m_nParentId) + "/" + item->m_strText.str();
         if (item->m_nKind == ITEM_LINK) {
-            std::size_t index = 0;
-            for (const auto& other : c.m_items) {
-                if (&other->m_page == item->m_pTargetPage) break;
-                ++index;
-            }
-            d += " -> " + std::to_string(item->m_nTargetId) + " at " + std::to_string(index);
+            const auto it = indexOfPage.find(item->m_pTargetPage);
+            d += " -> " + std::to_string(item->m_nTargetId) + " at " +
+                 (it == indexOfPage.end() ? std::string("none") : std::to_string(it->second));
         }
         out.push_back(d);
     }
@@ -180,6 +180,23 @@ TEST(LinkSearch, NestedRunsOfOneLetter)
     for (std::size_t n = 1; n <= 64; ++n) outline += ".." + std::string(n, 'a') + "\n";
     outline += "..Body\n" + std::string(100'003, 'a') + "\n" + std::string(1000, 'a') + "b" + std::string(37, 'a') + "\n";
     ExpectSameAsThePerHeadingWalk(outline, 1);
+}
+
+// Enough bodies that runs of them are searched on several threads: the links must come out in list order with the
+// ids of one thread, equal headings in different runs included.
+TEST(LinkSearch, ManyBodiesSearchedInRuns)
+{
+    std::mt19937 rng(5);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::vector<std::string> texts{"Cat", "Cat food", "Dog", "food", "Garden", "A", "&amp;"};
+    std::string outline = ".Root\n";
+    for (int h = 0; h < 300; ++h) {
+        outline += std::string(static_cast<std::size_t>(pick(2, 4)), '.') + texts[static_cast<std::size_t>(pick(0, 6))] + "\n";
+        std::string body;
+        while (body.size() < 1500) body += texts[static_cast<std::size_t>(pick(0, 6))] + (pick(0, 3) ? " and " : "\n");
+        outline += body + "\n";
+    }
+    ExpectSameAsThePerHeadingWalk(outline, 9);
 }
 
 TEST(LinkSearch, LongHeadingsInsideLongBodies)
