@@ -71,8 +71,9 @@ void CQuillmereDlg::OnExport()
 
     if (!result.failures.empty()) {
         Message(FailureReport("次のファイルを書き出せませんでした。", result.failures), MB_ICONEXCLAMATION | MB_OK);
-        // Without the frameset page there is nothing to open.
-        if (!result.indexWritten) return;
+        // A write error ended the export before its last page, and without the frameset page there is nothing to
+        // open: either way the question is not asked.
+        if (!result.completed || !result.indexWritten) return;
     }
     if (Message(QStringLiteral("生成したファイルを開きますか？"), MB_ICONQUESTION | MB_YESNO) == IDYES)
         m_services.OpenUrl(QUrl::fromLocalFile(FromFileSystem(result.indexPath)));

@@ -6,9 +6,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <new>
 #include <string>
 
 namespace {
@@ -22,9 +28,18 @@ void PrintFailures(const std::vector<CFileFailure>& failures)
     for (const CFileFailure& f : failures) std::cerr << f.path << ": " << f.reason << "\n";
 }
 
-} // namespace
+// The split level as typed: a number from 0 to 3, and a message that says which of the two it is not.
+std::string CheckSplitLevel(const std::string& text)
+{
+    int level = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (error == std::errc::result_out_of_range) return text + " is not a split level from 0 to 3";
+    if (error != std::errc() || end != text.data() + text.size()) return text + " is not a number";
+    if (level < 0 || level > 3) return text + " is not a split level from 0 to 3";
+    return {};
+}
 
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     CLI::App app{"Converts a hierarchical text outline into linked HTML pages (frameset, tree and content pages) "
                  "written beside it.",
@@ -38,7 +53,7 @@ int main(int argc, char** argv)
     std::string file;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
-        ->check(CLI::Range(0, 3));
+        ->check(CLI::Validator(CheckSplitLevel, "0 to 3"));
     app.add_flag("--number", options.numberItems, "Number the headings");
     app.add_flag("--no-tags", noTags, "Escape HTML tags in the body instead of passing them through");
     app.add_flag("--allow-self-links", allowSelfLinks, "Link a heading's mentions in its own body to itself");
@@ -74,7 +89,10 @@ int main(int argc, char** argv)
         return kFileError;
     }
     if (!loaded.Loaded()) {
-        std::cerr << file << ": " << kNotRecognised << "\n";
+        // A file that could not be opened is not recognised either; the system says why.
+        std::cerr << file << ": " << kNotRecognised;
+        if (loaded.failure) std::cerr << "(" << loaded.failure->reason << ")";
+        std::cerr << "\n";
         return kNotAnOutline;
     }
 
@@ -86,10 +104,32 @@ int main(int argc, char** argv)
                                                   : outline.m_strBaseName + ".css";
     const ExportResult result = converter.Export(options);
 
-    if (result.indexWritten) std::cout << result.indexPath << "\n";
+    int exitCode = kOk;
+    if (result.indexWritten) {
+        std::cout << result.indexPath << "\n";
+        if (std::fflush(stdout) != 0 || !std::cout) {
+            std::cerr << "quillmere-convert: standard output: " << std::strerror(errno) << "\n";
+            exitCode = kFileError;
+        }
+    }
     if (!result.failures.empty()) {
         PrintFailures(result.failures);
+        exitCode = kFileError;
+    }
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A file-size limit then fails the write with EFBIG, reported like any write error, instead of killing the run.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Load and Export report their own; this is memory running out anywhere else.
+        std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";
         return kFileError;
     }
-    return kOk;
 }

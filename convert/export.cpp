@@ -8,11 +8,13 @@
 #include "html/page_writers.h"
 #include "outline/file_error.h"
 
-ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const ExportOptions& options,
-                           LinkStep linkStep)
-{
-    if (outline.m_items.empty()) return {};
+#include <new>
 
+namespace {
+
+// Names the pages after the root and runs the passes; returns how many content pages there are.
+std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep linkStep)
+{
     outline.m_strBaseName = outline.m_items.front()->m_strText;
     const CString prefix = outline.FilePrefix();
     outline.m_strIndexFile = prefix + "index.html";
@@ -26,12 +28,34 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
     outline.m_bEscaped = true;
     linkStep(outline, SortHeadings(outline), options.noSelfLinks);
     if (options.numberItems) NumberHeadings(outline);
-    const std::size_t contentPages = AssignPages(outline, options.splitLevel);
+    return AssignPages(outline, options.splitLevel);
+}
+
+} // namespace
+
+ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const ExportOptions& options,
+                           LinkStep linkStep)
+{
+    if (outline.m_items.empty()) return {};
+
+    std::size_t contentPages = 0;
+    try {
+        contentPages = Convert(outline, options, linkStep);
+    } catch (const std::bad_alloc&) {
+        // A pass that ran out of memory leaves the items part rewritten, so the outline is dropped and no later
+        // export writes them; dropping it gives back the memory that the report needs.
+        CString source = std::move(outline.m_strSourcePath);
+        outline = COutline{};
+        ExportResult result;
+        result.failures.push_back({source.str(), kOutOfMemory});
+        outline.m_strSourcePath = std::move(source);
+        return result;
+    }
 
     CPageSink sink(fileSystem, outline, contentPages + 2, options.progress);
     ExportResult result;
-    result.indexPath = outline.PagePath(outline.m_strIndexFile);
     try {
+        result.indexPath = outline.PagePath(outline.m_strIndexFile);
         WriteIndex(outline, sink);
         result.indexWritten = sink.Written() > 0;
         WriteContents(outline, options, sink);
@@ -40,6 +64,9 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
     } catch (const CFileException& e) {
         // A write error ends the export: the later pages are not written.
         sink.Fail(e.Path(), e.Reason());
+    } catch (const std::bad_alloc&) {
+        // So does running out of memory; the page in hand went with its writer, the pages before it are whole.
+        sink.Fail(sink.OpenPage().empty() ? outline.m_strSourcePath.str() : sink.OpenPage(), kOutOfMemory);
     }
     sink.TakeResults(result.pagesWritten, result.failures);
     return result;

@@ -18,17 +18,17 @@ POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut
     POSITION at = pos;
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         const std::size_t restEnd = i + 1 < cuts.size() ? cuts[i + 1].begin : text.size();
-        auto piece = std::make_unique<COutlineItem>();
-        piece->m_nId = cuts[i].id;
-        piece->m_nParentId = item.m_nParentId;
-        makePiece(*piece, text.substr(cuts[i].begin, cuts[i].end - cuts[i].begin));
-        auto rest = std::make_unique<COutlineItem>();
-        rest->m_nKind = ITEM_TEXT;
-        rest->m_nId = cuts[i].id + 1;
-        rest->m_nParentId = item.m_nParentId;
-        rest->m_strText = CString(text.substr(cuts[i].end, restEnd - cuts[i].end));
-        at = outline.m_items.insert(std::next(at), std::move(piece));
-        at = outline.m_items.insert(std::next(at), std::move(rest));
+        at = outline.m_items.InsertAfter(at);
+        COutlineItem& piece = **at;
+        piece.m_nId = cuts[i].id;
+        piece.m_nParentId = item.m_nParentId;
+        makePiece(piece, text.substr(cuts[i].begin, cuts[i].end - cuts[i].begin));
+        at = outline.m_items.InsertAfter(at);
+        COutlineItem& rest = **at;
+        rest.m_nKind = ITEM_TEXT;
+        rest.m_nId = cuts[i].id + 1;
+        rest.m_nParentId = item.m_nParentId;
+        rest.m_strText = CString(text.substr(cuts[i].end, restEnd - cuts[i].end));
     }
     return at;
 }

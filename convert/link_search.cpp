@@ -13,7 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
-void LinkHeadings(COutline& outline, const std::vector<COutlineItem*>& headings, bool noSelfLinks)
+void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks)
 {
     CMentionAutomaton automaton;
     std::vector<PatternGroup> groups;

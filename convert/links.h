@@ -6,12 +6,12 @@
 
 // The headings in the order their mentions are linked: longest text first, equal lengths in ascending character
 // order, equal texts with the later heading first.
-std::vector<COutlineItem*> SortHeadings(const COutline& outline);
+std::vector<const COutlineItem*> SortHeadings(const COutline& outline);
 
 // Cuts every mention of a heading in the text items out into a link item to that heading, as linking one heading
 // at a time in the order of headings gives it: each heading takes its mentions left to right wherever no link made
 // before covers them. With noSelfLinks a heading's own body is not searched for it.
-void LinkHeadings(COutline& outline, const std::vector<COutlineItem*>& headings, bool noSelfLinks);
+void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks);
 
 // The link step of an export; LinkHeadings unless a test puts another in its place.
-using LinkStep = void (*)(COutline& outline, const std::vector<COutlineItem*>& headings, bool noSelfLinks);
+using LinkStep = void (*)(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks);

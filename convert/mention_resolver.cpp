@@ -10,7 +10,8 @@ namespace {
 constexpr unsigned char kCovered = 2;
 } // namespace
 
-CMentionResolver::CMentionResolver(const std::vector<PatternGroup>& groups, const std::vector<COutlineItem*>& headings,
+CMentionResolver::CMentionResolver(const std::vector<PatternGroup>& groups,
+                                   const std::vector<const COutlineItem*>& headings,
                                    const CMentionAutomaton& automaton, CodePage cp, bool noSelfLinks,
                                    std::size_t fewestToDecide)
     : m_groups(groups), m_headings(headings), m_automaton(automaton), m_cp(cp), m_noSelfLinks(noSelfLinks),

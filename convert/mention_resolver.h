@@ -44,7 +44,7 @@ public:
 
     // groups: one per pattern of the automaton, patterns numbered in link order (longest first); headings: the
     // headings in link order.
-    CMentionResolver(const std::vector<PatternGroup>& groups, const std::vector<COutlineItem*>& headings,
+    CMentionResolver(const std::vector<PatternGroup>& groups, const std::vector<const COutlineItem*>& headings,
                      const CMentionAutomaton& automaton, CodePage cp, bool noSelfLinks,
                      std::size_t fewestToDecide = kFewestToDecide);
 
@@ -64,7 +64,7 @@ private:
     void Decide(std::size_t frontier, int parentId, std::size_t itemIndex, std::vector<FoundLink>& links);
 
     const std::vector<PatternGroup>& m_groups;
-    const std::vector<COutlineItem*>& m_headings;
+    const std::vector<const COutlineItem*>& m_headings;
     const CMentionAutomaton& m_automaton;
     CodePage m_cp;
     bool m_noSelfLinks;

@@ -33,7 +33,7 @@ std::vector<std::size_t> SplitIntoRuns(const std::vector<POSITION>& texts, std::
 } // namespace
 
 std::vector<FoundLink> FindLinks(const std::vector<POSITION>& texts, const std::vector<PatternGroup>& groups,
-                                 const std::vector<COutlineItem*>& headings, const CMentionAutomaton& automaton,
+                                 const std::vector<const COutlineItem*>& headings, const CMentionAutomaton& automaton,
                                  CodePage cp, bool noSelfLinks)
 {
     const std::size_t threads = PoolThreads();

@@ -9,5 +9,5 @@
 // item's index in texts. Runs of consecutive items are searched on the pool's threads, each with a resolver of its
 // own, and their links are joined in list order, so the result is that of one thread.
 std::vector<FoundLink> FindLinks(const std::vector<POSITION>& texts, const std::vector<PatternGroup>& groups,
-                                 const std::vector<COutlineItem*>& headings, const CMentionAutomaton& automaton,
+                                 const std::vector<const COutlineItem*>& headings, const CMentionAutomaton& automaton,
                                  CodePage cp, bool noSelfLinks);

@@ -80,9 +80,9 @@ void CheckExported(const COutline& outline, int splitLevel, bool tagsAllowed, co
 
     std::map<const CPageName*, const COutlineItem*> headingByPage;
     for (const auto& item : outline.m_items) {
-        if (item->m_nKind == ITEM_HEADING) headingByPage[&item->m_page] = item.get();
+        if (item->m_nKind == ITEM_HEADING) headingByPage[&item->m_page] = item;
     }
-    const std::vector<COutlineItem*> headings = SortHeadings(outline);
+    const std::vector<const COutlineItem*> headings = SortHeadings(outline);
     Require(headings.size() == headingByPage.size(), "the link order holds every heading once");
     for (const COutlineItem* h : headings)
         Require(headingByPage.count(&h->m_page) == 1, "the link order holds only headings of the list");

@@ -99,7 +99,7 @@ void CheckLoaded(const COutline& outline, const LoadResult& result, EncodingMode
             bodyLines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
         }
         lastId = item->m_nId;
-        previous = item.get();
+        previous = item;
     }
     Require(heading == expected.headings.size(), "every heading line gives a heading");
     Require(bodyLines == expected.bodyLines, "every body line after the first heading is kept");

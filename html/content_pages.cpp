@@ -18,11 +18,11 @@ void AppendHeading(std::string& out, const COutlineItem& item)
 }
 
 // Two texts compare equal character by character exactly when their bytes are equal, in either code page.
-void AppendLink(std::string& out, const COutlineItem& item)
+void AppendLink(std::string& out, const CPageUrls& urls, const COutlineItem& item)
 {
     const CPageName& targetPage = *item.m_pTargetPage;
     if (!(item.m_page == targetPage)) {
-        AppendFrameLink(out, targetPage.str(), item.m_nTargetId, item.m_strText.str());
+        AppendFrameLink(out, urls, targetPage.str(), item.m_nTargetId, item.m_strText.str());
         return;
     }
     out += "<a href=\"#";
@@ -40,7 +40,8 @@ void WriteContents(const COutline& outline, const ExportOptions& options, CPageS
     CPageName current = outline.m_items.front()->m_page;
     std::optional<CTextFileWriter> page = sink.Open(CString(current.str()));
     if (!page) return;
-    const std::string head = PageHead(options);
+    const CPageUrls urls(outline);
+    const std::string head = PageHead(options, outline.m_codePage);
     page->WriteString(head);
     std::string out; // the output of the item in hand, reused from item to item
     for (const auto& item : outline.m_items) {
@@ -57,7 +58,7 @@ void WriteContents(const COutline& outline, const ExportOptions& options, CPageS
         case ITEM_HEADING: AppendHeading(out, *item); break;
         case ITEM_TEXT:
         case ITEM_TAG: out += item->m_strText.str(); break;
-        case ITEM_LINK: AppendLink(out, *item); break;
+        case ITEM_LINK: AppendLink(out, urls, *item); break;
         default: break;
         }
         page->WriteString(out);

@@ -1,11 +1,12 @@
 #include "html/page_parts.h"
 
+#include "html/attribute_value.h"
 #include "outline/outline_item.h"
 
-void AppendFrameLink(std::string& out, const std::string& page, int id, const std::string& text)
+void AppendFrameLink(std::string& out, const CPageUrls& urls, const std::string& page, int id, const std::string& text)
 {
     out += "<a href=\"";
-    out += page;
+    urls.Append(out, page);
     out += "#";
     out += AnchorName(id).str();
     out += "\" target=content>";
@@ -13,11 +14,21 @@ void AppendFrameLink(std::string& out, const std::string& page, int id, const st
     out += "</a>";
 }
 
-std::string PageHead(const ExportOptions& options)
+std::string_view CharsetLine(CodePage codePage)
+{
+    return codePage == CodePage::Cp932 ? "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">\n"
+                                       : "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n";
+}
+
+std::string PageHead(const ExportOptions& options, CodePage codePage)
 {
     std::string head = "<html>\n<head>\n";
-    if (options.useStyleSheet)
-        head += "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + options.styleSheet.str() + "\">\n";
+    head += CharsetLine(codePage);
+    if (options.useStyleSheet) {
+        head += "<link rel=\"stylesheet\" type=\"text/css\" href=\"";
+        AppendAttributeValue(head, options.styleSheet.str());
+        head += "\">\n";
+    }
     head += "</head>\n<body>\n";
     return head;
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "html/page_urls.h"
 #include "outline/export_options.h"
+#include "outline/mbcs.h"
 
 #include <string>
 #include <string_view>
 
 // A link that opens heading id of another page in the content frame, as the tree and the cross-page links write it.
-void AppendFrameLink(std::string& out, const std::string& page, int id, const std::string& text);
+void AppendFrameLink(std::string& out, const CPageUrls& urls, const std::string& page, int id, const std::string& text);
+
+// The line right after "<head>" of every page, which declares the code page the page is written in. A browser
+// must not guess it: a web server that sends "text/html" without a charset leaves the declaration the only word.
+std::string_view CharsetLine(CodePage codePage);
 
 // The fragments that open and close the content pages and the tree page.
-std::string PageHead(const ExportOptions& options);
+std::string PageHead(const ExportOptions& options, CodePage codePage);
 inline constexpr std::string_view kPageFoot = "</body>\n</html>\n";

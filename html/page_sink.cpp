@@ -19,12 +19,14 @@ std::optional<CTextFileWriter> CPageSink::Open(const CString& pageName)
         Fail(std::move(path), std::move(reason));
         return std::nullopt;
     }
+    m_openPage = path;
     return CTextFileWriter(std::move(path), std::move(output));
 }
 
 void CPageSink::Close(CTextFileWriter& page)
 {
     page.Close();
+    m_openPage.clear();
     m_written.push_back(page.Path());
     if (m_progress) m_progress(m_written.size(), m_pagesToWrite);
 }

@@ -30,6 +30,8 @@ public:
     void Fail(std::string path, std::string reason);
 
     std::size_t Written() const { return m_written.size(); }
+    // The page that Open started and Close has not finished, or empty.
+    const std::string& OpenPage() const { return m_openPage; }
     void TakeResults(std::vector<std::string>& written, std::vector<CFileFailure>& failures);
 
 private:
@@ -38,6 +40,7 @@ private:
     std::optional<CFileId> m_source;
     std::size_t m_pagesToWrite;
     Progress m_progress;
+    std::string m_openPage;
     std::vector<std::string> m_written;
     std::vector<CFileFailure> m_failures;
 };

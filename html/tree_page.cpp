@@ -6,6 +6,7 @@ void WriteTree(const COutline& outline, const ExportOptions& options, CPageSink&
 {
     std::optional<CTextFileWriter> page = sink.Open(outline.m_strTreeFile);
     if (!page) return;
+    const CPageUrls urls(outline);
     // Every level of the climb below the first is one open "<ul>".
     CParentClimb climb;
     std::string out; // the output of the heading in hand, reused from heading to heading
@@ -16,10 +17,10 @@ void WriteTree(const COutline& outline, const ExportOptions& options, CPageSink&
         out.clear();
         for (std::size_t i = 0; i < step.closed; ++i) out += "</ul>\n";
         if (first)
-            out += PageHead(options);
+            out += PageHead(options, outline.m_codePage);
         else
             out += step.opened ? "<ul>\n<li>" : "<li>";
-        AppendFrameLink(out, item->m_page.str(), item->m_nId, item->m_strText.str());
+        AppendFrameLink(out, urls, item->m_page.str(), item->m_nId, item->m_strText.str());
         out += "\n";
         page->WriteString(out);
     }

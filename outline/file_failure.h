@@ -8,3 +8,6 @@ struct CFileFailure {
     std::string reason;
     bool operator==(const CFileFailure&) const = default;
 };
+
+// The reason given when memory ran out while a file was read or written, or while the pages were made.
+inline constexpr const char* kOutOfMemory = "out of memory";

@@ -9,21 +9,38 @@
 
 namespace {
 
+constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kReadOnly = "read-only, kept as it is";
+
 std::string SystemReason(int err)
 {
     return std::strerror(err);
 }
 
+// The directory part of path, with its trailing "/", or empty for a bare name.
+std::string DirectoryOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string OpenableDirectory(const std::string& dir)
+{
+    return dir.empty() ? std::string(".") : dir;
+}
+
+// A page being written into the open file fd. Unnamed (temporary empty): the file has no name until Commit links it
+// under a temporary one; named: it was created under temporary. Commit then renames it over the page.
 class DiskOutputFile : public IOutputFile {
 public:
-    DiskOutputFile(int fd, std::string tempPath, std::string path)
-        : m_fd(fd), m_tempPath(std::move(tempPath)), m_path(std::move(path))
+    DiskOutputFile(int fd, std::string temporary, std::string path, CTemporaryNames& names)
+        : m_fd(fd), m_temporary(std::move(temporary)), m_path(std::move(path)), m_names(names)
     {
     }
     ~DiskOutputFile() override
     {
         if (m_fd >= 0) close(m_fd);
-        if (!m_committed) unlink(m_tempPath.c_str());
+        if (!m_committed && !m_temporary.empty()) unlink(m_temporary.c_str());
     }
     DiskOutputFile(const DiskOutputFile&) = delete;
     DiskOutputFile& operator=(const DiskOutputFile&) = delete;
@@ -44,13 +61,10 @@ public:
 
     bool Commit(std::string& reason) override
     {
+        if (m_temporary.empty() && !LinkUnderTemporaryName(reason)) return false;
         const int fd = m_fd;
         m_fd = -1;
-        if (close(fd) != 0) {
-            reason = SystemReason(errno);
-            return false;
-        }
-        if (rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
+        if (close(fd) != 0 || rename(m_temporary.c_str(), m_path.c_str()) != 0) {
             reason = SystemReason(errno);
             return false;
         }
@@ -59,9 +73,26 @@ public:
     }
 
 private:
+    bool LinkUnderTemporaryName(std::string& reason)
+    {
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        const std::string dir = DirectoryOf(m_path);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = m_names.Next(dir);
+            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                m_temporary = std::move(name);
+                return true;
+            }
+            if (errno != EEXIST) break;
+        }
+        reason = SystemReason(errno);
+        return false;
+    }
+
     int m_fd;
-    std::string m_tempPath;
+    std::string m_temporary;
     std::string m_path;
+    CTemporaryNames& m_names;
     bool m_committed = false;
 };
 
@@ -87,6 +118,36 @@ private:
     int m_fd;
 };
 
+// What is given as an outline but is no regular file: its first read fails.
+class RefusedInputFile : public IInputFile {
+public:
+    long Read(char*, std::size_t, std::string& reason) override
+    {
+        reason = kNotRegular;
+        return -1;
+    }
+};
+
+// Why a page cannot be written at path, or nothing when it can: the name cannot be made, is a directory, or is an
+// existing page protected from writing.
+std::optional<std::string> RefusalOf(const std::string& path)
+{
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) return SystemReason(errno);
+        const long nameMax = pathconf(OpenableDirectory(DirectoryOf(path)).c_str(), _PC_NAME_MAX);
+        const std::size_t nameLength = path.size() - DirectoryOf(path).size();
+        if (nameMax > 0 && nameLength > static_cast<std::size_t>(nameMax)) return SystemReason(ENAMETOOLONG);
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) return SystemReason(EISDIR);
+    if (S_ISREG(st.st_mode)) {
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return std::string(kReadOnly);
+        if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return SystemReason(errno);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 long CMemoryInputFile::Read(char* buffer, std::size_t size, std::string&)
@@ -97,41 +158,56 @@ long CMemoryInputFile::Read(char* buffer, std::size_t size, std::string&)
     return static_cast<long>(n);
 }
 
+RealFileSystem::RealFileSystem()
+{
+    struct stat st {};
+    m_unnamedTemporaries = stat("/proc/self/fd", &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, std::string& reason)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO or a device is refused before it is opened, where opening could wait or have effects; opening without
+    // blocking and checking the opened file again covers a file replaced in between.
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return std::make_unique<RefusedInputFile>();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         reason = SystemReason(errno);
         return nullptr;
     }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return std::make_unique<RefusedInputFile>();
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return std::make_unique<DiskInputFile>(fd);
 }
 
 std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std::string& reason)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    // The temporary name is short so that it fits wherever the page's own name fits. Created with the mode a plain
-    // create gives, so the finished page has the permissions the user's umask asks for.
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = dir + ".qm-" + std::to_string(getpid()) + "-" + std::to_string(m_nextTemporary++);
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        reason = SystemReason(errno);
+    if (auto refusal = RefusalOf(path)) {
+        reason = std::move(*refusal);
         return nullptr;
     }
-    struct stat st {};
-    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        close(fd);
-        unlink(temp.c_str());
-        reason = SystemReason(EISDIR);
-        return nullptr;
+    const std::string dir = DirectoryOf(path);
+    // Created with the mode a plain create gives, so the finished page has the permissions the user's umask asks for.
+    if (m_unnamedTemporaries) {
+        const int fd = open(OpenableDirectory(dir).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) return std::make_unique<DiskOutputFile>(fd, std::string(), path, m_temporaryNames);
+        // A file system without unnamed files says so in one of these ways; every other error is the page's.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            reason = SystemReason(errno);
+            return nullptr;
+        }
     }
-    return std::make_unique<DiskOutputFile>(fd, std::move(temp), path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string temporary = m_temporaryNames.Next(dir);
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return std::make_unique<DiskOutputFile>(fd, std::move(temporary), path, m_temporaryNames);
+        if (errno != EEXIST) break;
+    }
+    reason = SystemReason(errno);
+    return nullptr;
 }
 
 std::optional<CFileId> RealFileSystem::Identify(const std::string& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outline/temporary_names.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,15 +57,25 @@ public:
     virtual std::optional<CFileId> Identify(const std::string& path) = 0;
 };
 
-// The disk. Pages go to a new temporary file in the page's directory and are renamed over the page's name only when
-// complete, so a failed or killed export never leaves a half-written page and a link planted at the name is
-// replaced, never followed.
+// The disk. Only regular files are read: anything else given as an outline (a directory, a FIFO, a socket, a device)
+// opens as an input whose first read fails with "not a regular file", without being read or waited for.
+//
+// A page is refused at Create, before anything is written, when its name cannot be created (too long, a directory
+// of that name, a missing directory) or when it names an existing page that the user may not write or that has no
+// write permission for anyone: a page protected that way is kept, never replaced. A page is written into an unnamed
+// temporary file in its directory that is linked under a temporary name and renamed over the page's name only when
+// complete, so a failed or killed export never leaves a half-written page, a kill while a page is written leaves
+// nothing behind, and a link planted at the name is replaced, never followed. Where the file system has no unnamed
+// temporary files, the page is written under its temporary name from the start. Either way the first temporary name
+// this file system takes in a directory first clears it of the temporary files of processes that no longer run.
 class RealFileSystem : public IFileSystem {
 public:
+    RealFileSystem();
     std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     std::optional<CFileId> Identify(const std::string& path) override;
 
 private:
-    unsigned m_nextTemporary = 0; // numbers the temporary files of this process
+    CTemporaryNames m_temporaryNames;
+    bool m_unnamedTemporaries; // whether an unnamed file can be given a name here: /proc/self/fd is there
 };

@@ -2,20 +2,18 @@
 
 #include "outline/cstring.h"
 #include "outline/mbcs.h"
-#include "outline/outline_item.h"
+#include "outline/item_list.h"
 
-#include <list>
-#include <memory>
+#include <deque>
 #include <string>
 
-// The owning item list. Its positions stay valid while items are inserted next to them.
-using COutlineItemList = std::list<std::unique_ptr<COutlineItem>>;
 using POSITION = COutlineItemList::iterator;
 
 // One loaded outline: its items and what the exports of this load have done to them. Load fills it; each Export
 // rewrites the items and names the pages; the page writers only read it.
 struct COutline {
     COutlineItemList m_items; // every item, in document order
+    std::deque<std::string> m_pageNames; // the names of the content pages of the last Export, shared by their items
     CodePage m_codePage = CodePage::Utf8;
     CString m_strSourcePath; // the loaded file
     CString m_strDir;        // its directory, with the trailing "/"

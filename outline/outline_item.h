@@ -15,7 +15,6 @@ enum {
 class COutlineItem {
 public:
     COutlineItem() = default;
-    virtual ~COutlineItem() = default;
     // Link items point into their target heading, so items never move or copy.
     COutlineItem(const COutlineItem&) = delete;
     COutlineItem& operator=(const COutlineItem&) = delete;

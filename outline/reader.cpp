@@ -3,6 +3,8 @@
 #include "outline/file_error.h"
 #include "outline/line_reader.h"
 
+#include <new>
+
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -12,6 +14,17 @@ struct Reading {
     // The bytes were not UTF-8 after all and a leading UTF-8 byte-order mark was dropped: read again as CP932.
     bool readAgain = false;
 };
+
+// Nothing of a file that failed while being read is kept.
+Reading Failed(const CString& path, CFileFailure failure, COutline& outline)
+{
+    outline = COutline{};
+    outline.m_strSourcePath = path;
+    Reading reading;
+    reading.result.status = LoadResult::Status::ReadError;
+    reading.result.failure = std::move(failure);
+    return reading;
+}
 
 Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline)
 {
@@ -41,11 +54,11 @@ Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, 
         if (!utf8) outline.m_codePage = CodePage::Cp932;
         reading.readAgain = !utf8 && bomDropped;
     } catch (const CFileException& e) {
+        return Failed(path, {e.Path(), e.Reason()}, outline);
+    } catch (const std::bad_alloc&) {
+        // What was read is dropped before the report is made, which gives back the memory the report needs.
         outline = COutline{};
-        outline.m_strSourcePath = path;
-        reading.result.status = LoadResult::Status::ReadError;
-        reading.result.failure = CFileFailure{e.Path(), e.Reason()};
-        return reading;
+        return Failed(path, {path.str(), kOutOfMemory}, outline);
     }
     if (outline.m_bLoaded) reading.result.status = LoadResult::Status::Loaded;
     return reading;
@@ -84,35 +97,34 @@ void COutlineReader::ReadHeading(const CString& line)
     const int depth = static_cast<int>(dots);
     CString text(dots == s.size() ? std::string_view(".") : std::string_view(s).substr(dots));
 
-    auto item = std::make_unique<COutlineItem>();
+    COutlineItem& item = m_outline.m_items.Append();
     // A first heading with more than one dot has no heading above it; it is taken as the root.
     if (depth == 1 || m_levelStack.empty()) {
-        item->m_nId = 0;
-        item->m_nParentId = -1;
-        item->m_nLevel = 1;
+        item.m_nId = 0;
+        item.m_nParentId = -1;
+        item.m_nLevel = 1;
         m_outline.m_strBaseName = text;
         m_levelStack.push_back(0);
         m_outline.m_nLastId = 0;
     } else {
         const int n = static_cast<int>(m_levelStack.size());
         const int id = m_outline.NextId();
-        item->m_nId = id;
-        item->m_nLevel = depth;
+        item.m_nId = id;
+        item.m_nLevel = depth;
         if (depth == n) {
             m_levelStack[static_cast<std::size_t>(n - 1)] = id;
-            item->m_nParentId = m_levelStack[static_cast<std::size_t>(n - 2)];
+            item.m_nParentId = m_levelStack[static_cast<std::size_t>(n - 2)];
         } else if (depth > n) {
-            item->m_nParentId = m_levelStack.back();
+            item.m_nParentId = m_levelStack.back();
             m_levelStack.resize(static_cast<std::size_t>(depth), id);
         } else {
             m_levelStack.resize(static_cast<std::size_t>(depth));
             m_levelStack[static_cast<std::size_t>(depth - 1)] = id;
-            item->m_nParentId = m_levelStack[static_cast<std::size_t>(depth - 2)];
+            item.m_nParentId = m_levelStack[static_cast<std::size_t>(depth - 2)];
         }
     }
-    item->m_nKind = ITEM_HEADING;
-    item->m_strText = std::move(text);
-    m_outline.m_items.push_back(std::move(item));
+    item.m_nKind = ITEM_HEADING;
+    item.m_strText = std::move(text);
 
     m_nReadState = READ_BODY;
 }
@@ -125,10 +137,9 @@ void COutlineReader::ReadBody(const CString& line)
         last.m_strText += "\n";
         return;
     }
-    auto item = std::make_unique<COutlineItem>();
-    item->m_nKind = ITEM_TEXT;
-    item->m_nId = m_outline.NextId();
-    item->m_nParentId = m_levelStack.back();
-    item->m_strText = line + "\n";
-    m_outline.m_items.push_back(std::move(item));
+    COutlineItem& item = m_outline.m_items.Append();
+    item.m_nKind = ITEM_TEXT;
+    item.m_nId = m_outline.NextId();
+    item.m_nParentId = m_levelStack.back();
+    item.m_strText = line + "\n";
 }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace fsys = std::filesystem;
@@ -22,11 +24,13 @@ class CliTest : public ::testing::Test {
 protected:
     static std::string Read(const fsys::path& path) { return ReadFile(path); }
     void Write(const std::string& name, const std::string& bytes) { WriteFile(dir / name, bytes); }
-    // Runs the converter in dir with the arguments, which the tests write without shell metacharacters.
-    Result Run(const std::string& args)
+    // Runs the converter in dir with the arguments, which the tests write without shell metacharacters, after the
+    // shell commands of prefix (a limit, a command that runs it); standard output goes to stdoutPath when given.
+    Result Run(const std::string& args, const std::string& prefix = "", const std::string& stdoutPath = "")
     {
-        const std::string command = "cd '" + dir.string() + "' && '" QUILLMERE_CONVERT "' " + args +
-                                    " >'" + (dir / ".out").string() + "' 2>'" + (dir / ".err").string() + "'";
+        const std::string out = stdoutPath.empty() ? (dir / ".out").string() : stdoutPath;
+        const std::string command = "cd '" + dir.string() + "' && " + prefix + "'" QUILLMERE_CONVERT "' " + args +
+                                    " >'" + out + "' 2>'" + (dir / ".err").string() + "'";
         const int status = std::system(command.c_str());
         Result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir / ".out"), Read(dir / ".err")};
         fsys::remove(dir / ".out");
@@ -129,20 +133,59 @@ TEST_F(CliTest, ForcedEncodingAppliesItsRules)
 TEST_F(CliTest, NotAnOutline)
 {
     Write("plain.txt", "no heading here\n");
-    for (const std::string file : {"plain.txt", "missing.txt"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain.txt", ""},
+        {"missing.txt", "(No such file or directory)"},
+        {"dir/none.txt", "(No such file or directory)"},
+    };
+    for (const auto& [file, reason] : cases) {
         const Result r = Run(file);
         EXPECT_EQ(r.exitCode, 1) << file;
-        EXPECT_EQ(r.err, file + ": 階層付ファイルとして認識出来ませんでした。\n");
+        EXPECT_EQ(r.err, file + ": 階層付ファイルとして認識出来ませんでした。" + reason + "\n");
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+TEST_F(CliTest, FileNameBeginningWithADashAfterTheEndOfOptions)
+{
+    Write("-notes.txt", ".N\nbody\n");
+    const Result r = Run("-- -notes.txt");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, (dir / "Nindex.html").string() + "\n");
+}
+
+TEST_F(CliTest, PrintedPathThatCannotBeWrittenExitsThree)
+{
+    Write("g.txt", ".G\nbody\n");
+    const Result r = Run("g.txt", "", "/dev/full");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, "quillmere-convert: standard output: No space left on device\n");
+    EXPECT_TRUE(fsys::exists(dir / "Gtree.html")) << "the pages are written all the same";
+}
+
+TEST_F(CliTest, RunningOutOfMemoryIsReported)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer cannot run under a limit of address space";
+#endif
+    // One line of 300 MB of NUL bytes, which takes no room on disk, read with 100 MB of address space.
+    Write("big.txt", "");
+    fsys::resize_file(dir / "big.txt", 300U << 20);
+    const Result r = Run("big.txt", "ulimit -v 100000 && ");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, (dir / "big.txt").string() + ": out of memory\n");
 }
 
 TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitThree)
 {
     fsys::create_directory(dir / "folder.txt");
-    Result r = Run("folder.txt");
-    EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.err, (dir / "folder.txt").string() + ": Is a directory\n");
+    ASSERT_EQ(mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
+    Result r;
+    for (const std::string input : {"folder.txt", "fifo.txt", "/dev/zero"}) {
+        r = Run(input, "timeout 20 ");
+        EXPECT_EQ(r.exitCode, 3) << input;
+        EXPECT_EQ(r.err, fsys::absolute(dir / input).string() + ": not a regular file\n");
+    }
 
     Write("g.txt", ".G\nbody\n");
     fsys::create_directory(dir / "Gtree.html");
@@ -150,6 +193,18 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenExitThree)
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.err, (dir / "Gtree.html").string() + ": Is a directory\n");
     EXPECT_EQ(r.out, (dir / "Gindex.html").string() + "\n") << "the frameset page was written";
+}
+
+TEST_F(CliTest, FileSizeLimitIsAWriteError)
+{
+    Write("g.txt", ".G\n" + std::string(4000, 'x') + "\n");
+    const Result r = Run("--split-level 0 g.txt", "ulimit -f 2 && "); // 1 KiB: the content page does not fit
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, (dir / "Gcontent.html").string() + ": File too large\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fsys::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Gindex.html", "g.txt"})) << "no temporary file, no half page";
 }
 
 // A full disk and a read-only directory, each a small file system mounted in a namespace of the test's own.
@@ -189,11 +244,23 @@ TEST_F(CliTest, UsageErrors)
 {
     Write("a.txt", ".A\n");
     Write("b.txt", ".B\n");
-    for (const std::string args : {"--bogus a.txt", "--split-level 5 a.txt", "a.txt b.txt", "", "--encoding latin1 a.txt"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--bogus a.txt", ""},
+        {"--split-level 5 a.txt", "--split-level: 5 is not a split level from 0 to 3"},
+        {"--split-level two a.txt", "--split-level: two is not a number"},
+        {"--split-level 1.5 a.txt", "--split-level: 1.5 is not a number"},
+        {"a.txt b.txt", ""},
+        {"", ""},
+        {"--encoding latin1 a.txt", ""},
+    };
+    for (const auto& [args, says] : cases) {
         const Result r = Run(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
         EXPECT_EQ(r.err.rfind("quillmere-convert: ", 0), 0U) << r.err;
+        if (!says.empty()) {
+            EXPECT_EQ(r.err, "quillmere-convert: " + says + "\n");
+        }
     }
     EXPECT_FALSE(fsys::exists(dir / "Aindex.html"));
 }

@@ -55,14 +55,17 @@ TEST_F(ExportTest, RootTextGivesThePrefixOfNamesAndPaths)
         std::string root; // the root line's bytes after its dot
         std::string indexName;
         std::string indexPath; // on disk: UTF-8, never outside /docs/
+        std::string treeUrl;   // the tree page's name on disk as the frameset's link writes it
     };
     const Case cases[] = {
-        {"spaces and punctuation stay", "My Notes!", "My Notes!index.html", "/docs/My Notes!index.html"},
-        {"a slash cannot leave the directory", "/../x", "_.._xindex.html", "/docs/_.._xindex.html"},
-        {"a NUL byte is replaced", std::string("a\0b", 3), "a_bindex.html", "/docs/a_bindex.html"},
+        {"spaces and punctuation stay", "My Notes!", "My Notes!index.html", "/docs/My Notes!index.html",
+         "My%20Notes!tree.html"},
+        {"a slash cannot leave the directory", "/../x", "_.._xindex.html", "/docs/_.._xindex.html", "_.._xtree.html"},
+        {"a NUL byte is replaced", std::string("a\0b", 3), "a_bindex.html", "/docs/a_bindex.html", "a_btree.html"},
         // "ソ" (0x83 0x5C) and a lone lead byte: converted on its own, the prefix keeps the "i" of "index.html" out
         // of its last character; the page itself keeps its own code page.
-        {"CP932 names are UTF-8 on disk", "\x83\x5C\x83", "\x83\x5C\x83index.html", "/docs/\xE3\x82\xBD_index.html"},
+        {"CP932 names are UTF-8 on disk", "\x83\x5C\x83", "\x83\x5C\x83index.html", "/docs/\xE3\x82\xBD_index.html",
+         "%E3%82%BD_tree.html"},
     };
     for (const Case& c : cases) {
         fs.files.clear();
@@ -75,9 +78,8 @@ TEST_F(ExportTest, RootTextGivesThePrefixOfNamesAndPaths)
         EXPECT_EQ(fs.files.count(c.indexPath), 1U) << c.what;
         for (const auto& [path, bytes] : fs.files)
             EXPECT_EQ(path.find('/', 6), std::string::npos) << c.what << ": " << path << " is not in /docs/";
-        const std::string prefix = c.indexName.substr(0, c.indexName.size() - 10);
         const std::string index = fs.files[c.indexPath];
-        EXPECT_NE(index.find("<frame src=\"" + prefix + "tree.html\""), std::string::npos) << c.what;
+        EXPECT_NE(index.find("<frame src=\"" + c.treeUrl + "\""), std::string::npos) << c.what;
         EXPECT_NE(index.find("<title>" + c.root + "</title>"), std::string::npos) << c.what;
     }
 }

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <new>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fsys = std::filesystem;
@@ -58,7 +64,7 @@ TEST_F(FailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
 {
     LoadGuide(0);
     fs.files["/docs/Gcontent.html"] = "previous page";
-    fs.bytesLeft = 200; // the frameset page fits, the content page does not
+    fs.bytesLeft = 300; // the frameset page fits, the content page does not
     result = Export();
     ASSERT_EQ(result.failures.size(), 1U);
     EXPECT_EQ(result.failures[0].path, "/docs/Gcontent.html");
@@ -111,6 +117,49 @@ TEST_F(FailuresTest, ReadErrorLeavesTheOutlineEmpty)
         ASSERT_TRUE(loaded.failure.has_value());
         EXPECT_EQ(*loaded.failure, (CFileFailure{"/docs/broken.txt", "Input/output error"}));
     }
+}
+
+TEST_F(FailuresTest, RunningOutOfMemoryWhileReadingIsAReadError)
+{
+    LoadLines({".Old", "x"});
+    fs.files["/docs/big.txt"] = ".New\nbody\n..More\nlost\n";
+    fs.outOfMemory.insert("/docs/big.txt");
+    fs.failAfter["/docs/big.txt"] = 12;
+    const LoadResult loaded = LoadOutline(fs, "/docs/big.txt", EncodingMode::Auto, outline);
+    EXPECT_EQ(loaded.status, LoadResult::Status::ReadError);
+    EXPECT_EQ(loaded.failure, (CFileFailure{"/docs/big.txt", "out of memory"}));
+    EXPECT_TRUE(outline.m_items.empty());
+    EXPECT_FALSE(outline.m_bLoaded);
+}
+
+TEST_F(FailuresTest, RunningOutOfMemoryWhileWritingEndsTheExport)
+{
+    LoadGuide(1);
+    fs.files["/docs/Gcontent2.html"] = "previous page";
+    fs.outOfMemory.insert("/docs/Gcontent2.html");
+    result = Export();
+    EXPECT_EQ(result.failures, (std::vector<CFileFailure>{{"/docs/Gcontent2.html", "out of memory"}}));
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(result.pagesWritten, (std::vector<std::string>{"/docs/Gindex.html", "/docs/Gcontent1.html"}));
+    EXPECT_EQ(fs.files["/docs/Gcontent2.html"], "previous page") << "nothing half-written";
+    EXPECT_EQ(fs.files.count("/docs/Gcontent3.html"), 0U);
+    EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 0U);
+}
+
+TEST_F(FailuresTest, RunningOutOfMemoryInAPassDropsTheOutline)
+{
+    LoadGuide(1);
+    const LinkStep outOfMemory = [](COutline&, const std::vector<const COutlineItem*>&, bool) {
+        throw std::bad_alloc();
+    };
+    result = ExportOutline(outline, fs, options, outOfMemory);
+    EXPECT_EQ(result.failures, (std::vector<CFileFailure>{{kSource, "out of memory"}}));
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(fs.files.size(), 1U) << "no page written";
+    EXPECT_TRUE(outline.m_items.empty()) << "the part-converted items are not kept for a later export";
+    EXPECT_FALSE(outline.m_bLoaded);
+    EXPECT_TRUE(Export().failures.empty());
+    EXPECT_EQ(fs.files.size(), 1U);
 }
 
 // The same on disk, in a fresh directory.
@@ -186,14 +235,88 @@ TEST_F(DiskFailuresTest, SourceLinkedToAPageIsNotOverwritten)
     EXPECT_FALSE(result.indexWritten);
 }
 
-TEST_F(DiskFailuresTest, DirectoryGivenAsOutlineIsAReadError)
+TEST_F(DiskFailuresTest, OnlyRegularFilesAreRead)
 {
-    fsys::create_directory(dir / "notes.txt");
-    const LoadResult loaded = converter.Load(CString((dir / "notes.txt").string()));
-    EXPECT_TRUE(converter.Outline().m_items.empty());
-    EXPECT_EQ(loaded.status, LoadResult::Status::ReadError);
-    ASSERT_TRUE(loaded.failure.has_value());
-    EXPECT_EQ(loaded.failure->reason, std::strerror(EISDIR));
+    fsys::create_directory(dir / "folder.txt");
+    const fsys::path socketPath = dir / "socket.txt";
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    for (const fsys::path& path : {dir / "folder.txt", socketPath, fsys::path("/dev/null")}) {
+        const LoadResult loaded = converter.Load(CString(path.string()));
+        EXPECT_TRUE(converter.Outline().m_items.empty()) << path;
+        EXPECT_EQ(loaded.status, LoadResult::Status::ReadError) << path;
+        ASSERT_TRUE(loaded.failure.has_value()) << path;
+        EXPECT_EQ(*loaded.failure, (CFileFailure{path.string(), "not a regular file"}));
+    }
+    close(sock);
+}
+
+TEST_F(DiskFailuresTest, ProtectedPageIsKeptAndReported)
+{
+    Write(dir / "g.txt", ".G\nbody\n");
+    Write(dir / "Gcontent.html", "hand edit");
+    fsys::permissions(dir / "Gcontent.html", fsys::perms::owner_read | fsys::perms::group_read | fsys::perms::others_read);
+    const ExportResult result = Export(dir / "g.txt");
+    EXPECT_EQ(Read(dir / "Gcontent.html"), "hand edit");
+    ASSERT_EQ(result.failures.size(), 1U);
+    EXPECT_EQ(result.failures[0].path, (dir / "Gcontent.html").string());
+    EXPECT_FALSE(result.failures[0].reason.empty());
+    EXPECT_TRUE(result.indexWritten);
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Gcontent.html", "Gindex.html", "Gtree.html", "g.txt"}));
+}
+
+TEST_F(DiskFailuresTest, NameTooLongIsAPageThatCannotBeOpened)
+{
+    // "content1.html" makes the name 257 bytes; the frameset and tree page names still fit.
+    const std::string title(244, 'T');
+    Write(dir / "g.txt", "." + title + "\nbody\n..A\n");
+    const ExportResult result = Export(dir / "g.txt", 1);
+    ASSERT_EQ(result.failures.size(), 1U);
+    EXPECT_EQ(result.failures[0], (CFileFailure{(dir / (title + "content1.html")).string(), std::strerror(ENAMETOOLONG)}));
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{title + "index.html", title + "tree.html", "g.txt"}))
+        << "the content pages end, the tree page is still written";
+}
+
+TEST_F(DiskFailuresTest, KilledWhileWritingLeavesNothing)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RealFileSystem fs;
+        std::string reason;
+        const auto page = fs.Create((dir / "Gcontent.html").string(), reason);
+        if (page) page->Write("half a page", reason);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Listing(), std::vector<std::string>{});
+}
+
+TEST_F(DiskFailuresTest, TemporariesOfDeadProcessesAreRemoved)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string dead = ".qm-" + std::to_string(child);
+    // pid 1 always runs; the other names are not of the temporaries' form.
+    for (const std::string& name : {dead + "-0", dead + "-17", std::string(".qm-1-0"), dead + "-x", std::string(".qm--0")})
+        Write(dir / name, "left by a killed export");
+    Write(dir / "g.txt", ".G\nbody\n");
+    const ExportResult result = Export(dir / "g.txt");
+    EXPECT_TRUE(result.failures.empty());
+    std::vector<std::string> kept{".qm--0", ".qm-1-0", dead + "-x", "Gcontent.html", "Gindex.html", "Gtree.html",
+                                  "g.txt"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Listing(), kept);
 }
 
 TEST_F(DiskFailuresTest, PagesGetTheUsualPermissions)

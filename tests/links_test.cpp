@@ -162,9 +162,8 @@ TEST_F(LinksTest, OnlyTheDirectBodyIsExcludedFromSelfLinks)
 TEST_F(LinksTest, LinksReadTheTargetsPageThroughThePointer)
 {
     Link({".R", "..Cat", "..S", "see Cat"}, true);
-    const COutlineItem* cat = std::find_if(outline.m_items.begin(), outline.m_items.end(), [](const auto& item) {
-                                  return item->m_strText.str() == "Cat";
-                              })->get();
+    const COutlineItem* cat = *std::find_if(outline.m_items.begin(), outline.m_items.end(),
+                                            [](const COutlineItem* item) { return item->m_strText.str() == "Cat"; });
     const auto link = std::find_if(outline.m_items.begin(), outline.m_items.end(),
                                    [](const auto& item) { return item->m_nKind == ITEM_LINK; });
     ASSERT_NE(link, outline.m_items.end());

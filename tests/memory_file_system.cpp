@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
+#include <optional>
 
 namespace {
 
@@ -13,6 +15,7 @@ public:
 
     bool Write(std::string_view bytes, std::string& reason) override
     {
+        if (m_fs.outOfMemory.count(m_path) != 0) throw std::bad_alloc();
         if (m_fs.bytesLeft >= 0) {
             if (static_cast<long long>(bytes.size()) > m_fs.bytesLeft) {
                 m_fs.bytesLeft = 0;
@@ -47,20 +50,25 @@ std::string MemoryFileSystem::Resolve(const std::string& path) const
 
 namespace {
 
-// A file that opens but fails after giving its first bytes, as a directory or a failing disk does.
+// A file that opens but fails after giving its first bytes, as a directory or a failing disk does, or runs out of
+// memory there (no reason given).
 class FailingInputFile : public IInputFile {
 public:
-    FailingInputFile(std::string_view first, std::string reason) : m_first(first), m_reason(std::move(reason)) {}
+    FailingInputFile(std::string_view first, std::optional<std::string> reason)
+        : m_first(first), m_reason(std::move(reason))
+    {
+    }
     long Read(char* buffer, std::size_t size, std::string& reason) override
     {
         if (const long n = m_first.Read(buffer, size, reason); n > 0) return n;
-        reason = m_reason;
+        if (!m_reason) throw std::bad_alloc();
+        reason = *m_reason;
         return -1;
     }
 
 private:
     CMemoryInputFile m_first;
-    std::string m_reason;
+    std::optional<std::string> m_reason;
 };
 
 } // namespace
@@ -68,10 +76,12 @@ private:
 std::unique_ptr<IInputFile> MemoryFileSystem::OpenRead(const std::string& path, std::string& reason)
 {
     const std::string real = Resolve(path);
-    if (const auto bad = unreadable.find(real); bad != unreadable.end()) {
+    const auto bad = unreadable.find(real);
+    if (bad != unreadable.end() || outOfMemory.count(real) != 0) {
         const std::string_view bytes = files.count(real) != 0 ? std::string_view(files[real]) : std::string_view();
         const std::size_t given = failAfter.count(real) != 0 ? failAfter[real] : 0;
-        return std::make_unique<FailingInputFile>(bytes.substr(0, given), bad->second);
+        return std::make_unique<FailingInputFile>(
+            bytes.substr(0, given), bad != unreadable.end() ? std::optional(bad->second) : std::nullopt);
     }
     const auto it = files.find(real);
     if (it == files.end()) {

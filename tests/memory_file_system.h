@@ -3,10 +3,11 @@
 #include "outline/file_system.h"
 
 #include <map>
+#include <set>
 #include <string>
 
-// Files held in memory, for tests: files, directories that refuse writes, and a limit on the bytes that may be
-// written in all (a full disk).
+// Files held in memory, for tests: files, directories that refuse writes, a limit on the bytes that may be
+// written in all (a full disk), and files whose reading or writing runs out of memory.
 class MemoryFileSystem : public IFileSystem {
 public:
     std::map<std::string, std::string> files;
@@ -15,6 +16,7 @@ public:
     std::map<std::string, std::string> unwritable;   // directory or file path -> reason given when it is created
     long long bytesLeft = -1;                        // -1: no limit
     std::map<std::string, std::string> aliases;      // path -> path of the same file (a link)
+    std::set<std::string> outOfMemory;               // reading (after failAfter bytes) or writing throws bad_alloc
 
     std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;

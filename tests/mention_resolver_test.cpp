@@ -17,7 +17,7 @@ namespace {
 
 struct Headings {
     std::vector<std::unique_ptr<COutlineItem>> items;
-    std::vector<COutlineItem*> inLinkOrder;
+    std::vector<const COutlineItem*> inLinkOrder;
     std::vector<PatternGroup> groups;
     CMentionAutomaton automaton;
 };

@@ -40,6 +40,7 @@ TEST_F(PagesTest, ContentPagesOfTheGuide)
     Export();
     EXPECT_EQ(Raw("Guidecontent1.html"), CrLf(R"(<html>
 <head>
+<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
 <link rel="stylesheet" type="text/css" href="Guide.css">
 </head>
 <body>
@@ -52,6 +53,7 @@ Welcome.<br>
 )"));
     EXPECT_EQ(Raw("Guidecontent2.html"), CrLf(R"(<html>
 <head>
+<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
 <link rel="stylesheet" type="text/css" href="Guide.css">
 </head>
 <body>
@@ -64,6 +66,7 @@ Read <a href="Guidecontent3.html#000004" target=content>Usage</a> first.<br>
 )"));
     EXPECT_EQ(Raw("Guidecontent3.html"), CrLf(R"(<html>
 <head>
+<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
 <link rel="stylesheet" type="text/css" href="Guide.css">
 </head>
 <body>
@@ -84,6 +87,7 @@ TEST_F(PagesTest, OneContentPageAtSplitLevelZero)
     Export();
     EXPECT_EQ(Raw("Guidecontent.html"), CrLf(R"(<html>
 <head>
+<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
 <link rel="stylesheet" type="text/css" href="Guide.css">
 </head>
 <body>
@@ -113,6 +117,7 @@ TEST_F(PagesTest, FramesetPage)
     Export();
     EXPECT_EQ(Raw("Guideindex.html"), CrLf(R"(<html>
 <head>
+<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
 <title>Guide</title>
 </head>
 <frameset cols=30%,*>
@@ -135,6 +140,7 @@ TEST_F(PagesTest, TreePage)
     Export();
     EXPECT_EQ(Raw("Guidetree.html"), CrLf(R"(<html>
 <head>
+<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
 </head>
 <body>
 <a href="Guidecontent1.html#000000" target=content>Guide</a>
@@ -157,6 +163,7 @@ TEST_F(PagesTest, TreeFollowsParentIdsNotDepths)
     Export();
     EXPECT_EQ(Page("Guidetree.html"), R"(<html>
 <head>
+<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
 </head>
 <body>
 <a href="Guidecontent.html#000000" target=content>Guide</a>
@@ -182,6 +189,7 @@ TEST_F(PagesTest, TreeWithASecondRootStopsAtTheBottomOfTheStack)
     Export();
     EXPECT_EQ(Page("Onetree.html"), R"(<html>
 <head>
+<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
 </head>
 <body>
 <a href="Onecontent.html#000000" target=content>One</a>
@@ -204,10 +212,11 @@ TEST_F(PagesTest, OnlyTheRoot)
     LoadLines({".Notes"});
     SetOptions(0, false, false, true, false);
     Export();
-    EXPECT_EQ(Page("Notescontent.html"), "<html>\n<head>\n</head>\n<body>\n<a name=\"000000\"><hr></a><h1>Notes</h1>\n"
-                                         "</body>\n</html>\n");
-    EXPECT_EQ(Page("Notestree.html"), "<html>\n<head>\n</head>\n<body>\n"
-                                      "<a href=\"Notescontent.html#000000\" target=content>Notes</a>\n</body>\n</html>\n");
+    const std::string head =
+        "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n</head>\n<body>\n";
+    EXPECT_EQ(Page("Notescontent.html"), head + "<a name=\"000000\"><hr></a><h1>Notes</h1>\n</body>\n</html>\n");
+    EXPECT_EQ(Page("Notestree.html"),
+              head + "<a href=\"Notescontent.html#000000\" target=content>Notes</a>\n</body>\n</html>\n");
 }
 
 TEST_F(PagesTest, DeepHeadingsUseH6AndEmptyStyleSheetNameIsWritten)
@@ -226,13 +235,93 @@ TEST_F(PagesTest, DeepHeadingsUseH6AndEmptyStyleSheetNameIsWritten)
 
 TEST_F(PagesTest, StyleSheetNeverReachesTheFramesetPage)
 {
-    LoadLines({".A&B", "x"});
+    LoadLines({".A", "x"});
     SetOptions(1, false, false, true, true, "s.css");
     Export();
-    const std::string index = Page("A&Bindex.html");
-    EXPECT_EQ(index.find("stylesheet"), std::string::npos);
-    EXPECT_NE(index.find("<title>A&B</title>"), std::string::npos) << "the title is the root as read";
-    EXPECT_NE(Page("A&Btree.html").find(">A&amp;B</a>"), std::string::npos);
+    EXPECT_EQ(Page("Aindex.html").find("stylesheet"), std::string::npos);
+}
+
+TEST_F(PagesTest, EveryPageDeclaresItsCodePage)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        std::string prefix; // of the page names on disk
+        std::string charset;
+    };
+    const Case cases[] = {
+        {{".Guide", "body", "..Part"}, "Guide", "UTF-8"},
+        {{".\x95\xB6\x8F\x91", "body", "..Part"}, "\xE6\x96\x87\xE6\x9B\xB8", "Shift_JIS"}, // "文書" in CP932
+    };
+    for (const Case& c : cases) {
+        fs.files.clear();
+        LoadLines(c.lines);
+        SetOptions(1, false, false, true, true, "s.css");
+        Export();
+        const std::string line =
+            "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + c.charset + "\">\n";
+        for (const std::string page : {"index.html", "tree.html", "content1.html", "content2.html"}) {
+            const std::string text = Page(c.prefix + page);
+            EXPECT_EQ(text.substr(0, line.size()), line) << c.charset << " " << page;
+            EXPECT_EQ(text.find("<meta", line.size()), std::string::npos) << "one declaration";
+        }
+        EXPECT_NE(Page(c.prefix + "index.html").find(">\n<title>"), std::string::npos) << "the title follows it";
+    }
+}
+
+TEST_F(PagesTest, PageNamesInLinksAreUrls)
+{
+    // A title that URLs cannot hold as it stands: "#" and "?" would end the path, "%" begin an escape, spaces and
+    // the backslash be changed by browsers; the root is mentioned on another page.
+    LoadLines({". C#\\50% off?", "Intro.", "..Part", "Back to  C#\\50% off?."});
+    SetOptions(1, false, false, true);
+    const ExportResult result = Export();
+    EXPECT_EQ(result.indexPath, "/docs/ C#\\50% off?index.html") << "the names on disk stay as they are";
+    const std::string url = "%20C%23%5C50%25%20off%3F";
+    const std::string index = Page(" C#\\50% off?index.html");
+    EXPECT_NE(index.find("<frame src=\"" + url + "tree.html\" name=\"tree\">"), std::string::npos) << index;
+    EXPECT_NE(index.find("<frame src=\"" + url + "content1.html\" name=\"content\">"), std::string::npos) << index;
+    const std::string tree = Page(" C#\\50% off?tree.html");
+    EXPECT_NE(tree.find("<a href=\"" + url + "content1.html#000000\" target=content> C#\\50% off?</a>"),
+              std::string::npos) << tree;
+    EXPECT_NE(tree.find("<li><a href=\"" + url + "content2.html#000002\" target=content>Part</a>"), std::string::npos);
+    EXPECT_NE(Page(" C#\\50% off?content2.html").find("Back to <a href=\"" + url + "content1.html#000000\" "
+                                                         "target=content> C#\\50% off?</a>."),
+              std::string::npos);
+}
+
+TEST_F(PagesTest, TitleIsEscapedOnceOnEveryExport)
+{
+    LoadLines({".</title><script>alert(1)</script> & \"more\"", "x"});
+    SetOptions(0, true, false, true);
+    const std::string escaped = "&lt;/title&gt;&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;more&quot;";
+    const std::string title = "<title>" + escaped + "</title>\n";
+    Export();
+    EXPECT_NE(Page("<_title><script>alert(1)<_script> & \"more\"index.html").find(title), std::string::npos);
+    // The second export names its pages after the escaped root and writes the title as the root now reads.
+    Export();
+    EXPECT_NE(Page("&lt;_title&gt;&lt;script&gt;alert(1)&lt;_script&gt; &amp; &quot;more&quot;index.html").find(title),
+              std::string::npos);
+}
+
+TEST_F(PagesTest, StyleSheetNameIsAnAttributeValue)
+{
+    struct Case {
+        std::string name;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"\"><script>alert(1)</script>", "&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"css/site.css", "css/site.css"},
+        {"a&b 50%.css", "a&amp;b 50%.css"},
+    };
+    for (const Case& c : cases) {
+        LoadLines({".G", "body"});
+        SetOptions(0, false, false, true, true, c.name);
+        Export();
+        const std::string line = "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + c.written + "\">\n";
+        EXPECT_NE(Page("Gcontent.html").find(line), std::string::npos) << c.name;
+        EXPECT_NE(Page("Gtree.html").find(line), std::string::npos) << c.name;
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-void LinkHeading(COutline& outline, COutlineItem& heading, bool noSelfLinks)
+void LinkHeading(COutline& outline, const COutlineItem& heading, bool noSelfLinks)
 {
     const std::string_view target(heading.m_strText.str());
     std::vector<unsigned char> edges;
@@ -33,7 +33,7 @@ void LinkHeading(COutline& outline, COutlineItem& heading, bool noSelfLinks)
     }
 }
 
-void LinkEachHeading(COutline& outline, const std::vector<COutlineItem*>& headings, bool noSelfLinks)
+void LinkEachHeading(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks)
 {
-    for (COutlineItem* heading : headings) LinkHeading(outline, *heading, noSelfLinks);
+    for (const COutlineItem* heading : headings) LinkHeading(outline, *heading, noSelfLinks);
 }

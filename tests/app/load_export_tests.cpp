@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 const QString kTitle = QStringLiteral("load_export_tests");
@@ -129,7 +132,7 @@ private slots:
             QCOMPARE(shown.text, message);
         } else {
             // A read error names the file and the system's reason, each on a line of its own.
-            QCOMPARE(shown.text, message + "\n" + path + ": Is a directory");
+            QCOMPARE(shown.text, message + "\n" + path + ": not a regular file");
         }
         QCOMPARE(f.m_dlg->windowTitle(), caption);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("kept.css"));
@@ -318,6 +321,32 @@ private slots:
         }
         QVERIFY(f.m_dlg->isVisible());
         QVERIFY(f.Button(IDC_EXPORT)->isEnabled());
+    }
+
+    void writeErrorShowsTheFailureAndAsksNothing()
+    {
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        // The frameset page fits under a file-size limit of 4 KiB, the content page does not.
+        f.Load(f.WriteFile("big.txt", ".Big\n" + QByteArray(8192, 'x') + "\n"));
+        f.m_services.m_messages.clear();
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limited = previous;
+        limited.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+        f.Export(IDYES);
+
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+        QCOMPARE(f.m_services.m_messages.size(), 1u);
+        QCOMPARE(f.m_services.m_messages[0].text, QStringLiteral("次のファイルを書き出せませんでした。\n") +
+                                                      f.m_dir.filePath("Bigcontent1.html") + ": File too large");
+        QCOMPARE(f.m_services.m_messages[0].style, MB_ICONEXCLAMATION | MB_OK);
+        QVERIFY(QFileInfo::exists(f.m_dir.filePath("Bigindex.html")));
+        QVERIFY(f.m_services.m_opened.empty());
     }
 };
 

@@ -1,9 +1,16 @@
 // Opening a generated site the way a user does, and reading where its content frame stands.
+import { basename } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-export async function openSite(context, site) {
+// The URL of a file of a site: on the local server when the site is served (origin given), else from file://.
+export function siteFileUrl(site, file, origin) {
+  if (!site.served) return pathToFileURL(`${site.dir}/${file}`).href;
+  return `${origin}/${encodeURIComponent(site.name)}/${encodeURIComponent(file)}`;
+}
+
+export async function openSite(context, site, origin) {
   const page = await context.newPage();
-  await page.goto(pathToFileURL(site.index).href);
+  await page.goto(siteFileUrl(site, basename(site.index), origin));
   const tree = page.frame({ name: 'tree' });
   const content = page.frame({ name: 'content' });
   if (!tree || !content) throw new Error(`${site.index} has no frames named "tree" and "content"`);

@@ -26,10 +26,18 @@ const unescapeUrl = (text) => text.replace(/(%[0-9A-Fa-f]{2})+/g, (run) => {
 
 const attribute = (element, name) => element.attrs.find((a) => a.name === name)?.value;
 
+// A page's text in the code page its head declares, UTF-8 when it declares none.
+function readText(file) {
+  const bytes = readFileSync(file);
+  const charset = /<meta http-equiv="Content-Type" content="text\/html; charset=([\w-]+)">/i
+    .exec(bytes.subarray(0, 1024).toString('latin1'))?.[1];
+  return new TextDecoder(charset ?? 'utf-8').decode(bytes);
+}
+
 function readPage(file) {
   const anchors = new Set();
   const references = [];
-  for (const element of elements(parse(readFileSync(file, 'utf8')))) {
+  for (const element of elements(parse(readText(file)))) {
     const id = attribute(element, 'id');
     if (id !== undefined) anchors.add(id);
     if (element.tagName === 'a' && attribute(element, 'name') !== undefined) anchors.add(attribute(element, 'name'));

@@ -1,18 +1,16 @@
 // Every mention that the converter linked leads to its heading, on the same page or in the content frame.
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { atAnchor, waitForUrl } from '../lib/frameset.js';
 import { describeSites } from '../lib/site-tests.js';
 
-describeSites('cross-links', async ({ site, tree, content }) => {
+describeSites('cross-links', async ({ site, tree, content, urlOf }) => {
   const treeUrl = tree.url();
   const pages = readdirSync(site.dir)
     .filter((f) => f.startsWith(`${site.prefix}content`) && f.endsWith('.html'));
   let followed = 0;
   for (const file of pages) {
-    const pageUrl = pathToFileURL(join(site.dir, file)).href;
+    const pageUrl = urlOf(file);
     await content.goto(pageUrl);
     const count = await content.locator('a[href]').count();
     for (let i = 0; i < count; i++) {

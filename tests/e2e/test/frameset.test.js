@@ -10,8 +10,11 @@ import { loadSites } from '../lib/sites.js';
 
 const fileOf = (frame) => decodeURIComponent(basename(new URL(frame.url()).pathname));
 
+// The title as a browser shows it: white space at its ends dropped, runs of it made one space.
+const shownTitle = (text) => text.replace(/[\t\n\f\r ]+/g, ' ').trim();
+
 const browser = describeSites('frameset page', async ({ site, page, tree, content }) => {
-  assert.equal(await page.title(), site.prefix);
+  assert.equal(await page.title(), shownTitle(site.prefix));
   assert.equal(fileOf(tree), `${site.prefix}tree.html`);
   assert.equal(fileOf(content), `${site.prefix}content${site.split === 0 ? '' : '1'}.html`);
 
@@ -27,7 +30,8 @@ const browser = describeSites('frameset page', async ({ site, page, tree, conten
 // The picture for the README: the numbered English site after "2 Usage" was clicked in its tree.
 test('screenshot of a site', async () => {
   const site = loadSites().find((s) => s.name === 'en-split1-numbered');
-  const { page, tree, content } = await openSite(browser(), site);
+  const { context, origin } = browser();
+  const { page, tree, content } = await openSite(context, site, origin);
   const entry = tree.getByText('2 Usage', { exact: true });
   await entry.click();
   await waitForUrl(content, new URL(await entry.getAttribute('href'), tree.url()).href);

@@ -68,6 +68,8 @@ const noAnchor = (page, reference) => {
   const [file, hash] = reference.split('#');
   return { page, reference, problem: `no anchor #${hash} in ${file || page}` };
 };
+// The Japanese example's page names as links write them.
+const JA_URL = encodeURIComponent('覚え書き');
 const BREAKS = [
   { what: 'a link to a page that is missing', site: 'en-split2-notags', file: 'Guidecontent6.html',
     from: 'href="Guidecontent5.html#000008"', to: 'href="Guidecontent9.html#000008"',
@@ -81,8 +83,8 @@ const BREAKS = [
     expect: [noAnchor('Guidecontent.html', '#000008'), noAnchor('Guidecontent.html', '#000008'),
       noAnchor('Guidetree.html', 'Guidecontent.html#000008')] },
   { what: 'a frame whose page is missing', site: 'ja-split1-numbered', file: '覚え書きindex.html',
-    from: 'src="覚え書きtree.html"', to: 'src="覚え書きtree2.html"',
-    expect: [{ page: '覚え書きindex.html', reference: '覚え書きtree2.html', problem: 'no file 覚え書きtree2.html' }] },
+    from: `src="${JA_URL}tree.html"`, to: `src="${JA_URL}tree2.html"`,
+    expect: [{ page: '覚え書きindex.html', reference: `${JA_URL}tree2.html`, problem: 'no file 覚え書きtree2.html' }] },
 ];
 
 describe('the link check reports a broken page', () => {

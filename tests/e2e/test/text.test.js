@@ -1,8 +1,7 @@
 // The headings and body text that the browser shows read back as typed in the outline, Japanese included,
-// with "&", "<", ">" and the double quote shown as themselves. The pages declare no character set: opened
-// from file:// as a user does, Chromium detects UTF-8 from the bytes, and this is the test that shows it if not.
+// with "&", "<", ">" and the double quote shown as themselves, from file:// and over HTTP with no charset sent.
+// Only the code page the pages declare tells the browser how to read them, UTF-8 or Shift_JIS.
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
 import { readOutline, shownHeading } from '../lib/outline.js';
 import { describeSites } from '../lib/site-tests.js';
 
@@ -34,7 +33,7 @@ describeSites('text read back from the pages', async ({ site, tree, content }) =
     for (const { heading, body } of read.sections) shown.push({ heading, body: trimEnd(body) });
     bold.push(...read.bold);
   }
-  const expected = readOutline(join(site.dir, site.example)).map((h) => ({
+  const expected = readOutline(site.text).map((h) => ({
     heading: shownHeading(h, site.number),
     body: trimEnd(h.body.map((line) => passedThrough(line, site.tags)).join('\n')),
   }));

@@ -1,6 +1,5 @@
 // Every entry of the tree page, clicked, shows its heading in the content frame.
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
 import { atAnchor, waitForUrl } from '../lib/frameset.js';
 import { readOutline, shownHeading } from '../lib/outline.js';
 import { describeSites } from '../lib/site-tests.js';
@@ -9,7 +8,7 @@ describeSites('tree page', async ({ site, tree, content }) => {
   const treeUrl = tree.url();
   const entries = tree.locator('a');
   const texts = await entries.allTextContents();
-  const headings = readOutline(join(site.dir, site.example));
+  const headings = readOutline(site.text);
   assert.deepEqual(texts, headings.map((h) => shownHeading(h, site.number)), 'one entry per heading, in order');
 
   for (let i = 0; i < texts.length; i++) {

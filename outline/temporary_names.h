@@ -1,0 +1,21 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+// The names pages have while they are being given their place: ".qm-PID-N" in the page's directory, short so that
+// they fit wherever the page's own name fits.
+class CTemporaryNames {
+public:
+    // The next name in dir (a directory with its trailing "/", or empty for the working directory). The first name
+    // asked for in a directory first removes the temporary files there of processes that no longer run, which an
+    // export that was killed leaves behind.
+    std::string Next(const std::string& dir);
+
+private:
+    unsigned m_next = 0;         // numbers the names of this process
+    std::set<std::string> m_swept; // directories cleared of stale temporary files
+};
+
+// Removes from dir every regular file named like a temporary file of a process that no longer runs.
+void RemoveStaleTemporaries(const std::string& dir);
