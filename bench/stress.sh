@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Converts the hostile outlines (quillmere_gen --hostile) at four doubling sizes each with quillmere-convert and
-# prints, per size, the wall time and the peak resident memory of the conversion, then per shape the ratio of the
-# time of the largest size to that of the second largest. Targets: at most 2.3 per doubling, and a peak of at most
+# prints, per size, the best wall time of three conversions and the highest peak resident memory among them, then
+# per shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling, and a peak of at most
 # 4 x the input + 30 MB. Called by run.sh; needs a Release build with -DQUILLMERE_BUILD_BENCH=ON.
 #
 #   bench/stress.sh BUILD_DIR
@@ -34,7 +34,7 @@ SHAPES=(
 )
 
 echo "Hostile outlines, converted by $CONVERT (time limit ${TIMEOUT} s)"
-printf '  %-16s %8s %9s %10s %8s  %s\n' shape "input MB" "time s" "peak MB" "target" "within"
+printf '  %-16s %8s %9s %10s %8s  %s\n' shape "input MB" "best s" "peak MB" "target" "within"
 for entry in "${SHAPES[@]}"; do
   read -r shape sizes <<<"$entry"
   [[ $shape =~ $FILTER ]] || continue
@@ -44,25 +44,32 @@ for entry in "${SHAPES[@]}"; do
     mkdir "$dir"
     "$GEN" "$mb" 0 "$dir/outline.txt" --hostile "$shape"
     status=0
-    /usr/bin/time -v -o "$dir/time.txt" timeout "$TIMEOUT" "$CONVERT" "$dir/outline.txt" >/dev/null 2>"$dir/err.txt" ||
-      status=$?
+    for run in 1 2 3; do
+      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" "$dir/outline.txt" >/dev/null \
+        2>"$dir/err.txt" || status=$?
+      find "$dir" -name '*.html' -delete
+      [ $status -eq 0 ] || break
+    done
     input=$(stat -c %s "$dir/outline.txt")
     if [ $status -ne 0 ]; then
       reason="failed (exit $status)"
-      grep -q "status 124" "$dir/time.txt" && reason="did not finish within $TIMEOUT s"
+      grep -q "status 124" "$dir/time-$run.txt" && reason="did not finish within $TIMEOUT s"
       printf '  %-16s %8.1f  %s\n' "$shape" "$(awk -v b="$input" 'BEGIN { print b / 1048576 }')" "$reason"
       rm -rf "$dir"
       break
     fi
     awk -F': ' -v shape="$shape" -v input="$input" '
-      /Maximum resident set size/ { peak = $2 * 1024 }
-      /Elapsed \(wall clock\)/ { n = split($2, p, ":"); t = 0; for (i = 1; i <= n; i++) t = t * 60 + p[i] }
+      /Maximum resident set size/ { if ($2 * 1024 > peak) peak = $2 * 1024 }
+      /Elapsed \(wall clock\)/ {
+        n = split($2, p, ":"); t = 0; for (i = 1; i <= n; i++) t = t * 60 + p[i]
+        if (best == "" || t < best) best = t
+      }
       END {
         mb = 1048576; limit = 4 * input + 30 * mb
-        printf "  %-16s %8.1f %9.2f %10.1f %8.0f  %s\n", shape, input / mb, t, peak / mb, limit / mb,
+        printf "  %-16s %8.1f %9.2f %10.1f %8.0f  %s\n", shape, input / mb, best, peak / mb, limit / mb,
           peak <= limit ? "yes" : "NO"
-        print t > "/dev/stderr"
-      }' "$dir/time.txt" 2>"$dir/seconds"
+        print best > "/dev/stderr"
+      }' "$dir"/time-*.txt 2>"$dir/seconds"
     times+=("$(cat "$dir/seconds")")
     rm -rf "$dir"
   done
