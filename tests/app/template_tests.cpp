@@ -145,7 +145,7 @@ std::pair<int, int> TextRoomAndWidth(QWidget* w)
 {
     const QString text = TextOf(w);
     const int width = w->fontMetrics().horizontalAdvance(text);
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    if (qobject_cast<QAbstractButton*>(w) != nullptr) {
         QStyleOptionButton option;
         option.initFrom(w);
         option.text = text;
@@ -154,7 +154,8 @@ std::pair<int, int> TextRoomAndWidth(QWidget* w)
                                                                                       : QStyle::SE_PushButtonContents;
         return {w->style()->subElementRect(element, &option, w).width(), width};
     }
-    if (auto* box = qobject_cast<CGroupBox*>(w)) return {box->width() - 2 * box->TitleRect().left(), box->TitleRect().width()};
+    if (auto* box = qobject_cast<CGroupBox*>(w))
+        return {box->width() - 2 * box->TitleRect().left(), box->TitleRect().width()};
     return {w->contentsRect().width(), width};
 }
 
