@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the engine benchmarks one at a time, then measures the peak memory of quillmere-convert on the 64 MB outline
-# and compares the whole program with the I/O floor (compare_io.sh). Needs a Release build with
+# Runs the engine benchmarks one at a time, then measures the peak memory of quillmere-convert on the 64 MB outline,
+# converts the hostile outlines at four sizes each (stress.sh) and compares the whole program with the I/O floor
+# (compare_io.sh). Needs a Release build with
 # -DQUILLMERE_BUILD_BENCH=ON; ./quillmere.sh bench makes one and calls this.
 #
 #   bench/run.sh BUILD_DIR
@@ -124,6 +125,9 @@ else
   fi
   rm -rf "$WORK/memory"
 fi
+
+echo
+"$BENCH_DIR/stress.sh" "$BUILD"
 
 echo
 "$BENCH_DIR/compare_io.sh" "$BUILD"
