@@ -1,5 +1,6 @@
 #include "bench/stress_outlines.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -30,4 +31,17 @@ std::string ManyMentionsOutline(std::size_t count)
 std::string ManyTagsOutline(std::size_t count)
 {
     return RepeatedBodyOutline("<b>x</b>", (count + 1) / 2);
+}
+
+std::string ManyEqualHeadingsOutline(std::size_t count)
+{
+    std::string out = ".Stress\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (i % 3) {
+        case 0: out += "..Same\n"; break;
+        case 1: out += "..Same-" + std::to_string(i / 3 + 2) + "\n"; break;
+        default: out += "..SAME\n"; break;
+        }
+    }
+    return out;
 }

@@ -7,3 +7,8 @@
 // a pass that copies the rest of a text at each cut or rescans it from the start turns quadratic on these.
 std::string ManyMentionsOutline(std::size_t count);
 std::string ManyTagsOutline(std::size_t count);
+
+// The root and count headings on one page whose texts give the same id: "Same", "Same-2", "SAME" and so on, the
+// ones with a suffix taking the ids that the repeats of "Same" would try first. Giving unique ids page by page turns
+// quadratic on these if each repeat searches its suffixes from the start.
+std::string ManyEqualHeadingsOutline(std::size_t count);

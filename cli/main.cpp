@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include <map>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +28,25 @@ enum ExitCode { kOk = 0, kNotAnOutline = 1, kUsage = 2, kFileError = 3 };
 void PrintFailures(const std::vector<CFileFailure>& failures)
 {
     for (const CFileFailure& f : failures) std::cerr << f.path << ": " << f.reason << "\n";
+}
+
+// A language tag as <html lang> takes it: letters, then any number of "-" and letters or digits, 1 to 8 each.
+bool IsLanguageTag(std::string_view tag)
+{
+    const auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    bool first = true;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = std::min(tag.find('-', begin), tag.size());
+        const std::string_view part = tag.substr(begin, end - begin);
+        if (part.empty() || part.size() > 8) return false;
+        for (const char c : part) {
+            if (!isAlpha(c) && (first || !isDigit(c))) return false;
+        }
+        if (end == tag.size()) return true;
+        first = false;
+        begin = end + 1;
+    }
 }
 
 // The split level as typed: a number from 0 to 3, and a message that says which of the two it is not.
@@ -50,6 +71,7 @@ int Run(int argc, char** argv)
     std::string styleSheet;
     bool noStyleSheet = false;
     std::string encoding = "auto";
+    std::string layout = "frameset";
     std::string file;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
@@ -64,6 +86,18 @@ int Run(int argc, char** argv)
         {"auto", EncodingMode::Auto}, {"utf-8", EncodingMode::Utf8}, {"cp932", EncodingMode::Cp932}};
     app.add_option("--encoding", encoding, "Code page of the outline: auto, utf-8 or cp932")
         ->check(CLI::IsMember({"auto", "utf-8", "cp932"}));
+    app.add_option("--layout", layout,
+                   "frameset: a frameset page with the tree and content frames (default); modern: content pages "
+                   "that each show the tree in a sidebar, for deep links, phones and print")
+        ->check(CLI::IsMember({"frameset", "modern"}));
+    app.add_option("--lang", options.language,
+                   "Language of the modern layout's pages, such as ja or en-GB (default: ja when the text holds kana "
+                   "or kanji, else en)")
+        ->check([](const std::string& tag) {
+            return IsLanguageTag(tag) ? std::string() : "not a language tag such as ja or en-GB: " + tag;
+        });
+    app.add_flag("--write-stylesheet", options.writeStyleSheet,
+                 "Write the linked style sheet from the default style when no file of that name exists yet");
     app.add_option("FILE", file, "The outline text file")->required();
     app.set_version_flag("--version", std::string("quillmere-convert ") + QUILLMERE_VERSION);
 
@@ -97,6 +131,7 @@ int Run(int argc, char** argv)
     }
 
     const COutline& outline = converter.Outline();
+    options.layout = layout == "modern" ? Layout::Modern : Layout::Frameset;
     options.allowTags = !noTags;
     options.noSelfLinks = !allowSelfLinks;
     options.useStyleSheet = !noStyleSheet;

@@ -4,6 +4,7 @@
 #include "convert/numbering.h"
 #include "convert/page_assignment.h"
 #include "convert/tags.h"
+#include "html/modern_writers.h"
 #include "html/page_sink.h"
 #include "html/page_writers.h"
 #include "outline/file_error.h"
@@ -52,14 +53,24 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
         return result;
     }
 
-    CPageSink sink(fileSystem, outline, contentPages + 2, options.progress);
+    // The linked style sheet is written only where no file of its name exists; one that does is never touched.
+    const bool writeStyleSheet = options.writeStyleSheet && options.useStyleSheet && !options.styleSheet.IsEmpty() &&
+                                 !fileSystem.Identify(outline.PagePath(options.styleSheet));
+    const bool modern = options.layout == Layout::Modern;
+    CPageSink sink(fileSystem, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
+                   options.progress);
     ExportResult result;
     try {
         result.indexPath = outline.PagePath(outline.m_strIndexFile);
-        WriteIndex(outline, sink);
-        result.indexWritten = sink.Written() > 0;
-        WriteContents(outline, options, sink);
-        WriteTree(outline, options, sink);
+        // Both layouts write the page under the frameset page's name first.
+        if (modern) {
+            WriteModernSite(outline, options, sink);
+        } else {
+            WriteIndex(outline, sink);
+            WriteContents(outline, options, sink);
+            WriteTree(outline, options, sink);
+        }
+        if (writeStyleSheet) WriteStyleSheet(options.styleSheet, sink);
         result.completed = true;
     } catch (const CFileException& e) {
         // A write error ends the export: the later pages are not written.
@@ -69,5 +80,6 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
         sink.Fail(sink.OpenPage().empty() ? outline.m_strSourcePath.str() : sink.OpenPage(), kOutOfMemory);
     }
     sink.TakeResults(result.pagesWritten, result.failures);
+    result.indexWritten = !result.pagesWritten.empty() && result.pagesWritten.front() == result.indexPath;
     return result;
 }
