@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Set-up and checks for a fresh Debian 12 machine.
-#   ./quillmere.sh demo   install what is missing, build, convert the bundled example, print the frameset page
-#   ./quillmere.sh test   install what is missing, build and run every test
-#   ./quillmere.sh bench  build and run the benchmarks (not part of the tests)
+#   ./quillmere.sh demo     install what is missing, build, convert the bundled example, print the frameset page
+#   ./quillmere.sh test     install what is missing, build and run every test
+#   ./quillmere.sh bench    build and run the benchmarks (not part of the tests)
+#   ./quillmere.sh package  install what is missing, build and write build/quillmere_VERSION_ARCH.deb
+#   ./quillmere.sh screenshot  build and take docs/dialog.png of the dialog under Xvfb
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 JOBS=${JOBS:-$(nproc)}
 
-BUILD_PACKAGES=(g++ cmake make pkg-config libcli11-dev libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic)
-TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind zsh)
-BENCH_PACKAGES=(libbenchmark-dev)
+BUILD_PACKAGES=(g++ cmake make pkg-config libcli11-dev libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic
+  qt6-translations-l10n librsvg2-bin dpkg-dev)
+TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind man-db fonts-ipafont-mincho zsh)
+BENCH_PACKAGES=(libbenchmark-dev time)
+SCREENSHOT_PACKAGES=(xvfb xauth x11-utils imagemagick)
 
 install_packages() {
   local missing=()
@@ -62,9 +66,23 @@ bench() {
   [ -x bench/run.sh ] && bench/run.sh build-bench
 }
 
+package() {
+  install_packages "${BUILD_PACKAGES[@]}"
+  configure_and_build build
+  (cd build && cpack -G DEB)
+}
+
+screenshot() {
+  install_packages "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}"
+  configure_and_build build -DQUILLMERE_BUILD_TESTS=OFF
+  docs/screenshot.sh build
+}
+
 case "${1:-}" in
   demo) demo ;;
   test) test_all ;;
   bench) bench ;;
-  *) echo "usage: $0 demo|test|bench" >&2; exit 2 ;;
+  package) package ;;
+  screenshot) screenshot ;;
+  *) echo "usage: $0 demo|test|bench|package|screenshot" >&2; exit 2 ;;
 esac

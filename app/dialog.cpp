@@ -1,12 +1,14 @@
 #include "app/dialog.h"
 
 #include "app/data_exchange.h"
+#include "app/dialog_font.h"
+#include "app/dialog_style.h"
+#include "app/group_box.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,24 +16,6 @@
 #include <QRadioButton>
 
 #include <stdexcept>
-
-namespace {
-
-QFont DialogFont(const DialogTemplate& dialogTemplate)
-{
-    QFont font;
-    font.setFamilies({QString::fromUtf8(dialogTemplate.faceName), QString::fromUtf8(dialogTemplate.fallbackFaceName)});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(dialogTemplate.pointSize);
-    return font;
-}
-
-bool HasStyle(const ControlTemplate& control, unsigned style)
-{
-    return (control.style & style) != 0;
-}
-
-} // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -61,8 +45,13 @@ void CDialog::CreateControls(const DialogTemplate& dialogTemplate)
             if (radioGroup == nullptr) radioGroup = new QButtonGroup(this);
             radioGroup->addButton(radio);
         }
+        widget->installEventFilter(this);
         m_controls.push_back({&control, widget});
     }
+    // Made after the controls, so that the dialog deletes it after them.
+    auto* style = new CDialogStyle(m_baseUnits.cx / 2);
+    style->setParent(this);
+    for (const CControl& control : m_controls) control.widget->setStyle(style);
 }
 
 QWidget* CDialog::CreateControl(const ControlTemplate& control)
@@ -78,7 +67,7 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
         return button;
     }
-    case ControlKind::GroupBox: return new QGroupBox(text, this);
+    case ControlKind::GroupBox: return new CGroupBox(text, this);
     case ControlKind::AutoCheckBox: return new QCheckBox(text, this);
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(text, this);
@@ -172,21 +161,4 @@ void CDialog::showEvent(QShowEvent* event)
         }
     }
     QDialog::showEvent(event);
-}
-
-void CDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Cancel)) {
-        OnCommand(IDCANCEL);
-        return;
-    }
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr && button->isEnabled())
-            button->click();
-        else
-            OnCommand(IDOK);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -11,7 +11,8 @@ class CDataExchange;
 
 // A dialog built from a template: it creates the controls in template order, routes the clicks of its push buttons
 // to OnCommand by control id, and gives the keyboard the dialog behaviour: Enter presses the focused push button or
-// else sends IDOK, Esc sends IDCANCEL, and Tab visits only the controls with a tab stop.
+// else sends IDOK, Esc sends IDCANCEL, Tab visits only the controls with a tab stop (in a group of radio buttons, the
+// checked one), and the arrow keys move within the focused control's group (dialog_keyboard.cpp).
 class CDialog : public QDialog {
     Q_OBJECT
 
@@ -45,11 +46,22 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void reject() override;
 
 private:
     void CreateControls(const DialogTemplate& dialogTemplate);
     QWidget* CreateControl(const ControlTemplate& control);
+
+    // The template index of a control's widget, or the number of controls when it is none of them.
+    std::size_t IndexOf(const QObject* widget) const;
+    // The half-open range of template indexes of the group control index lies in: from the nearest control at or
+    // before it that starts a group (or the first control) up to the next control that starts one.
+    std::pair<std::size_t, std::size_t> GroupOf(std::size_t index) const;
+    // Moves the focus to the previous or next control of the group that can take it, wrapping around, and checks a
+    // radio button it lands on.
+    void MoveInGroup(std::size_t from, bool previous);
 
     DialogBaseUnits m_baseUnits{};
     std::vector<CControl> m_controls;

@@ -37,11 +37,15 @@ struct ControlTemplate {
     int resource = 0;
 };
 
+inline bool HasStyle(const ControlTemplate& control, unsigned style)
+{
+    return (control.style & style) != 0;
+}
+
 struct DialogTemplate {
     const char* caption;
     int cx, cy; // client area
-    const char* faceName;
-    const char* fallbackFaceName; // a proportional font with the same script coverage, for where faceName is missing
+    const char* faceName; // where it is missing, a Japanese proportional face takes its place (dialog_font.h)
     int pointSize;
     std::span<const ControlTemplate> controls;
 };

@@ -10,7 +10,6 @@ using namespace ControlStyle;
 using enum ControlKind;
 
 constexpr const char* kDialogFace = "ＭＳ Ｐゴシック";
-constexpr const char* kFallbackFace = "IPAPGothic";
 
 constexpr std::array kMainControls{
     ControlTemplate{IDCANCEL, "IDCANCEL", PushButton, "終了", 9, 108, 66, 15, TabStop},
@@ -38,9 +37,9 @@ constexpr std::array kAboutControls{
 };
 
 // The main dialog (template 102) and the About box (template 100).
-constexpr DialogTemplate kMain{"階層テキスト→HTML", 183, 131, kDialogFace, kFallbackFace, 9, kMainControls};
+constexpr DialogTemplate kMain{"階層テキスト→HTML", 183, 131, kDialogFace, 9, kMainControls};
 constexpr DialogTemplate kAbout{
-    "Quillmereのﾊﾞｰｼﾞｮﾝ情報", 235, 55, kDialogFace, kFallbackFace, 9, kAboutControls};
+    "Quillmereのﾊﾞｰｼﾞｮﾝ情報", 235, 55, kDialogFace, 9, kAboutControls};
 
 } // namespace
 

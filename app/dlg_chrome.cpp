@@ -21,9 +21,10 @@ void CQuillmereDlg::InitWindowChrome()
     m_pSystemMenu = CreateWindowMenu(*this);
     AppendAboutEntry(*m_pSystemMenu, LoadString(IDS_ABOUTBOX));
     connect(m_pSystemMenu, &QMenu::triggered, this, [this](QAction* action) { OnSysCommand(action->data().toUInt()); });
-    // Alt+Space opens the window menu where the window manager passes the key on.
+    // Shift+F10 and the Menu key open the window menu, and so does Alt+Space where the window manager passes it on.
     auto* openMenu = new QAction(this);
-    openMenu->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Space));
+    openMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu),
+                            QKeySequence(Qt::ALT | Qt::Key_Space)});
     openMenu->setShortcutContext(Qt::WindowShortcut);
     connect(openMenu, &QAction::triggered, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
     addAction(openMenu);
@@ -33,6 +34,8 @@ void CQuillmereDlg::InitWindowChrome()
 
 void CQuillmereDlg::ShowSystemMenu(const QPoint& globalPos)
 {
+    // A platform that also turns the Menu key into a context menu request finds the menu already open.
+    if (m_pSystemMenu->isVisible()) return;
     m_pSystemMenu->popup(globalPos);
 }
 

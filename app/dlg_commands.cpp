@@ -1,10 +1,14 @@
 // The Load and Export commands of the main dialog.
 
 #include "app/dialog_services.h"
+#include "app/export_progress.h"
 #include "app/quillmere_dlg.h"
+#include "app/wait_cursor.h"
 #include "outline/encoding.h"
 
+#include <QCloseEvent>
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace {
@@ -28,9 +32,15 @@ QString CQuillmereDlg::FailureReport(const char* heading, const std::vector<CFil
 void CQuillmereDlg::OnLoad()
 {
     const std::optional<QString> path = m_services.GetOpenFileName(this, QStringLiteral("text file (*.txt)"));
-    if (!path) return;
+    if (path) LoadFile(*path);
+}
 
-    const LoadResult loaded = m_converter.Load(CString(QFile::encodeName(*path).toStdString()));
+void CQuillmereDlg::LoadFile(const QString& path)
+{
+    const LoadResult loaded = [&] {
+        const CWaitCursor wait;
+        return m_converter.Load(CString(QFile::encodeName(path).toStdString()));
+    }();
     if (loaded.status == LoadResult::Status::ReadError) {
         Message(FailureReport("次のファイルを読み込めませんでした。", {*loaded.failure}), MB_ICONHAND | MB_OK);
         return;
@@ -67,7 +77,14 @@ void CQuillmereDlg::OnExport()
     const COutline& outline = m_converter.Outline();
     if (!outline.m_bLoaded) return;
 
-    const ExportResult result = m_converter.Export(OptionsForExport());
+    const ExportResult result = [&] {
+        const QScopedValueRollback<bool> exporting(m_bExporting, true);
+        const CWaitCursor wait;
+        CExportProgress progress(*m_pExportProgress, m_progressDelay);
+        ExportOptions options = OptionsForExport();
+        options.progress = [&progress](std::size_t written, std::size_t total) { progress.Update(written, total); };
+        return m_converter.Export(options);
+    }();
 
     if (!result.failures.empty()) {
         Message(FailureReport("次のファイルを書き出せませんでした。", result.failures), MB_ICONEXCLAMATION | MB_OK);
@@ -77,4 +94,13 @@ void CQuillmereDlg::OnExport()
     }
     if (Message(QStringLiteral("生成したファイルを開きますか？"), MB_ICONQUESTION | MB_YESNO) == IDYES)
         m_services.OpenUrl(QUrl::fromLocalFile(FromFileSystem(result.indexPath)));
+}
+
+void CQuillmereDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_bExporting) {
+        event->ignore();
+        return;
+    }
+    CDialog::closeEvent(event);
 }

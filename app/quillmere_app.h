@@ -1,14 +1,28 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
-// The application: it runs the main dialog modally and ends when the dialog closes.
+class IDialogServices;
+
+// The application: it reads its command line, runs the main dialog modally and ends when the dialog closes.
+//   quillmere [FILE]   the dialog loads FILE as soon as it is up, as its Load command would
+//   --help, --version  print the usage or the version and end at once
 class CQuillmereApp : public QApplication {
     Q_OBJECT
 
 public:
     CQuillmereApp(int& argc, char** argv);
 
-    // Runs the main dialog to its end. Returns false: there is nothing to run after it.
+    // The outline named on the command line as a full path, or empty.
+    const QString& FileToLoad() const { return m_strFileToLoad; }
+
+    // Runs the main dialog to its end with the desktop's services. Returns false: there is nothing to run after it.
     bool InitInstance();
+    // Runs the main dialog to its end with these services, loading FileToLoad() first if there is one.
+    void RunMainDialog(IDialogServices& services) const;
+
+private:
+    QTranslator m_qtTranslator; // Qt's own texts (file dialog, standard buttons) in the user's language
+    QString m_strFileToLoad;
 };

@@ -5,9 +5,17 @@
 #include "app/resource_ids.h"
 #include "app/resources.h"
 
+#include <QProgressBar>
+
 CQuillmereDlg::CQuillmereDlg(IDialogServices& services, QWidget* pParent)
     : CDialog(MainDialogTemplate(), pParent), m_hIcon(LoadIcon(IDR_MAINFRAME)), m_services(services)
 {
+    setAcceptDrops(true);
+    // In the free space of the left column, above "終了".
+    m_pExportProgress = new QProgressBar(this);
+    m_pExportProgress->setTextVisible(false);
+    m_pExportProgress->setGeometry(MapDialogRect(BaseUnits(), QRect(9, 94, 66, 8)));
+    m_pExportProgress->hide();
 }
 
 void CQuillmereDlg::DoDataExchange(CDataExchange& dx)
@@ -27,6 +35,9 @@ bool CQuillmereDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     InitWindowChrome();
+    // Queued, so that its message boxes come up over the dialog once it is shown.
+    if (!m_strStartFile.isEmpty())
+        QMetaObject::invokeMethod(this, [this] { LoadFile(m_strStartFile); }, Qt::QueuedConnection);
     return true; // the focus goes to the first tab stop, "終了"
 }
 

@@ -6,8 +6,11 @@
 
 #include <QIcon>
 
+#include <chrono>
+
 class IDialogServices;
 class QMenu;
+class QProgressBar;
 
 // The main dialog: the output options, the Load and Export commands and the one converter of the run.
 class CQuillmereDlg : public CDialog {
@@ -26,8 +29,14 @@ public:
     bool m_bNumberItems = false;
     bool m_bAllowTags = true;
     QIcon m_hIcon;
+    // How long an export runs before the dialog shows its progress.
+    std::chrono::milliseconds m_progressDelay{500};
 
     void OnLoad();
+    // Loads the outline at path (full path) as the Load command does after its file dialog, with the same messages.
+    void LoadFile(const QString& path);
+    // Has the dialog load path (full path) as soon as it is up.
+    void LoadOnStart(const QString& path) { m_strStartFile = path; }
     void OnExport();
     // The options the Export command gives the converter: the members, the style sheet name in the outline's code
     // page.
@@ -42,6 +51,10 @@ protected:
     void OnOK() override;
 
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // While an export runs (and lets the window repaint), a request to close waits: the dialog stays.
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -53,5 +66,8 @@ private:
     void ShowSystemMenu(const QPoint& globalPos);
 
     IDialogServices& m_services;
+    QString m_strStartFile; // loaded once the dialog is up; empty: none
+    QProgressBar* m_pExportProgress = nullptr; // owned by the dialog; shown during a long export
+    bool m_bExporting = false;
     QMenu* m_pSystemMenu = nullptr; // owned by the dialog
 };

@@ -1,5 +1,6 @@
 // quillmere_gen: writes a generated benchmark outline to a file, for the whole-program measurements.
 
+#include "bench/hostile_outlines.h"
 #include "bench/outline_generator.h"
 
 #include <CLI/CLI.hpp>
@@ -20,10 +21,16 @@ int main(int argc, char** argv)
     app.add_option("--headings", shape.headings, "Number of headings (default: one per 700 bytes)");
     app.add_option("--distinct", shape.distinctTexts, "Number of distinct heading texts (default: a fifth of the "
                                                       "headings, at most 4000)");
+    std::string hostile;
+    std::vector<std::string> hostileNames;
+    for (const HostileShapeName& n : HostileShapeNames()) hostileNames.emplace_back(n.name);
+    app.add_option("--hostile", hostile, "Write the hostile outline of this shape instead (the seed is not used)")
+        ->check(CLI::IsMember(hostileNames));
     CLI11_PARSE(app, argc, argv);
 
     shape.bytes = static_cast<std::size_t>(std::llround(megabytes * (1 << 20)));
-    const std::string outline = GenerateOutline(shape);
+    const std::string outline =
+        hostile.empty() ? GenerateOutline(shape) : HostileOutline(*HostileShapeNamed(hostile), shape.bytes);
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file.write(outline.data(), static_cast<std::streamsize>(outline.size()));
     file.close();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the engine benchmarks one at a time, then measures the peak memory of quillmere-convert on the 64 MB outline
-# and compares the whole program with the I/O floor (compare_io.sh). Needs a Release build with
+# Runs the engine benchmarks one at a time, then measures the peak memory of quillmere-convert on the 64 MB outline,
+# converts the hostile outlines at four sizes each (stress.sh) and compares the whole program with the I/O floor
+# (compare_io.sh). Needs a Release build with
 # -DQUILLMERE_BUILD_BENCH=ON; ./quillmere.sh bench makes one and calls this.
 #
 #   bench/run.sh BUILD_DIR
@@ -96,6 +97,11 @@ ratio "100,000 / 25,000 tags" BM_ManyTags/count:100000 BM_ManyTags/count:25000 "
 ratio "Smart Load+Export 64 MB / 16 MB" BM_SmartLoadExport/MB:64 BM_SmartLoadExport/MB:16 "4 is linear"
 ratio "100,000 / 25,000 same-text chapters" BM_SameTextHeadings/count:100000 BM_SameTextHeadings/count:25000 \
   "4 is linear, 16 quadratic"
+ratio "Modern 64 MB / 16 MB" BM_LoadExportModern/MB:64 BM_LoadExportModern/MB:16 "4 is linear"
+ratio "100,000 / 25,000 equal headings" BM_ManyEqualHeadings/count:100000 BM_ManyEqualHeadings/count:25000 \
+  "frameset, 4 is linear, 16 quadratic"
+ratio "the same, modern" BM_ManyEqualHeadingsModern/count:100000 BM_ManyEqualHeadingsModern/count:25000 \
+  "4 is linear, 16 quadratic"
 
 echo
 echo "Peak memory of quillmere-convert on the 64 MB outline:"
@@ -122,6 +128,9 @@ else
   fi
   rm -rf "$WORK/memory"
 fi
+
+echo
+"$BENCH_DIR/stress.sh" "$BUILD"
 
 echo
 "$BENCH_DIR/compare_io.sh" "$BUILD"

@@ -1,5 +1,6 @@
 #include "bench/stress_outlines.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -39,6 +40,19 @@ std::string SameTextHeadingsOutline(std::size_t count)
         const std::string command = "command" + std::to_string(i);
         out += ".." + command + "\nSee Options and Files; the Options come first.\n...Options\nThe Options of " +
                command + ", read from its Files.\n...Files\nNone.\n";
+    }
+    return out;
+}
+
+std::string ManyEqualHeadingsOutline(std::size_t count)
+{
+    std::string out = ".Stress\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (i % 3) {
+        case 0: out += "..Same\n"; break;
+        case 1: out += "..Same-" + std::to_string(i / 3 + 2) + "\n"; break;
+        default: out += "..SAME\n"; break;
+        }
     }
     return out;
 }

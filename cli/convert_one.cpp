@@ -51,6 +51,7 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
 
     const COutline& outline = converter.Outline();
     ExportOptions options = settings.options;
+    options.keepDroppedMentions = !settings.linkReport.empty();
     options.styleSheet = settings.styleSheet ? CString(Utf8ToCodePage(outline.m_codePage, *settings.styleSheet))
                                              : outline.m_strBaseName + ".css";
     const ExportResult result = converter.Export(options);

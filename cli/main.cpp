@@ -9,15 +9,36 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <iostream>
 #include <map>
 #include <new>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
+
+// A language tag as <html lang> takes it: letters, then any number of "-" and letters or digits, 1 to 8 each.
+bool IsLanguageTag(std::string_view tag)
+{
+    const auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    bool first = true;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = std::min(tag.find('-', begin), tag.size());
+        const std::string_view part = tag.substr(begin, end - begin);
+        if (part.empty() || part.size() > 8) return false;
+        for (const char c : part) {
+            if (!isAlpha(c) && (first || !isDigit(c))) return false;
+        }
+        if (end == tag.size()) return true;
+        first = false;
+        begin = end + 1;
+    }
+}
 
 // The split level as typed: a number from 0 to 3, and a message that says which of the two it is not.
 std::string CheckSplitLevel(const std::string& text)
@@ -42,6 +63,7 @@ int Run(int argc, char** argv)
     std::string styleSheet;
     bool noStyleSheet = false;
     std::string encoding = "auto";
+    std::string layout = "frameset";
     std::string links = "all";
     bool watch = false;
     unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
@@ -59,6 +81,18 @@ int Run(int argc, char** argv)
         {"auto", EncodingMode::Auto}, {"utf-8", EncodingMode::Utf8}, {"cp932", EncodingMode::Cp932}};
     app.add_option("--encoding", encoding, "Code page of the outline: auto, utf-8 or cp932")
         ->check(CLI::IsMember({"auto", "utf-8", "cp932"}));
+    app.add_option("--layout", layout,
+                   "frameset: a frameset page with the tree and content frames (default); modern: content pages "
+                   "that each show the tree in a sidebar, for deep links, phones and print")
+        ->check(CLI::IsMember({"frameset", "modern"}));
+    app.add_option("--lang", options.language,
+                   "Language of the modern layout's pages, such as ja or en-GB (default: ja when the text holds kana "
+                   "or kanji, else en)")
+        ->check([](const std::string& tag) {
+            return IsLanguageTag(tag) ? std::string() : "not a language tag such as ja or en-GB: " + tag;
+        });
+    app.add_flag("--write-stylesheet", options.writeStyleSheet,
+                 "Write the linked style sheet from the default style when no file of that name exists yet");
     const std::map<std::string, LinkRule> rules{
         {"all", LinkRule::All}, {"smart", LinkRule::Smart}, {"none", LinkRule::None}};
     app.add_option("--links", links,
@@ -87,6 +121,7 @@ int Run(int argc, char** argv)
         return kUsage;
     }
 
+    options.layout = layout == "modern" ? Layout::Modern : Layout::Frameset;
     options.allowTags = !noTags;
     options.noSelfLinks = !allowSelfLinks;
     options.useStyleSheet = !noStyleSheet;

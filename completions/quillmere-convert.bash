@@ -14,6 +14,12 @@ _quillmere_convert()
         --links)
             mapfile -t COMPREPLY < <(compgen -W 'all smart none' -- "$cur")
             return ;;
+        --layout)
+            mapfile -t COMPREPLY < <(compgen -W 'frameset modern' -- "$cur")
+            return ;;
+        --lang)
+            mapfile -t COMPREPLY < <(compgen -W 'ja en' -- "$cur")
+            return ;;
         -j|--jobs)
             mapfile -t COMPREPLY < <(compgen -W "$(seq 1 "$(nproc 2>/dev/null || echo 4)")" -- "$cur")
             return ;;
@@ -28,7 +34,8 @@ _quillmere_convert()
     esac
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--split-level --number --no-tags --allow-self-links --stylesheet
-            --no-stylesheet --encoding --links --link-report --watch -j --jobs --help --version' -- "$cur")
+            --no-stylesheet --encoding --layout --lang --write-stylesheet --links --link-report --watch -j --jobs
+            --help --version' -- "$cur")
         return
     fi
     # Outlines: text files and directories to reach them.

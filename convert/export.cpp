@@ -5,6 +5,7 @@
 #include "convert/page_assignment.h"
 #include "convert/smart_links.h"
 #include "convert/tags.h"
+#include "html/modern_writers.h"
 #include "html/page_sink.h"
 #include "html/page_writers.h"
 #include "outline/file_error.h"
@@ -30,7 +31,8 @@ std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep li
     // From here on the texts are escaped; a later export must not escape them again, even if a write fails.
     outline.m_bEscaped = true;
     if (options.links == LinkRule::All) linkStep(outline, SortHeadings(outline), options.noSelfLinks);
-    if (options.links == LinkRule::Smart) dropped = LinkSmart(outline, SortHeadings(outline), options.noSelfLinks);
+    if (options.links == LinkRule::Smart)
+        dropped = LinkSmart(outline, SortHeadings(outline), options.noSelfLinks, options.keepDroppedMentions);
     if (options.numberItems) NumberHeadings(outline);
     return AssignPages(outline, options.splitLevel);
 }
@@ -57,15 +59,25 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
         return result;
     }
 
-    CPageSink sink(fileSystem, outline, contentPages + 2, options.progress);
+    // The linked style sheet is written only where no file of its name exists; one that does is never touched.
+    const bool writeStyleSheet = options.writeStyleSheet && options.useStyleSheet && !options.styleSheet.IsEmpty() &&
+                                 !fileSystem.Identify(outline.PagePath(options.styleSheet));
+    const bool modern = options.layout == Layout::Modern;
+    CPageSink sink(fileSystem, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
+                   options.progress);
     ExportResult result;
     result.droppedMentions = std::move(dropped);
     try {
         result.indexPath = outline.PagePath(outline.m_strIndexFile);
-        WriteIndex(outline, sink);
-        result.indexWritten = sink.Written() > 0;
-        WriteContents(outline, options, sink);
-        WriteTree(outline, options, sink);
+        // Both layouts write the page under the frameset page's name first.
+        if (modern) {
+            WriteModernSite(outline, options, sink);
+        } else {
+            WriteIndex(outline, sink);
+            WriteContents(outline, options, sink);
+            WriteTree(outline, options, sink);
+        }
+        if (writeStyleSheet) WriteStyleSheet(options.styleSheet, sink);
         result.completed = true;
     } catch (const CFileException& e) {
         // A write error ends the export: the later pages are not written.
@@ -75,5 +87,6 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
         sink.Fail(sink.OpenPage().empty() ? outline.m_strSourcePath.str() : sink.OpenPage(), kOutOfMemory);
     }
     sink.TakeResults(result.pagesWritten, result.failures);
+    result.indexWritten = !result.pagesWritten.empty() && result.pagesWritten.front() == result.indexPath;
     return result;
 }

@@ -10,7 +10,7 @@ constexpr std::uint32_t kNoState = 0xFFFFFFFF;
 int CMentionAutomaton::Add(std::string_view pattern)
 {
     std::uint32_t state = 0;
-    for (const char c : pattern.substr(0, kMaxDepth)) {
+    for (const char c : pattern) {
         const auto byte = static_cast<unsigned char>(c);
         std::vector<TrieEdge>& edges = m_trie[state];
         const auto it = std::lower_bound(edges.begin(), edges.end(), byte,
@@ -28,7 +28,6 @@ int CMentionAutomaton::Add(std::string_view pattern)
     }
     const int index = static_cast<int>(m_patterns.size());
     m_patterns.push_back(pattern);
-    m_samePrefix.push_back(m_pattern[state]);
     m_pattern[state] = index;
     return index;
 }
@@ -66,7 +65,7 @@ void CMentionAutomaton::Build()
     m_trie.shrink_to_fit();
 }
 
-std::uint32_t CMentionAutomaton::Next(std::uint32_t state, unsigned char byte) const
+CMentionAutomaton::State CMentionAutomaton::Next(State state, unsigned char byte) const
 {
     for (;;) {
         if (state == 0) return m_rootNext[byte];
@@ -88,23 +87,5 @@ std::uint32_t CMentionAutomaton::Next(std::uint32_t state, unsigned char byte) c
         }
         if (found != kNoState) return found;
         state = m_fail[state];
-    }
-}
-
-void CMentionAutomaton::Scan(std::string_view text, std::vector<Occurrence>& out) const
-{
-    std::uint32_t state = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        state = Next(state, static_cast<unsigned char>(text[i]));
-        for (std::uint32_t o = m_output[state]; o != 0; o = m_output[m_fail[o]]) {
-            const std::size_t begin = i + 1 - m_depth[o];
-            for (int p = m_pattern[o]; p >= 0; p = m_samePrefix[static_cast<std::size_t>(p)]) {
-                const std::string_view pattern = m_patterns[static_cast<std::size_t>(p)];
-                if (pattern.size() > m_depth[o] &&
-                    (begin + pattern.size() > text.size() || text.compare(begin, pattern.size(), pattern) != 0))
-                    continue;
-                out.push_back({begin, p});
-            }
-        }
     }
 }

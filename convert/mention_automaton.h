@@ -4,48 +4,52 @@
 #include <string_view>
 #include <vector>
 
-// Finds every occurrence of many byte patterns in one scan of a text (an Aho-Corasick automaton). Built once per
-// export over the distinct heading texts. Only the first kMaxDepth bytes of a pattern go into the automaton, so that
-// its size stays proportional to the number of patterns even for very long headings; a longer pattern is confirmed
-// by comparing the rest where its first bytes occur.
+// Finds every occurrence of many byte patterns in one pass over a text (an Aho-Corasick automaton over the full
+// pattern texts). Built once per export over the distinct heading texts: its size is the number of bytes of the
+// trie of those texts, and a match is reported where the pass stands, without comparing any byte again.
+//
+// The caller drives the pass: state = Next(state, byte) for each byte of the text, starting from kStart; after the
+// byte at index i, FirstMatch(state) and NextMatch give the patterns that end there, longest first, each ending at
+// i + 1 and beginning PatternLength(PatternAt(match)) bytes before.
 class CMentionAutomaton {
 public:
-    struct Occurrence {
-        std::size_t begin;
-        int pattern;
-    };
+    using State = std::uint32_t;
+    static constexpr State kStart = 0;
+    // Returned by FirstMatch and NextMatch when no (further) pattern ends at the position.
+    static constexpr State kNoMatch = 0;
 
-    static constexpr std::size_t kMaxDepth = 64;
-
-    // Adds a pattern and returns its index; patterns must not be empty and must outlive the automaton.
+    // Adds a pattern and returns its index; patterns must be distinct, not empty, and outlive the automaton.
     int Add(std::string_view pattern);
-    // Computes the failure links; call once after the last Add and before Scan.
+    // Computes the failure links; call once after the last Add and before the pass.
     void Build();
-    // Appends every occurrence of every pattern in text, overlapping ones included.
-    void Scan(std::string_view text, std::vector<Occurrence>& out) const;
+
+    State Next(State state, unsigned char byte) const;
+    State FirstMatch(State state) const { return m_output[state]; }
+    State NextMatch(State match) const { return m_output[m_fail[match]]; }
+    int PatternAt(State match) const { return m_pattern[match]; }
+    // The length of the longest suffix of the text read so far that begins some pattern: every match reported
+    // later begins at most this many bytes before the position the pass stands at.
+    std::size_t Depth(State state) const { return m_depth[state]; }
 
     std::size_t PatternLength(int pattern) const { return m_patterns[static_cast<std::size_t>(pattern)].size(); }
 
 private:
     struct TrieEdge {
         unsigned char byte;
-        std::uint32_t target;
+        State target;
     };
-
-    std::uint32_t Next(std::uint32_t state, unsigned char byte) const;
 
     // While adding: the trie's edges per state, sorted by byte.
     std::vector<std::vector<TrieEdge>> m_trie{1};
     // Once built: the same edges in one flat array (state s owns m_edgeBytes[m_firstEdge[s] .. m_firstEdge[s + 1]]),
-    // which keeps the scan's lookups close together in memory.
+    // which keeps the pass's lookups close together in memory.
     std::vector<std::uint32_t> m_firstEdge;
     std::vector<unsigned char> m_edgeBytes;
-    std::vector<std::uint32_t> m_edgeTargets;
-    std::vector<std::uint32_t> m_fail;
-    std::vector<std::uint32_t> m_output; // nearest state on the failure chain, itself included, that ends a pattern
-    std::vector<int> m_pattern{-1};      // the first pattern that ends at a state (or is cut off there), or -1
+    std::vector<State> m_edgeTargets;
+    std::vector<State> m_fail;
+    std::vector<State> m_output; // nearest state on the failure chain, itself included, that ends a pattern
+    std::vector<int> m_pattern{-1}; // the pattern that ends at a state, or -1
     std::vector<std::uint32_t> m_depth{0};
-    std::vector<std::uint32_t> m_rootNext = std::vector<std::uint32_t>(256, 0);
+    std::vector<State> m_rootNext = std::vector<State>(256, 0);
     std::vector<std::string_view> m_patterns;
-    std::vector<int> m_samePrefix; // the next pattern that ends or is cut off at the same state, or -1
 };

@@ -52,6 +52,54 @@ void CollectGroups(const COutline& outline, const std::vector<const COutlineItem
     }
 }
 
+// Every occurrence of every pattern in text, as (begin, pattern), in the order the automaton reports them: by where
+// they end, and for one end longest first.
+void Scan(const CMentionAutomaton& automaton, std::string_view text, std::vector<std::pair<std::size_t, int>>& found)
+{
+    CMentionAutomaton::State state = CMentionAutomaton::kStart;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        state = automaton.Next(state, static_cast<unsigned char>(text[i]));
+        for (auto m = automaton.FirstMatch(state); m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m)) {
+            const int pattern = automaton.PatternAt(m);
+            found.emplace_back(i + 1 - automaton.PatternLength(pattern), pattern);
+        }
+    }
+}
+
+// Makes the records of dropped mentions when they are asked for; all the mentions of one heading text share one
+// copy of it.
+class CDropLog {
+public:
+    CDropLog(const HeadingGroups& groups, bool keep)
+        : m_groups(groups), m_keep(keep), m_texts(keep ? groups.tooShort.size() : 0)
+    {
+    }
+
+    bool Keeps() const { return m_keep; }
+
+    void Add(std::vector<CDroppedMention>& to, std::size_t body, std::size_t target, std::size_t group,
+             MentionDrop reason)
+    {
+        if (!m_keep) return;
+        std::shared_ptr<const CString>& text = m_texts[group];
+        if (!text) text = std::make_shared<const CString>(m_groups.headings[target]->m_strText);
+        to.push_back({m_groups.headings[body]->m_nId, m_groups.headings[target]->m_nId, body, target, text, reason});
+    }
+
+private:
+    const HeadingGroups& m_groups;
+    bool m_keep;
+    std::vector<std::shared_ptr<const CString>> m_texts; // per group
+};
+
+// A mention dropped while found, with where it stands, so that one a link covers can be left out of the report.
+struct FoundDrop {
+    std::size_t item;
+    std::size_t begin;
+    std::size_t end;
+    CDroppedMention record;
+};
+
 // A mention found in a text item, with the heading nearest it.
 struct Candidate {
     std::size_t item; // index into the text items that hold mentions
@@ -106,14 +154,17 @@ struct Mentions {
     std::vector<Candidate> candidates;
     // The link items an earlier export of the same load made, as (body, target), in outline order.
     std::vector<std::pair<std::size_t, std::size_t>> earlierLinks;
+    std::vector<FoundDrop> drops; // in outline order
 };
 
-void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions)
+// Walks the outline once: finds the mentions in each text item, the heading nearest each, and drops at once those
+// whose heading is too short or that cut a word, which cover nothing and so need no comparing with the others.
+void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions, CDropLog& drops)
 {
     const std::size_t groupCount = groups.tooShort.size();
     CNearestHeading nearest(groups.groupOf, groups.parentOf, groupCount);
     std::vector<std::size_t> targetOf(groupCount), targetItem(groupCount, kNone);
-    std::vector<CMentionAutomaton::Occurrence> found;
+    std::vector<std::pair<std::size_t, int>> found;
     std::vector<unsigned char> edges;
     std::size_t heading = 0;
     for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
@@ -126,23 +177,32 @@ void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions)
         if (item.m_nKind != ITEM_TEXT || nearest.Current() == kNone) continue;
         const std::string_view text(item.m_strText.str());
         found.clear();
-        groups.automaton.Scan(text, found);
+        Scan(groups.automaton, text, found);
         if (found.empty()) continue;
         MarkMentionEdges(outline.m_codePage, text, edges);
         const std::size_t index = mentions.items.size();
-        const std::size_t before = mentions.candidates.size();
-        for (const auto& o : found) {
-            const auto group = static_cast<std::size_t>(o.pattern);
-            if (!(edges[o.begin] & kMentionEdge) ||
-                !(edges[o.begin + groups.automaton.PatternLength(o.pattern)] & kMentionEdge))
-                continue;
+        bool any = false;
+        std::vector<CDroppedMention> dropped;
+        for (const auto& [begin, pattern] : found) {
+            const auto group = static_cast<std::size_t>(pattern);
+            const std::size_t end = begin + groups.automaton.PatternLength(pattern);
+            if (!(edges[begin] & kMentionEdge) || !(edges[end] & kMentionEdge)) continue;
+            any = true;
             if (targetItem[group] != index) {
                 targetItem[group] = index;
                 targetOf[group] = nearest.Nearest(group);
             }
-            mentions.candidates.push_back({index, o.begin, group, targetOf[group]});
+            const bool tooShort = groups.tooShort[group];
+            if (!tooShort && !CutsWord(text, edges, begin, end)) {
+                mentions.candidates.push_back({index, begin, group, targetOf[group]});
+                continue;
+            }
+            drops.Add(dropped, nearest.Current(), targetOf[group], group,
+                      tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
+            if (!dropped.empty()) mentions.drops.push_back({index, begin, end, std::move(dropped.back())});
+            dropped.clear();
         }
-        if (mentions.candidates.size() == before) continue;
+        if (!any) continue;
         mentions.items.push_back(pos);
         mentions.bodyOf.push_back(nearest.Current());
     }
@@ -155,14 +215,15 @@ void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions)
 // Decides the mentions of one text item at a time and cuts the links out of it.
 class CSmartLinker {
 public:
-    CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks)
-        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_linkedIn(groups.headings.size(), kNone),
-          m_texts(groups.tooShort.size())
+    CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks, CDropLog& drops)
+        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_drops(drops),
+          m_linkedIn(groups.headings.size(), kNone)
     {
     }
 
-    // candidates: those of the item at pos, in link order, then left to right.
-    void LinkItem(POSITION pos, std::size_t body, const Candidate* first, const Candidate* last)
+    // candidates: those of the item at pos, in link order, then left to right. The mentions dropped go to dropped.
+    void LinkItem(POSITION pos, std::size_t body, const Candidate* first, const Candidate* last,
+                  std::vector<CDroppedMention>& dropped)
     {
         const std::string_view text((*pos)->m_strText.str());
         MarkMentionEdges(m_outline.m_codePage, text, m_flags);
@@ -172,10 +233,9 @@ public:
             // Mentions taken before this one are at least as long, so one that overlaps it covers its first or its
             // last byte.
             if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
-            const std::optional<MentionDrop> drop = Drop(*c, text, end, body);
+            const std::optional<MentionDrop> drop = Drop(*c, body);
             if (drop) {
-                m_dropped.push_back({m_groups.headings[body]->m_nId, m_groups.headings[c->target]->m_nId, body,
-                                     c->target, TextOf(*c), *drop});
+                m_drops.Add(dropped, body, c->target, c->group, *drop);
                 if (*drop != MentionDrop::Repeated) continue;
             } else {
                 m_linkedIn[c->target] = body;
@@ -186,28 +246,22 @@ public:
         Cut(pos);
     }
 
+    // Whether a link, or a repeated mention, of the item linked last overlaps [begin, end).
+    bool Covered(std::size_t begin, std::size_t end) const
+    {
+        return (m_flags[begin] & kCovered) || (m_flags[end - 1] & kCovered);
+    }
+
     // A link to target that body holds already.
     void Linked(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
 
-    std::vector<CDroppedMention> TakeDropped() { return std::move(m_dropped); }
-
 private:
-    std::optional<MentionDrop> Drop(const Candidate& c, std::string_view text, std::size_t end,
-                                    std::size_t body) const
+    // The rules that depend on where the mention stands: in its heading's own body, or after a link in its body.
+    std::optional<MentionDrop> Drop(const Candidate& c, std::size_t body) const
     {
-        if (m_groups.tooShort[c.group]) return MentionDrop::ShortHeading;
-        if (CutsWord(text, m_flags, c.begin, end)) return MentionDrop::CutWord;
         if (m_noSelfLinks && c.target == body) return MentionDrop::OwnHeading;
         if (m_linkedIn[c.target] == body) return MentionDrop::Repeated;
         return std::nullopt;
-    }
-
-    // One copy of a group's text for all its dropped mentions.
-    std::shared_ptr<const CString> TextOf(const Candidate& c)
-    {
-        std::shared_ptr<const CString>& text = m_texts[c.group];
-        if (!text) text = std::make_shared<const CString>(m_groups.headings[c.target]->m_strText);
-        return text;
     }
 
     void Cut(POSITION pos)
@@ -229,36 +283,48 @@ private:
     COutline& m_outline;
     const HeadingGroups& m_groups;
     bool m_noSelfLinks;
+    CDropLog& m_drops;
     std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
     std::vector<unsigned char> m_flags;
     std::vector<TakenLink> m_taken; // the links of the item in hand
     std::vector<TakenLink> m_scratch;
-    std::vector<CDroppedMention> m_dropped;
-    std::vector<std::shared_ptr<const CString>> m_texts; // per group
 };
 
 } // namespace
 
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
-                                       bool noSelfLinks)
+                                       bool noSelfLinks, bool keepDropped)
 {
     HeadingGroups groups;
     CollectGroups(outline, headings, groups);
     if (groups.tooShort.empty()) return {};
     Mentions mentions;
-    FindMentions(outline, groups, mentions);
-    CSmartLinker linker(outline, groups, noSelfLinks);
+    CDropLog drops(groups, keepDropped);
+    FindMentions(outline, groups, mentions, drops);
+    CSmartLinker linker(outline, groups, noSelfLinks, drops);
     const std::vector<Candidate>& all = mentions.candidates;
+    std::vector<CDroppedMention> dropped;
+    std::vector<CDroppedMention> dropsOfItem;
+    std::size_t first = 0;
     std::size_t earlier = 0;
-    for (std::size_t first = 0; first < all.size();) {
+    std::size_t found = 0;
+    for (std::size_t item = 0; item < mentions.items.size(); ++item) {
         std::size_t last = first;
-        while (last < all.size() && all[last].item == all[first].item) ++last;
-        const std::size_t body = mentions.bodyOf[all[first].item];
+        while (last < all.size() && all[last].item == item) ++last;
+        const std::size_t body = mentions.bodyOf[item];
         // A body's links from an earlier export count as its first mentions, wherever in the body they stand.
         for (; earlier < mentions.earlierLinks.size() && mentions.earlierLinks[earlier].first <= body; ++earlier)
             linker.Linked(mentions.earlierLinks[earlier].first, mentions.earlierLinks[earlier].second);
-        linker.LinkItem(mentions.items[all[first].item], body, all.data() + first, all.data() + last);
+        dropsOfItem.clear();
+        if (last > first)
+            linker.LinkItem(mentions.items[item], body, all.data() + first, all.data() + last, dropsOfItem);
+        // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
+        for (; found < mentions.drops.size() && mentions.drops[found].item == item; ++found) {
+            const FoundDrop& d = mentions.drops[found];
+            if (last == first || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
+        }
+        dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
         first = last;
     }
-    return linker.TakeDropped();
+    return dropped;
 }

@@ -1,5 +1,6 @@
 #include "convert/tags.h"
 
+#include "convert/closing_tags.h"
 #include "convert/item_split.h"
 
 #include <string_view>
@@ -8,7 +9,8 @@ namespace {
 
 // The end of the element that opens at the first "<" of text[from..], or npos when there is none: the element runs
 // through the closing string built from its tag name, searched as written and then in capitals.
-std::size_t FindElement(CodePage cp, std::string_view text, std::size_t from, std::size_t& open)
+std::size_t FindElement(CodePage cp, CClosingTagSearch& closings, std::string_view text, std::size_t from,
+                        std::size_t& open)
 {
     open = text.find('<', from);
     if (open == std::string_view::npos) return std::string_view::npos;
@@ -22,10 +24,10 @@ std::size_t FindElement(CodePage cp, std::string_view text, std::size_t from, st
     else closing = CString("/") + name + ">";
     // Every closing string begins with "/", "-" or ">", bytes that are never part of a multi-byte character, so a
     // plain byte search finds only whole characters and needs no scan from the start of the text.
-    std::size_t close = text.find(closing, nameEnd);
+    std::size_t close = closings.Find(closing, nameEnd);
     if (close == std::string_view::npos) {
         closing.MakeUpper(cp);
-        close = text.find(closing, nameEnd);
+        close = closings.Find(closing, nameEnd);
     }
     if (close == std::string_view::npos) return std::string_view::npos;
     return close + closing.str().size();
@@ -41,10 +43,11 @@ void SplitTags(COutline& outline)
         // offsets into the one text gives the same elements without copying the rest at every cut.
         const std::string_view text((*pos)->m_strText.str());
         std::vector<CTextCut> cuts;
+        CClosingTagSearch closings(text);
         std::size_t from = 0;
         for (;;) {
             std::size_t open = 0;
-            const std::size_t end = FindElement(outline.m_codePage, text, from, open);
+            const std::size_t end = FindElement(outline.m_codePage, closings, text, from, open);
             if (end == std::string_view::npos) break;
             cuts.push_back(NextCut(outline, open, end));
             from = end;

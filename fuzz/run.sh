@@ -10,7 +10,7 @@ ROOT=$(pwd)
 BUILD=$ROOT/build-fuzz
 JOBS=${JOBS:-$(nproc)}
 if [ -n "${CI:-}" ]; then FUZZ_SECONDS=${FUZZ_SECONDS:-60}; else FUZZ_SECONDS=${FUZZ_SECONDS:-20}; fi
-TARGETS=(load export reexport)
+TARGETS=(load export reexport modern)
 FUZZ_FLAGS=(-rss_limit_mb=2048 -timeout=10 -print_final_stats=1)
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
@@ -19,7 +19,7 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 option_prefixes() {
   case $1 in
     load) echo '' ;;
-    export) printf '%s\n' '\x00' '\x15' '\x2e' '\x8b' '\xeb' ;;
+    export | modern) printf '%s\n' '\x00' '\x15' '\x2e' '\x8b' '\xeb' ;;
     reexport) printf '%s\n' '\x00\x0f' '\x2e\x11' '\x4b\x20' '\xc3\xe0' ;;
   esac
 }

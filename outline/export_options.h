@@ -5,6 +5,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+
+// How the pages of a site are laid out: the frameset page with the tree and content frames, or content pages that
+// each show the tree in a sidebar of their own.
+enum class Layout { Frameset, Modern };
 
 // Everything a user chooses for one export, with the defaults a user gets in the dialog and the command.
 struct ExportOptions {
@@ -18,10 +23,18 @@ struct ExportOptions {
     bool noSelfLinks = true;
     // Which mentions of headings become cross-links.
     LinkRule links = LinkRule::All;
+    // The link rule Smart: keep the mentions it leaves unlinked in ExportResult::droppedMentions (for a report).
+    bool keepDroppedMentions = false;
     // Link the style sheet from the tree and content pages.
     bool useStyleSheet = true;
     // The style sheet's name as written into the pages, in the outline's code page; the caller chooses it.
     CString styleSheet;
+    // The layout of the site.
+    Layout layout = Layout::Frameset;
+    // The value of <html lang> in the modern layout; empty: "ja" when the text holds kana or kanji, else "en".
+    std::string language;
+    // Write the linked style sheet from the default style when no file of its name exists yet.
+    bool writeStyleSheet = false;
     // Called after each page is written with the pages written so far and the pages to write in all.
     std::function<void(std::size_t written, std::size_t total)> progress;
 };

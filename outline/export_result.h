@@ -32,6 +32,6 @@ struct ExportResult {
     bool indexWritten = false;
     // False when a write error ended the export before its last page.
     bool completed = false;
-    // The link rule Smart: the mentions it left unlinked, in the order of the bodies that hold them.
+    // The link rule Smart with keepDroppedMentions: the mentions it left unlinked, in the order of their bodies.
     std::vector<CDroppedMention> droppedMentions;
 };

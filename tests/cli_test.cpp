@@ -131,6 +131,41 @@ TEST_F(CliTest, ForcedEncodingAppliesItsRules)
     EXPECT_EQ(r.out, (dir / "\xE9\x9A\x95_index.html").string() + "\n");
 }
 
+TEST_F(CliTest, ModernLayoutWritesItsSiteAndPrintsTheStartPage)
+{
+    fsys::copy_file(fsys::path(QUILLMERE_EXAMPLES) / "notes-ja.txt", dir / "notes-ja.txt");
+    const std::string title = "覚え書き";
+    const Result r = Run("--layout modern notes-ja.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, (dir / (title + "index.html")).string() + "\n");
+    for (const char* file : {"index.html", "tree.html", "tree.js", "site.css", "content1.html", "content4.html"})
+        EXPECT_TRUE(fsys::exists(dir / (title + file))) << file;
+    EXPECT_NE(Read(dir / (title + "content1.html")).find("<html lang=\"ja\">"), std::string::npos);
+    EXPECT_NE(Read(dir / (title + "index.html")).find("data-qm-start"), std::string::npos);
+
+    ASSERT_EQ(Run("--layout modern --lang en-GB notes-ja.txt").exitCode, 0);
+    EXPECT_NE(Read(dir / (title + "content1.html")).find("<html lang=\"en-GB\">"), std::string::npos);
+
+    // Back to the frameset layout, the pages under the shared names are frameset pages again.
+    ASSERT_EQ(Run("--layout frameset notes-ja.txt").exitCode, 0);
+    EXPECT_NE(Read(dir / (title + "index.html")).find("<frameset cols=30%,*>"), std::string::npos);
+}
+
+TEST_F(CliTest, WriteStyleSheetNeverTouchesAnExistingOne)
+{
+    Write("o.txt", ".Doc\nText.\n");
+    ASSERT_EQ(Run("--write-stylesheet o.txt").exitCode, 0);
+    const std::string written = Read(dir / "Doc.css");
+    EXPECT_NE(written.find("prefers-color-scheme: dark"), std::string::npos);
+    EXPECT_FALSE(fsys::exists(dir / "Docsite.css")) << "the frameset layout has no default sheet of its own";
+    Write("Doc.css", "body { color: red }\n");
+    fsys::permissions(dir / "Doc.css", fsys::perms::owner_read, fsys::perm_options::replace);
+    const Result r = Run("--write-stylesheet o.txt");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Read(dir / "Doc.css"), "body { color: red }\n");
+    EXPECT_EQ(fsys::status(dir / "Doc.css").permissions(), fsys::perms::owner_read);
+}
+
 TEST_F(CliTest, NotAnOutline)
 {
     Write("plain.txt", "no heading here\n");
@@ -256,6 +291,9 @@ TEST_F(CliTest, UsageErrors)
         {"--link-report r.tsv a.txt b.txt", "--link-report takes exactly one FILE"},
         {"--links some a.txt", ""},
         {"-j 0 a.txt", ""},
+        {"--layout grid a.txt", ""},
+        {"--lang ja_JP a.txt", "--lang: not a language tag such as ja or en-GB: ja_JP"},
+        {"--lang '' a.txt", ""},
     };
     for (const auto& [args, says] : cases) {
         const Result r = Run(args);

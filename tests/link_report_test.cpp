@@ -13,6 +13,7 @@ protected:
                    "...式", "Tom & Jerry, and Tom & Jerry."});
         SetOptions(1, true, false, true);
         options.links = rule;
+        options.keepDroppedMentions = true;
         const ExportResult result = Export();
         return LinkReport(outline, result.droppedMentions);
     }
@@ -44,6 +45,7 @@ TEST_F(LinkReportTest, HeadingsOfSeveralRootsWhoseIdsRepeat)
     LoadLines({".A", "..Opt", "x", ".B", "..Note", "See Opt and Opt.", "..Opt"});
     SetOptions(0, true, false, true);
     options.links = LinkRule::Smart;
+    options.keepDroppedMentions = true;
     const ExportResult result = Export();
     EXPECT_EQ(LinkReport(outline, result.droppedMentions),
               "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <unordered_map>
 
 namespace {
 
@@ -27,17 +28,16 @@ struct Conversion {
 // equal headings shows.
 std::vector<std::string> Describe(const COutline& c)
 {
+    std::unordered_map<const CPageName*, std::size_t> indexOfPage;
+    for (const auto& item : c.m_items) indexOfPage.emplace(&item->m_page, indexOfPage.size());
     std::vector<std::string> out;
     for (const auto& item : c.m_items) {
         std::string d = std::to_string(item->m_nKind) + "/" + std::to_string(item->m_nId) + "/" +
                         std::to_string(item->m_nParentId) + "/" + item->m_strText.str();
         if (item->m_nKind == ITEM_LINK) {
-            std::size_t index = 0;
-            for (const auto& other : c.m_items) {
-                if (&other->m_page == item->m_pTargetPage) break;
-                ++index;
-            }
-            d += " -> " + std::to_string(item->m_nTargetId) + " at " + std::to_string(index);
+            const auto it = indexOfPage.find(item->m_pTargetPage);
+            d += " -> " + std::to_string(item->m_nTargetId) + " at " +
+                 (it == indexOfPage.end() ? std::string("none") : std::to_string(it->second));
         }
         out.push_back(d);
     }
@@ -129,6 +129,76 @@ TEST(LinkSearch, SameItemsAndPagesAsThePerHeadingWalk)
     }
 }
 
+// Export both ways and compare items, ids and pages.
+void ExpectSameAsThePerHeadingWalk(const std::string& text, unsigned variant)
+{
+    Conversion fast;
+    Conversion walk;
+    for (Conversion* r : {&fast, &walk}) r->Load(text, EncodingMode::Auto);
+    fast.Export(Variant(variant), LinkHeadings);
+    walk.Export(Variant(variant), LinkEachHeading);
+    ASSERT_EQ(Describe(fast.outline), Describe(walk.outline)) << "variant " << variant;
+    EXPECT_EQ(fast.outline.m_nLastId, walk.outline.m_nLastId);
+    EXPECT_EQ(fast.fs.files, walk.fs.files);
+}
+
+// Bodies long and dense enough that the search decides mentions many times while it passes over one text item:
+// short headings over a small alphabet that overlap, contain and follow one another, some of them equal.
+TEST(LinkSearch, DenseMentionsInOneLongBody)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const std::string alphabet = seed % 2 ? "abc" : "abcd";
+        auto word = [&](int length) {
+            std::string w;
+            for (int i = 0; i < length; ++i) w += alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(alphabet.size()) - 1))];
+            return w;
+        };
+        std::string outline = ".R\n";
+        std::vector<std::string> texts;
+        for (int h = 0; h < 14; ++h) texts.push_back(word(pick(1, 7)));
+        for (int h = 0; h < 18; ++h) {
+            outline += std::string(static_cast<std::size_t>(pick(2, 3)), '.') + texts[static_cast<std::size_t>(pick(0, 13))] + "\n";
+            if (pick(0, 3) == 0) outline += word(pick(1, 30)) + "\n";
+        }
+        std::string body;
+        while (body.size() < 120'000) {
+            body += pick(0, 40) == 0 ? texts[static_cast<std::size_t>(pick(0, 13))] + std::string(pick(0, 1) ? " " : "&amp;")
+                                     : word(pick(1, 20));
+        }
+        outline += "..Body\n" + body + "\n";
+        ExpectSameAsThePerHeadingWalk(outline, seed * 8);
+    }
+}
+
+// The headings "a" to 64 times "a" and a body of "a"s: every position holds 64 mentions, and the longest heading
+// takes them up to the last few bytes, which the shorter ones share.
+TEST(LinkSearch, NestedRunsOfOneLetter)
+{
+    std::string outline = ".R\n";
+    for (std::size_t n = 1; n <= 64; ++n) outline += ".." + std::string(n, 'a') + "\n";
+    outline += "..Body\n" + std::string(100'003, 'a') + "\n" + std::string(1000, 'a') + "b" + std::string(37, 'a') + "\n";
+    ExpectSameAsThePerHeadingWalk(outline, 1);
+}
+
+// Enough bodies that runs of them are searched on several threads: the links must come out in list order with the
+// ids of one thread, equal headings in different runs included.
+TEST(LinkSearch, ManyBodiesSearchedInRuns)
+{
+    std::mt19937 rng(5);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::vector<std::string> texts{"Cat", "Cat food", "Dog", "food", "Garden", "A", "&amp;"};
+    std::string outline = ".Root\n";
+    for (int h = 0; h < 300; ++h) {
+        outline += std::string(static_cast<std::size_t>(pick(2, 4)), '.') + texts[static_cast<std::size_t>(pick(0, 6))] + "\n";
+        std::string body;
+        while (body.size() < 1500) body += texts[static_cast<std::size_t>(pick(0, 6))] + (pick(0, 3) ? " and " : "\n");
+        outline += body + "\n";
+    }
+    ExpectSameAsThePerHeadingWalk(outline, 9);
+}
+
 TEST(LinkSearch, LongHeadingsInsideLongBodies)
 {
     // Many distinct headings that are prefixes and suffixes of one another, and a body mentioning all of them.
@@ -139,7 +209,7 @@ TEST(LinkSearch, LongHeadingsInsideLongBodies)
         text += (i % 3 == 0 ? "..." : "..") + heading + "\n";
         body += heading + " y" + heading.substr(1) + " ";
     }
-    // Headings longer than the automaton's depth that share their first bytes, and mentions cut short.
+    // Long headings that share their first 70 bytes, and mentions cut short.
     const std::string stem(70, 'P');
     for (const std::string& heading : {stem + "a", stem + "b", stem + stem, stem}) {
         text += "..." + heading + "\n";

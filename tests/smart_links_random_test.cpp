@@ -102,7 +102,7 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
         for (const auto& item : outline.m_items) {
             if (item->m_nKind == ITEM_TEXT) plain[item->m_nParentId] += item->m_strText.str();
         }
-        const std::vector<CDroppedMention> dropped = LinkSmart(outline, SortHeadings(outline), noSelfLinks);
+        const std::vector<CDroppedMention> dropped = LinkSmart(outline, SortHeadings(outline), noSelfLinks, true);
 
         std::map<int, Heading> headings;
         std::map<int, std::string> joined;

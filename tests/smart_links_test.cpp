@@ -29,7 +29,7 @@ protected:
         MarkParagraphs(outline);
         m_dropped.clear();
         if (rule == LinkRule::Smart) {
-            m_dropped = LinkSmart(outline, SortHeadings(outline), true);
+            m_dropped = LinkSmart(outline, SortHeadings(outline), true, true);
         } else {
             LinkHeadings(outline, SortHeadings(outline), true);
         }
@@ -75,7 +75,7 @@ const RuleCase kRuleCases[] = {
      {".M", "..pass", "..char", "...Note", "passwd, pass; charset, char, 9char."},
      {"3:pass>1", "3:pass>1", "3:char>2", "3:char>2", "3:char>2"},
      {"3:pass>1", "3:char>2"},
-     {"3:char>2 cut", "3:char>2 cut", "3:pass>1 cut"}},
+     {"3:pass>1 cut", "3:char>2 cut", "3:char>2 cut"}},
     {"only a letter or digit at the mention's own edge is checked",
      {".M", "..U_CO", "..--all", "...Note", "CPU_COUNT, x--all"},
      {"3:U_CO>1", "3:--all>2"},
@@ -112,7 +112,7 @@ const RuleCase kRuleCases[] = {
      {".R", "..式", "..-l", "..ab", "..abc", "..&&", "...Note", "数式 -l ab abc && a&b"},
      {"6:式>1", "6:-l>2", "6:ab>3", "6:abc>4", "6:&amp;&amp;>5"},
      {"6:abc>4"},
-     {"6:&amp;&amp;>5 short", "6:式>1 short", "6:-l>2 short", "6:ab>3 short"}},
+     {"6:式>1 short", "6:-l>2 short", "6:ab>3 short", "6:&amp;&amp;>5 short"}},
     {"a second root heading, whose ids start again",
      {".A", "..Opt", "x", ".B", "..Note", "See Opt.", "..Opt", "y"},
      {"1:Opt>3"},
@@ -215,6 +215,7 @@ TEST_F(SmartLinksTest, ASecondExportLinksNoHeadingTwiceInABody)
     LoadLines({".R", "..Cat", "..Dog", "Cat, Cat and Cat.", "..Cat food", "Cat food, Cat."});
     SetOptions(0, true, false, true);
     options.links = LinkRule::Smart;
+    options.keepDroppedMentions = true;
     const std::vector<std::string> links = {"2:Cat>1", "4:Cat>1"};
     Export();
     EXPECT_EQ(Links(), links);

@@ -96,12 +96,28 @@ private slots:
         }
     }
 
-    void altSpaceThenAOpensTheAboutBox()
+    void keyboardOpensTheWindowMenuThenAOpensTheAboutBox_data()
     {
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+Space on 終了") << IDCANCEL << int(Qt::Key_Space) << int(Qt::AltModifier);
+        QTest::newRow("Shift+F10 on 終了") << IDCANCEL << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Menu key on a check box") << IDC_NUMBER_ITEMS << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10 in the style sheet box") << IDC_STYLESHEET << int(Qt::Key_F10)
+                                                          << int(Qt::ShiftModifier);
+    }
+
+    void keyboardOpensTheWindowMenuThenAOpensTheAboutBox()
+    {
+        QFETCH(int, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         DialogFixture f;
         QVERIFY(f.IsUp());
         QMenu* menu = f.m_dlg->GetSystemMenu();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
+        f.m_dlg->GetDlgItem(focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(menu->isVisible());
 
         QString caption;

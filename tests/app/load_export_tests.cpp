@@ -4,10 +4,15 @@
 
 #include "app/resource_ids.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QGuiApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,6 +26,19 @@ const QString kTitle = QStringLiteral("load_export_tests");
 const QString kLoaded = QStringLiteral("読み込みました");
 const QString kNotRecognised = QStringLiteral("階層付ファイルとして認識出来ませんでした。");
 const QString kQuestion = QStringLiteral("生成したファイルを開きますか？");
+
+// Drags data onto widget and drops it there; returns whether the widget took the drag.
+bool Drop(QWidget* widget, const QMimeData& data)
+{
+    const QPoint pos(widget->width() / 2, 4);
+    QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(pos), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return drop.isAccepted();
+}
 
 QStringList DirectoryEntries(const QString& dir)
 {
@@ -321,6 +339,131 @@ private slots:
         }
         QVERIFY(f.m_dlg->isVisible());
         QVERIFY(f.Button(IDC_EXPORT)->isEnabled());
+    }
+
+    void droppedFileLoadsAsTheLoadCommandDoes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("outline") << ManualOutline() << kLoaded;
+        QTest::newRow("no outline") << QByteArray("no heading here\n") << kNotRecognised;
+    }
+
+    void droppedFileLoadsAsTheLoadCommandDoes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        const QString path = f.WriteFile("資料/manual.txt", bytes);
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("https://example.org/other.txt")), QUrl::fromLocalFile(path)});
+        QVERIFY(Drop(f.m_dlg.get(), data));
+        QTRY_COMPARE(f.m_services.m_messages.size(), 1u);
+        QCOMPARE(f.m_services.m_messages[0].text, message);
+        QVERIFY(f.m_services.m_filters.isEmpty()); // no file dialog
+        const bool loaded = message == kLoaded;
+        QCOMPARE(f.m_dlg->windowTitle(), loaded ? path : QStringLiteral("階層テキスト→HTML"));
+        QCOMPARE(f.StyleSheetEdit()->text(), loaded ? QStringLiteral("Manual.css") : QString());
+        QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loaded);
+    }
+
+    void dropWithoutALocalFileIsRefused()
+    {
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        QMimeData text;
+        text.setText(QStringLiteral("/tmp/manual.txt"));
+        QMimeData remote;
+        remote.setUrls({QUrl(QStringLiteral("https://example.org/manual.txt"))});
+        QVERIFY(!Drop(f.m_dlg.get(), text));
+        QVERIFY(!Drop(f.m_dlg.get(), remote));
+        QTest::qWait(20);
+        QVERIFY(f.m_services.m_messages.empty());
+    }
+
+    void fileGivenAtStartLoadsOnceTheDialogIsUp_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("outline") << true;
+        QTest::newRow("missing file") << false;
+    }
+
+    void fileGivenAtStartLoadsOnceTheDialogIsUp()
+    {
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("manual.txt");
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ManualOutline());
+        }
+        CFakeServices services;
+        CQuillmereDlg dlg(services);
+        dlg.LoadOnStart(path);
+        QVERIFY(services.m_messages.empty());
+        dlg.show();
+        QTRY_COMPARE(services.m_messages.size(), 1u);
+        QCOMPARE(services.m_messages[0].text, exists ? kLoaded : kNotRecognised);
+        QCOMPARE(services.m_messages[0].ownerCaption, QStringLiteral("階層テキスト→HTML"));
+        QCOMPARE(dlg.windowTitle(), exists ? path : QStringLiteral("階層テキスト→HTML"));
+        QCOMPARE(qobject_cast<QPushButton*>(dlg.GetDlgItem(IDC_EXPORT))->isEnabled(), exists);
+        QTest::qWait(20);
+        QCOMPARE(services.m_messages.size(), 1u); // loaded once
+    }
+
+    void longExportShowsItsProgressInTheDialog_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("past the delay") << 0 << true;
+        QTest::newRow("within the delay") << 60000 << false;
+    }
+
+    void longExportShowsItsProgressInTheDialog()
+    {
+        QFETCH(int, delay);
+        QFETCH(bool, shown);
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        f.Load(f.WriteFile("manual.txt", ManualOutline()));
+        f.m_dlg->m_progressDelay = std::chrono::milliseconds(delay);
+        auto* bar = f.m_dlg->findChild<QProgressBar*>();
+        QVERIFY(bar != nullptr);
+        QVERIFY(!bar->isVisible());
+        struct Seen {
+            int value, maximum;
+            bool visible, busy;
+        };
+        std::vector<Seen> seen;
+        connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            const bool busy = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+            // The close box during the export is refused.
+            if (seen.empty()) QVERIFY(!f.m_dlg->close());
+            seen.push_back({value, bar->maximum(), bar->isVisible(), busy});
+        });
+
+        f.Export(IDNO);
+
+        // Three content pages at split level 1, then the frameset and tree pages.
+        QList<int> values;
+        for (const Seen& s : seen) {
+            values << s.value;
+            QCOMPARE(s.maximum, 5);
+            QVERIFY(s.visible);
+            QVERIFY(s.busy);
+        }
+        const QList<int> expected = shown ? QList<int>{1, 2, 3, 4, 5} : QList<int>();
+        QCOMPARE(values, expected);
+        QVERIFY(!bar->isVisible()); // nothing left on screen
+        QVERIFY(f.m_dlg->isVisible());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(f.m_services.m_messages.back().text, kQuestion);
+        // The bar sits in the free space of the left column, clear of every control.
+        for (const CDialog::CControl& control : f.m_dlg->Controls())
+            QVERIFY(!control.widget->geometry().intersects(bar->geometry()));
     }
 
     void writeErrorShowsTheFailureAndAsksNothing()

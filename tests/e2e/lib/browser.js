@@ -34,3 +34,20 @@ export async function launchBrowser() {
     throw new Error(`chromium at ${executablePath} did not start: ${e.message}`);
   }
 }
+
+// A phone: a 390 px wide touch screen that, like a phone's browser, lays a page out 980 px wide unless the page
+// declares a viewport. A browser of its own, since a persistent context cannot emulate a mobile device.
+export function launchPhone() {
+  return launchWith({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+}
+
+// A browser of its own with one context of the given options, such as script turned off.
+export async function launchWith(contextOptions) {
+  const browser = await chromium.launch({
+    executablePath: findOnPath('chromium'),
+    headless: true,
+    chromiumSandbox: process.getuid?.() !== 0,
+    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update'],
+  });
+  return { browser, context: await browser.newContext(contextOptions) };
+}

@@ -29,7 +29,7 @@ const attribute = (element, name) => element.attrs.find((a) => a.name === name)?
 // A page's text in the code page its head declares, UTF-8 when it declares none.
 function readText(file) {
   const bytes = readFileSync(file);
-  const charset = /<meta http-equiv="Content-Type" content="text\/html; charset=([\w-]+)">/i
+  const charset = /<meta (?:http-equiv="Content-Type" content="text\/html; )?charset="?([\w-]+)"?>/i
     .exec(bytes.subarray(0, 1024).toString('latin1'))?.[1];
   return new TextDecoder(charset ?? 'utf-8').decode(bytes);
 }
@@ -46,6 +46,9 @@ function readPage(file) {
   }
   return { anchors, references };
 }
+
+// The anchors (ids and <a name>s) of a page.
+export const anchorsOf = (file) => readPage(file).anchors;
 
 // Returns how many references were checked and one problem per broken one: { page, reference, problem }.
 export function checkLinks(siteDir) {

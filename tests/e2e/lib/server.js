@@ -4,7 +4,7 @@ import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { resolve, sep } from 'node:path';
 
-const TYPES = { '.html': 'text/html', '.css': 'text/css' };
+const TYPES = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript' };
 
 function typeOf(file) {
   const dot = file.lastIndexOf('.');

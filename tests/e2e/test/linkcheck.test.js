@@ -4,7 +4,9 @@ import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { convert } from '../lib/convert.js';
-import { checkLinks } from '../lib/linkcheck.js';
+import { makeOutline } from '../lib/generated-outline.js';
+import { anchorsOf, checkLinks } from '../lib/linkcheck.js';
+import { loadModernSites, readTree } from '../lib/modern-sites.js';
 import { outDir } from '../lib/paths.js';
 import { loadSites } from '../lib/sites.js';
 
@@ -19,22 +21,6 @@ describe('link check of the example sites', () => {
     });
   }
 });
-
-// An outline of `count` headings: chapters of sections of subsections, and so on down to `depth` dots,
-// `fanout` children each; every body mentions two headings elsewhere in the outline.
-function makeOutline({ title, count, depth, fanout, name }) {
-  const lines = [`.${title}`, `Start at ${name(1)}.`];
-  let made = 1;
-  const visit = (level) => {
-    for (let i = 0; i < fanout && made < count; i++) {
-      const n = made++;
-      lines.push(`${'.'.repeat(level)}${name(n)}`, `See ${name((n * 7919) % count || 1)} and ${name((n * 31) % count || 1)}.`);
-      if (level < depth) visit(level + 1);
-    }
-  };
-  while (made < count) visit(2);
-  return `${lines.join('\n')}\n`;
-}
 
 const LARGE = [
   { title: 'Big', count: 10000, depth: 4, fanout: 12, name: (n) => `Topic ${n}`, args: ['--split-level', '3'] },
@@ -58,6 +44,28 @@ describe('link check of large generated outlines', () => {
       assert.deepEqual(problems.slice(0, 10), [], `${problems.length} broken references, the first ten shown`);
       // The tree page's entries alone are one per heading.
       assert.ok(checked > outline.count, `${checked} references checked`);
+    });
+  }
+});
+
+// The modern layout's pages link by id; its tree script names a page, an id and a numeric anchor per heading.
+describe('link check of the modern sites', () => {
+  for (const site of loadModernSites()) {
+    test(site.name, () => {
+      const { checked, problems } = checkLinks(site.dir);
+      assert.deepEqual(problems.slice(0, 10), [], `${problems.length} broken references, the first ten shown`);
+      const tree = readTree(site);
+      assert.ok(checked > tree.nodes.length, `${checked} references checked`);
+      const missing = [];
+      const anchors = new Map();
+      for (const node of tree.nodes) {
+        const file = join(site.dir, decodeURIComponent(tree.pages[node.page]));
+        if (!anchors.has(file)) anchors.set(file, anchorsOf(file));
+        for (const name of [node.id, String(node.anchor).padStart(6, '0')]) {
+          if (!anchors.get(file).has(name)) missing.push(`${tree.pages[node.page]}#${name}`);
+        }
+      }
+      assert.deepEqual(missing.slice(0, 10), [], `${missing.length} tree entries lead nowhere, the first ten shown`);
     });
   }
 });

@@ -1,0 +1,40 @@
+#include "app/export_progress.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+
+#include <limits>
+
+namespace {
+
+// Repaints are let through at most this often: a page can take far less time than a repaint.
+constexpr qint64 kRepaintInterval = 50;
+
+int Clamped(std::size_t value)
+{
+    return static_cast<int>(std::min<std::size_t>(value, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+CExportProgress::CExportProgress(QProgressBar& bar, std::chrono::milliseconds delay) : m_bar(bar), m_delay(delay)
+{
+    m_elapsed.start();
+}
+
+CExportProgress::~CExportProgress()
+{
+    m_bar.hide();
+}
+
+void CExportProgress::Update(std::size_t written, std::size_t total)
+{
+    const qint64 now = m_elapsed.elapsed();
+    if (now < m_delay.count()) return;
+    m_bar.setRange(0, Clamped(total));
+    if (!m_bar.isVisible()) m_bar.show();
+    m_bar.setValue(Clamped(std::min(written, total)));
+    if (m_lastRepaint >= 0 && now - m_lastRepaint < kRepaintInterval && written < total) return;
+    m_lastRepaint = now;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

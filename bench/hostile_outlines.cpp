@@ -1,0 +1,143 @@
+#include "bench/hostile_outlines.h"
+
+#include "bench/random.h"
+#include "bench/vocabulary.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr std::array<HostileShapeName, 5> kNames{{
+    {HostileShape::UpperCaseClosingTags, "upper-case-tags"},
+    {HostileShape::SharedPrefixes, "shared-prefixes"},
+    {HostileShape::WeekdayJournal, "weekday-journal"},
+    {HostileShape::NestedRuns, "nested-runs"},
+    {HostileShape::DenseJapanese, "dense-japanese"},
+}};
+
+// Repeats unit on lines of perLine units until out reaches bytes.
+void FillLines(std::string& out, std::string_view unit, std::size_t perLine, std::size_t bytes)
+{
+    std::size_t onLine = 0;
+    while (out.size() < bytes) {
+        out += unit;
+        if (++onLine == perLine) {
+            out += '\n';
+            onLine = 0;
+        }
+    }
+    if (onLine != 0) out += '\n';
+}
+
+std::string UpperCaseClosingTags(std::size_t bytes)
+{
+    std::string out = ".Tags\n";
+    FillLines(out, "<b>bold</B> ", 20, bytes);
+    return out;
+}
+
+std::string SharedPrefixes(std::size_t bytes)
+{
+    const std::string prefix = "The shared beginning of every heading in this outline, 64 bytes ";
+    std::string out = ".Prefixes\n";
+    for (std::size_t n = 0; out.size() < bytes; ++n) {
+        out += ".." + prefix + std::to_string(n) + "\n";
+        out += prefix + "and " + prefix + "again.\n";
+    }
+    return out;
+}
+
+std::string WeekdayJournal(std::size_t bytes)
+{
+    constexpr std::array<std::string_view, 7> kDays{"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                    "Friday", "Saturday", "Sunday"};
+    Random random(7);
+    std::string out;
+    for (std::size_t n = 0; out.size() < bytes; ++n) {
+        out += ".";
+        out += kDays[n % kDays.size()];
+        out += "\nA quiet day. Planned the next steps for ";
+        out += random.Pick(std::span<const std::string_view>(kDays));
+        out += " and wrote them down.\n";
+    }
+    return out;
+}
+
+std::string NestedRuns(std::size_t bytes)
+{
+    std::string out = ".Runs\n";
+    for (std::size_t n = 1; n <= 64; ++n) out += ".." + std::string(n, 'a') + "\n";
+    out += "..Body\n";
+    out += std::string(bytes > out.size() ? bytes - out.size() : 1, 'a');
+    out += '\n';
+    return out;
+}
+
+// The UTF-8 characters of at least two bytes in text, most frequent first (ties in byte order).
+std::vector<std::string> MostFrequentCharacters(std::string_view text, std::size_t count)
+{
+    std::map<std::string, std::size_t> seen;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (length > 1) ++seen[std::string(text.substr(i, length))];
+        i += length;
+    }
+    std::vector<std::pair<std::string, std::size_t>> byCount(seen.begin(), seen.end());
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < byCount.size() && i < count; ++i) out.push_back(byCount[i].first);
+    return out;
+}
+
+std::string DenseJapanese(std::size_t bytes)
+{
+    Random random(11);
+    const auto nouns = vocabulary::JapaneseNouns();
+    std::string out = ".日本語の文書\n";
+    while (out.size() < bytes) {
+        out += std::string(2 + random.Below(2), '.') + std::string(random.Pick(nouns)) + "\n";
+        for (int sentences = 0; sentences < 6; ++sentences) {
+            if (random.Percent(30)) {
+                std::string sentence(random.Pick(vocabulary::JapaneseMentionSentences()));
+                sentence.replace(sentence.find("{}"), 2, random.Pick(nouns));
+                out += sentence;
+            } else {
+                out += random.Pick(vocabulary::JapaneseSentences());
+            }
+        }
+        out += "\n";
+    }
+    std::string headings;
+    for (const std::string& character : MostFrequentCharacters(out, 300)) headings += ".." + character + "\n";
+    return out + headings;
+}
+
+} // namespace
+
+std::span<const HostileShapeName> HostileShapeNames()
+{
+    return kNames;
+}
+
+std::optional<HostileShape> HostileShapeNamed(std::string_view name)
+{
+    for (const HostileShapeName& n : kNames)
+        if (n.name == name) return n.shape;
+    return std::nullopt;
+}
+
+std::string HostileOutline(HostileShape shape, std::size_t bytes)
+{
+    switch (shape) {
+    case HostileShape::UpperCaseClosingTags: return UpperCaseClosingTags(bytes);
+    case HostileShape::SharedPrefixes: return SharedPrefixes(bytes);
+    case HostileShape::WeekdayJournal: return WeekdayJournal(bytes);
+    case HostileShape::NestedRuns: return NestedRuns(bytes);
+    case HostileShape::DenseJapanese: return DenseJapanese(bytes);
+    }
+    return {};
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Converts the hostile outlines (quillmere_gen --hostile) at four doubling sizes each with quillmere-convert and
+# prints, per size, the best wall time of three conversions and the highest peak resident memory among them, then
+# per shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling, and a peak of at most
+# 4 x the input + 30 MB. Called by run.sh; needs a Release build with -DQUILLMERE_BUILD_BENCH=ON.
+#
+#   bench/stress.sh BUILD_DIR
+#
+# QUILLMERE_BENCH_TIMEOUT  seconds one conversion may take (default 300); a slower one is reported as unfinished
+#                          and the larger sizes of that shape are skipped
+# QUILLMERE_CONVERT        the quillmere-convert to measure (default: BUILD_DIR/quillmere-convert), to measure
+#                          another build on the same outlines
+# QUILLMERE_STRESS_FILTER  regular expression of the shapes to run (default: all)
+set -euo pipefail
+
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+BUILD=$(cd "$1" && pwd)
+GEN=$BUILD/bench/quillmere_gen
+CONVERT=${QUILLMERE_CONVERT:-$BUILD/quillmere-convert}
+TIMEOUT=${QUILLMERE_BENCH_TIMEOUT:-300}
+FILTER=${QUILLMERE_STRESS_FILTER:-.}
+[ -x /usr/bin/time ] || { echo "stress.sh: /usr/bin/time is missing (Debian package 'time')" >&2; exit 1; }
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-stress.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+
+# Shape and its four sizes in MB.
+SHAPES=(
+  "upper-case-tags 0.3 0.6 1.2 2.4"
+  "shared-prefixes 1.5 3 6 12"
+  "weekday-journal 1 2 4 8"
+  "nested-runs 0.2 0.4 0.8 1.6"
+  "dense-japanese 1 2 4 8"
+)
+
+echo "Hostile outlines, converted by $CONVERT (time limit ${TIMEOUT} s)"
+printf '  %-16s %8s %9s %10s %8s  %s\n' shape "input MB" "best s" "peak MB" "target" "within"
+for entry in "${SHAPES[@]}"; do
+  read -r shape sizes <<<"$entry"
+  [[ $shape =~ $FILTER ]] || continue
+  times=()
+  for mb in $sizes; do
+    dir=$WORK/$shape-$mb
+    mkdir "$dir"
+    "$GEN" "$mb" 0 "$dir/outline.txt" --hostile "$shape"
+    status=0
+    for run in 1 2 3; do
+      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" "$dir/outline.txt" >/dev/null \
+        2>"$dir/err.txt" || status=$?
+      find "$dir" -name '*.html' -delete
+      [ $status -eq 0 ] || break
+    done
+    input=$(stat -c %s "$dir/outline.txt")
+    if [ $status -ne 0 ]; then
+      reason="failed (exit $status)"
+      grep -q "status 124" "$dir/time-$run.txt" && reason="did not finish within $TIMEOUT s"
+      printf '  %-16s %8.1f  %s\n' "$shape" "$(awk -v b="$input" 'BEGIN { print b / 1048576 }')" "$reason"
+      rm -rf "$dir"
+      break
+    fi
+    awk -F': ' -v shape="$shape" -v input="$input" '
+      /Maximum resident set size/ { if ($2 * 1024 > peak) peak = $2 * 1024 }
+      /Elapsed \(wall clock\)/ {
+        n = split($2, p, ":"); t = 0; for (i = 1; i <= n; i++) t = t * 60 + p[i]
+        if (best == "" || t < best) best = t
+      }
+      END {
+        mb = 1048576; limit = 4 * input + 30 * mb
+        printf "  %-16s %8.1f %9.2f %10.1f %8.0f  %s\n", shape, input / mb, best, peak / mb, limit / mb,
+          peak <= limit ? "yes" : "NO"
+        print best > "/dev/stderr"
+      }' "$dir"/time-*.txt 2>"$dir/seconds"
+    times+=("$(cat "$dir/seconds")")
+    rm -rf "$dir"
+  done
+  if [ ${#times[@]} -lt 4 ]; then
+    printf '  %-16s time ratio largest / second largest: n/a (not all sizes finished)\n' "$shape"
+  else
+    awk -v shape="$shape" -v big="${times[-1]}" -v small="${times[-2]}" 'BEGIN {
+      if (small > 0) printf "  %-16s time ratio largest / second largest: %.2f (target at most 2.3)\n", shape, big / small
+      else printf "  %-16s time ratio: too fast to measure\n", shape
+    }'
+  fi
+done

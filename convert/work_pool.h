@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// How many threads the engine's parallel steps use: the machine's cores, at most four (a small pool: the steps
+// that use it are short and share the memory bus).
+std::size_t PoolThreads();
+
+// Runs task(i) once for every i in [0, count), on up to threads threads, the calling one among them, and returns
+// when every task has run. Tasks are handed out in index order. When tasks throw, the exception of the lowest
+// index is rethrown once all have run.
+void RunTasks(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& task);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "html/modern_site.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The pieces of the pages of the modern layout. Every piece is in the outline's code page.
+
+// From "<!DOCTYPE html>" to the last line inside <head>: language, code page, viewport, title, the default style
+// sheet and the user's after it, and the tree script when withScript is set. The caller closes the head.
+std::string ModernHead(const CModernSite& site, std::string_view title, bool withScript);
+
+// The opening of content page `page`: the head with the title "section — title", the sidebar (a link to the plain
+// tree page, which the script replaces with the tree) and the opening of the text column.
+std::string ContentPageOpening(const CModernSite& site, std::size_t page);
+inline constexpr std::string_view kModernFoot = "</main>\n</body>\n</html>\n";
+
+// A link to heading i of the site, from any page.
+void AppendHeadingHref(std::string& out, const CModernSite& site, std::size_t i);
+
+// A heading: its element follows its depth in the tree, its id is its text's and the numeric anchor that the frameset
+// layout gives it stays inside it (unless an earlier heading of the page has it), so that old links land on it too.
+void AppendModernHeading(std::string& out, const CModernHeading& heading);
+
+// A link item, to its target's id: on the same page as "#id", on another as "page#id".
+void AppendModernLink(std::string& out, const CModernSite& site, const COutlineItem& link);

@@ -1,0 +1,15 @@
+#include "html/modern_page_parts.h"
+#include "html/modern_writers.h"
+
+void WriteModernStart(const CModernSite& site, CPageSink& sink)
+{
+    if (site.pages.empty()) return;
+    std::optional<CTextFileWriter> page = sink.Open(site.startPageName);
+    if (!page) return;
+    const std::string& first = site.pageHrefs.front();
+    page->WriteString(ModernHead(site, site.title, true) + "<meta http-equiv=\"refresh\" content=\"0; url=" + first +
+                      "\">\n</head>\n<body data-qm-start>\n<main class=\"qm-main\" id=\"" + kMainId +
+                      "\">\n<p><a href=\"" + first + "\">" + site.title + "</a></p>\n");
+    page->WriteString(kModernFoot);
+    sink.Close(*page);
+}
