@@ -51,18 +51,20 @@ std::size_t HeadingCount(std::string_view outline)
 
 // The command-line converter's defaults, which are those of ExportOptions: one page per level-2 heading, tags
 // allowed, no self links, a style sheet named after the root heading; in the given layout and at the given split
-// level.
-ExportOptions CommandExportOptions(const COutline& outline, Layout layout, int splitLevel)
+// level, by the given link rule.
+ExportOptions CommandExportOptions(const COutline& outline, Layout layout, int splitLevel, LinkRule links)
 {
     ExportOptions options;
     options.styleSheet = outline.m_strBaseName + ".css";
     options.layout = layout;
     options.splitLevel = splitLevel;
+    options.links = links;
     return options;
 }
 
 void RunConversion(benchmark::State& state, const std::string& outline, bool exportPages,
-                   Layout layout = Layout::Frameset, int splitLevel = ExportOptions().splitLevel)
+                   Layout layout = Layout::Frameset, int splitLevel = ExportOptions().splitLevel,
+                   LinkRule links = LinkRule::All)
 {
     DiscardingFileSystem fileSystem;
     fileSystem.AddInput(kPath, outline);
@@ -72,7 +74,7 @@ void RunConversion(benchmark::State& state, const std::string& outline, bool exp
         bool failed = !converter->Load(kPath).Loaded();
         if (exportPages && !failed) {
             const ExportResult result =
-                converter->Export(CommandExportOptions(converter->Outline(), layout, splitLevel));
+                converter->Export(CommandExportOptions(converter->Outline(), layout, splitLevel, links));
             failed = !result.completed || !result.failures.empty();
         }
         items = converter->Outline().m_items.size();
@@ -116,6 +118,20 @@ void BM_ManyTags(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_SmartLoadExport(benchmark::State& state)
+{
+    RunConversion(state, GeneratedOutline(state.range(0)), true, Layout::Frameset, ExportOptions().splitLevel,
+                  LinkRule::Smart);
+}
+
+void BM_SameTextHeadings(benchmark::State& state)
+{
+    static std::map<std::int64_t, std::string> outlines;
+    RunConversion(state, Cached(outlines, state.range(0), SameTextHeadingsOutline), true, Layout::Frameset,
+                  ExportOptions().splitLevel, LinkRule::Smart);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_LoadExportModern(benchmark::State& state)
 {
     RunConversion(state, GeneratedOutline(state.range(0)), true, Layout::Modern);
@@ -152,6 +168,12 @@ BENCHMARK(BM_ManyMentions)->ArgName("count")->Arg(25000)->Arg(100000)
     ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds)
     ->Repetitions(kRepetitions);
 BENCHMARK(BM_ManyTags)->ArgName("count")->Arg(25000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_SmartLoadExport)->ArgName("MB")->Arg(16)->Arg(64)
+    ->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_SameTextHeadings)->ArgName("count")->Arg(25000)->Arg(100000)
     ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds)
     ->Repetitions(kRepetitions);
 BENCHMARK(BM_LoadExportModern)->ArgName("MB")->Arg(1)->Arg(4)->Arg(16)->Arg(64)

@@ -94,6 +94,9 @@ ratio "Load+Export 64 MB / 16 MB" BM_LoadExport/MB:64 BM_LoadExport/MB:16 "targe
 ratio "Load 64 MB / 16 MB" BM_Load/MB:64 BM_Load/MB:16 "4 is linear"
 ratio "100,000 / 25,000 mentions" BM_ManyMentions/count:100000 BM_ManyMentions/count:25000 "4 is linear, 16 quadratic"
 ratio "100,000 / 25,000 tags" BM_ManyTags/count:100000 BM_ManyTags/count:25000 "4 is linear, 16 quadratic"
+ratio "Smart Load+Export 64 MB / 16 MB" BM_SmartLoadExport/MB:64 BM_SmartLoadExport/MB:16 "4 is linear"
+ratio "100,000 / 25,000 same-text chapters" BM_SameTextHeadings/count:100000 BM_SameTextHeadings/count:25000 \
+  "4 is linear, 16 quadratic"
 ratio "Modern 64 MB / 16 MB" BM_LoadExportModern/MB:64 BM_LoadExportModern/MB:16 "4 is linear"
 ratio "100,000 / 25,000 equal headings" BM_ManyEqualHeadings/count:100000 BM_ManyEqualHeadings/count:25000 \
   "frameset, 4 is linear, 16 quadratic"

@@ -33,6 +33,17 @@ std::string ManyTagsOutline(std::size_t count)
     return RepeatedBodyOutline("<b>x</b>", (count + 1) / 2);
 }
 
+std::string SameTextHeadingsOutline(std::size_t count)
+{
+    std::string out = ".Manual\nEvery command has its Options and its Files.\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string command = "command" + std::to_string(i);
+        out += ".." + command + "\nSee Options and Files; the Options come first.\n...Options\nThe Options of " +
+               command + ", read from its Files.\n...Files\nNone.\n";
+    }
+    return out;
+}
+
 std::string ManyEqualHeadingsOutline(std::size_t count)
 {
     std::string out = ".Stress\n";

@@ -1,34 +1,25 @@
-// quillmere-convert: loads one outline file and exports it into the file's directory, as the dialog's Load and
-// Export do, with the dialog's options and defaults.
+// quillmere-convert: loads outline files and exports each into its own directory, as the dialog's Load and Export
+// do, with the dialog's options and defaults; or watches one outline and exports it again whenever it is saved.
 
-#include "convert/outline_converter.h"
-#include "outline/encoding.h"
+#include "cli/batch.h"
+#include "cli/convert_one.h"
+#include "cli/exit_status.h"
+#include "cli/watch.h"
+#include "outline/file_failure.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <new>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
-
-constexpr const char* kNotRecognised = "階層付ファイルとして認識出来ませんでした。";
-
-enum ExitCode { kOk = 0, kNotAnOutline = 1, kUsage = 2, kFileError = 3 };
-
-void PrintFailures(const std::vector<CFileFailure>& failures)
-{
-    for (const CFileFailure& f : failures) std::cerr << f.path << ": " << f.reason << "\n";
-}
 
 // A language tag as <html lang> takes it: letters, then any number of "-" and letters or digits, 1 to 8 each.
 bool IsLanguageTag(std::string_view tag)
@@ -62,17 +53,21 @@ std::string CheckSplitLevel(const std::string& text)
 
 int Run(int argc, char** argv)
 {
-    CLI::App app{"Converts a hierarchical text outline into linked HTML pages (frameset, tree and content pages) "
-                 "written beside it.",
+    CLI::App app{"Converts hierarchical text outlines into linked HTML pages (frameset, tree and content pages) "
+                 "written beside each.",
                  "quillmere-convert"};
-    ExportOptions options;
+    CConvertSettings settings;
+    ExportOptions& options = settings.options;
     bool noTags = false;
     bool allowSelfLinks = false;
     std::string styleSheet;
     bool noStyleSheet = false;
     std::string encoding = "auto";
     std::string layout = "frameset";
-    std::string file;
+    std::string links = "all";
+    bool watch = false;
+    unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::string> files;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
         ->check(CLI::Validator(CheckSplitLevel, "0 to 3"));
@@ -98,60 +93,44 @@ int Run(int argc, char** argv)
         });
     app.add_flag("--write-stylesheet", options.writeStyleSheet,
                  "Write the linked style sheet from the default style when no file of that name exists yet");
-    app.add_option("FILE", file, "The outline text file")->required();
+    const std::map<std::string, LinkRule> rules{
+        {"all", LinkRule::All}, {"smart", LinkRule::Smart}, {"none", LinkRule::None}};
+    app.add_option("--links", links,
+                   "Which mentions of headings become links: all (every one), smart (the ones a reader can trust) "
+                   "or none")
+        ->check(CLI::IsMember({"all", "smart", "none"}));
+    app.add_option("--link-report", settings.linkReport,
+                   "Write every link, and every mention the smart rule dropped, to this tab-separated file");
+    app.add_flag("--watch", watch, "Export FILE, then again each time it is saved, until Ctrl+C");
+    app.add_option("-j,--jobs", jobs, "Outlines converted at the same time (default: the number of cores)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("FILE", files, "The outline text files")->required();
     app.set_version_flag("--version", std::string("quillmere-convert ") + QUILLMERE_VERSION);
 
     try {
         app.parse(argc, argv);
+        if (watch && files.size() != 1) throw CLI::ValidationError("--watch takes exactly one FILE");
+        if (!settings.linkReport.empty() && files.size() != 1)
+            throw CLI::ValidationError("--link-report takes exactly one FILE");
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
-    } catch (const CLI::ParseError& e) {
+    } catch (const CLI::Error& e) {
         std::cerr << "quillmere-convert: " << e.what() << "\n";
         return kUsage;
     }
 
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
-    const std::string path = ec ? file : absolute.string();
-
-    COutlineConverter converter;
-    const LoadResult loaded = converter.Load(CString(path), encodings.at(encoding));
-    if (loaded.status == LoadResult::Status::ReadError) {
-        PrintFailures({*loaded.failure});
-        return kFileError;
-    }
-    if (!loaded.Loaded()) {
-        // A file that could not be opened is not recognised either; the system says why.
-        std::cerr << file << ": " << kNotRecognised;
-        if (loaded.failure) std::cerr << "(" << loaded.failure->reason << ")";
-        std::cerr << "\n";
-        return kNotAnOutline;
-    }
-
-    const COutline& outline = converter.Outline();
     options.layout = layout == "modern" ? Layout::Modern : Layout::Frameset;
     options.allowTags = !noTags;
     options.noSelfLinks = !allowSelfLinks;
     options.useStyleSheet = !noStyleSheet;
-    options.styleSheet = styleOption->count() > 0 ? CString(Utf8ToCodePage(outline.m_codePage, styleSheet))
-                                                  : outline.m_strBaseName + ".css";
-    const ExportResult result = converter.Export(options);
-
-    int exitCode = kOk;
-    if (result.indexWritten) {
-        std::cout << result.indexPath << "\n";
-        if (std::fflush(stdout) != 0 || !std::cout) {
-            std::cerr << "quillmere-convert: standard output: " << std::strerror(errno) << "\n";
-            exitCode = kFileError;
-        }
-    }
-    if (!result.failures.empty()) {
-        PrintFailures(result.failures);
-        exitCode = kFileError;
-    }
-    return exitCode;
+    options.links = rules.at(links);
+    if (styleOption->count() > 0) settings.styleSheet = styleSheet;
+    settings.encoding = encodings.at(encoding);
+    const auto convert = [&settings](const std::string& file) { return ConvertOutline(file, settings); };
+    if (watch) return RunWatch(files.front(), convert, std::cout, std::cerr);
+    return RunBatch(files, jobs, convert, std::cout, std::cerr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "convert/escape.h"
 #include "convert/numbering.h"
 #include "convert/page_assignment.h"
+#include "convert/smart_links.h"
 #include "convert/tags.h"
 #include "html/modern_writers.h"
 #include "html/page_sink.h"
@@ -13,8 +14,10 @@
 
 namespace {
 
-// Names the pages after the root and runs the passes; returns how many content pages there are.
-std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep linkStep)
+// Names the pages after the root and runs the passes; returns how many content pages there are. dropped receives
+// the mentions the smart link rule left unlinked.
+std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep linkStep,
+                    std::vector<CDroppedMention>& dropped)
 {
     outline.m_strBaseName = outline.m_items.front()->m_strText;
     const CString prefix = outline.FilePrefix();
@@ -27,7 +30,9 @@ std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep li
     MarkParagraphs(outline);
     // From here on the texts are escaped; a later export must not escape them again, even if a write fails.
     outline.m_bEscaped = true;
-    linkStep(outline, SortHeadings(outline), options.noSelfLinks);
+    if (options.links == LinkRule::All) linkStep(outline, SortHeadings(outline), options.noSelfLinks);
+    if (options.links == LinkRule::Smart)
+        dropped = LinkSmart(outline, SortHeadings(outline), options.noSelfLinks, options.keepDroppedMentions);
     if (options.numberItems) NumberHeadings(outline);
     return AssignPages(outline, options.splitLevel);
 }
@@ -40,8 +45,9 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
     if (outline.m_items.empty()) return {};
 
     std::size_t contentPages = 0;
+    std::vector<CDroppedMention> dropped;
     try {
-        contentPages = Convert(outline, options, linkStep);
+        contentPages = Convert(outline, options, linkStep, dropped);
     } catch (const std::bad_alloc&) {
         // A pass that ran out of memory leaves the items part rewritten, so the outline is dropped and no later
         // export writes them; dropping it gives back the memory that the report needs.
@@ -60,6 +66,7 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
     CPageSink sink(fileSystem, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
                    options.progress);
     ExportResult result;
+    result.droppedMentions = std::move(dropped);
     try {
         result.indexPath = outline.PagePath(outline.m_strIndexFile);
         // Both layouts write the page under the frameset page's name first.

@@ -8,6 +8,7 @@
 
 // Runs the passes over the loaded outline in their fixed order and writes its pages through fileSystem into the
 // outline's directory. The escaping passes and numbering take effect once per load; every other step runs again at
-// each export with the options given. linkStep is the cross-link pass (tests compare another against it).
+// each export with the options given. linkStep is the cross-link pass of the link rule All (tests compare another
+// against it).
 ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const ExportOptions& options,
                            LinkStep linkStep = LinkHeadings);

@@ -8,6 +8,7 @@ FuzzOptions FuzzOptions::FromByte(std::uint8_t b)
     o.splitLevel = (b >> 2) & 0x03;
     o.useStyleSheet = (b & 0x10) != 0;
     o.noSelfLinks = (b & 0x20) != 0;
+    o.links = (b >> 6) == 3 ? LinkRule::Smart : LinkRule::All;
     return o;
 }
 
@@ -19,6 +20,7 @@ ExportOptions FuzzOptions::ForExport(const COutline& outline) const
     options.numberItems = numberItems;
     options.noSelfLinks = noSelfLinks;
     options.useStyleSheet = useStyleSheet;
+    options.links = links;
     options.styleSheet = outline.m_strBaseName + ".css";
     return options;
 }

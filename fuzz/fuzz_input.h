@@ -9,13 +9,15 @@
 #include <string_view>
 
 // The export options a fuzz input chooses with one byte: bit 0 tags, bit 1 numbering, bits 2-3 the split level,
-// bit 4 the style sheet link, bit 5 no self-links. Bits 6-7 of the first option byte choose the encoding mode.
+// bit 4 the style sheet link, bit 5 no self-links, bits 6-7 both set the smart link rule. Bits 6-7 of the first
+// option byte also choose the encoding mode (both set: auto).
 struct FuzzOptions {
     bool allowTags = false;
     bool numberItems = false;
     int splitLevel = 0;
     bool useStyleSheet = false;
     bool noSelfLinks = false;
+    LinkRule links = LinkRule::All;
 
     static FuzzOptions FromByte(std::uint8_t b);
     // The options the way the Export command sets them; the style sheet is named after the outline's root heading.

@@ -19,8 +19,8 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 option_prefixes() {
   case $1 in
     load) echo '' ;;
-    export | modern) printf '%s\n' '\x00' '\x15' '\x2e' '\x8b' ;;
-    reexport) printf '%s\n' '\x00\x0f' '\x2e\x11' '\x4b\x20' ;;
+    export | modern) printf '%s\n' '\x00' '\x15' '\x2e' '\x8b' '\xeb' ;;
+    reexport) printf '%s\n' '\x00\x0f' '\x2e\x11' '\x4b\x20' '\xc3\xe0' ;;
   esac
 }
 

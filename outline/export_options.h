@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outline/cstring.h"
+#include "outline/link_rule.h"
 
 #include <cstddef>
 #include <functional>
@@ -20,6 +21,10 @@ struct ExportOptions {
     bool numberItems = false;
     // Leave a heading's mentions in its own body unlinked.
     bool noSelfLinks = true;
+    // Which mentions of headings become cross-links.
+    LinkRule links = LinkRule::All;
+    // The link rule Smart: keep the mentions it leaves unlinked in ExportResult::droppedMentions (for a report).
+    bool keepDroppedMentions = false;
     // Link the style sheet from the tree and content pages.
     bool useStyleSheet = true;
     // The style sheet's name as written into the pages, in the outline's code page; the caller chooses it.

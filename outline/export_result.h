@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outline/dropped_mention.h"
 #include "outline/file_failure.h"
 
 #include <optional>
@@ -31,4 +32,6 @@ struct ExportResult {
     bool indexWritten = false;
     // False when a write error ended the export before its last page.
     bool completed = false;
+    // The link rule Smart with keepDroppedMentions: the mentions it left unlinked, in the order of their bodies.
+    std::vector<CDroppedMention> droppedMentions;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -284,9 +285,12 @@ TEST_F(CliTest, UsageErrors)
         {"--split-level 5 a.txt", "--split-level: 5 is not a split level from 0 to 3"},
         {"--split-level two a.txt", "--split-level: two is not a number"},
         {"--split-level 1.5 a.txt", "--split-level: 1.5 is not a number"},
-        {"a.txt b.txt", ""},
         {"", ""},
         {"--encoding latin1 a.txt", ""},
+        {"--watch a.txt b.txt", "--watch takes exactly one FILE"},
+        {"--link-report r.tsv a.txt b.txt", "--link-report takes exactly one FILE"},
+        {"--links some a.txt", ""},
+        {"-j 0 a.txt", ""},
         {"--layout grid a.txt", ""},
         {"--lang ja_JP a.txt", "--lang: not a language tag such as ja or en-GB: ja_JP"},
         {"--lang '' a.txt", ""},
@@ -301,6 +305,116 @@ TEST_F(CliTest, UsageErrors)
         }
     }
     EXPECT_FALSE(fsys::exists(dir / "Aindex.html"));
+    EXPECT_FALSE(fsys::exists(dir / "r.tsv"));
+}
+
+TEST_F(CliTest, ManyOutlinesPrintInArgumentOrderAndExitWithTheWorstStatus)
+{
+    Write("a.txt", ".A\nalpha\n");
+    Write("c.txt", ".C\ngamma\n");
+    fsys::create_directory(dir / "folder.txt");
+    const std::string notAnOutline = ": 階層付ファイルとして認識出来ませんでした。(No such file or directory)\n";
+    struct Case {
+        std::string args;
+        std::string out;
+        std::string err;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"-j 3 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
+        {"-j 1 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
+        {"missing.txt folder.txt c.txt", "Cindex.html",
+         "missing.txt" + notAnOutline + (dir / "folder.txt").string() + ": not a regular file\n", 3},
+    };
+    for (const Case& c : cases) {
+        fsys::remove(dir / "Aindex.html");
+        fsys::remove(dir / "Cindex.html");
+        const Result r = Run(c.args);
+        std::string out;
+        for (std::size_t from = 0; from < c.out.size();) {
+            const std::size_t space = std::min(c.out.find(' ', from), c.out.size());
+            out += (dir / c.out.substr(from, space - from)).string() + "\n";
+            from = space + 1;
+        }
+        EXPECT_EQ(r.out, out) << c.args;
+        EXPECT_EQ(r.err, c.err) << c.args;
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
+        EXPECT_NE(Read(dir / "Ccontent1.html").find("gamma"), std::string::npos) << c.args;
+    }
+}
+
+TEST_F(CliTest, LinkRules)
+{
+    Write("m.txt", ".Man\nSee the Options of passwd.\n..pass\n..Options\nUse pass and -l.\n...-l\nLock.\n");
+    struct Case {
+        std::string args;
+        std::vector<std::string> links; // in Mancontent.html, each with the three bytes after it
+    };
+    const std::vector<std::string> all = {">Options</a> of", ">pass</a>wd.", ">pass</a> an", ">-l</a>.<b"};
+    const Case cases[] = {
+        {"", all},
+        {"--links all", all},
+        {"--links smart", {">Options</a> of", ">pass</a> an"}},
+        {"--links none", {}},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.args + " --split-level 0 m.txt");
+        ASSERT_EQ(r.exitCode, 0) << c.args << ": " << r.err;
+        const std::string page = Read(dir / "Mancontent.html");
+        std::vector<std::string> links;
+        for (std::size_t p = page.find("<a href"); p != std::string::npos; p = page.find("<a href", p + 1)) {
+            const std::size_t text = page.find('>', p);
+            links.push_back(page.substr(text, page.find("</a>", text) + 7 - text));
+        }
+        EXPECT_EQ(links, c.links) << c.args;
+    }
+}
+
+TEST_F(CliTest, LinkReportFile)
+{
+    Write("m.txt", ".Man\nSee passwd and pass.\n..pass\n");
+    Result r = Run("--links smart --link-report r.tsv --split-level 0 m.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Read(dir / "r.tsv"), "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n"
+                                   "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\t\n"
+                                   "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\tcut word\n");
+    fsys::create_directory(dir / "report");
+    r = Run("--link-report report m.txt");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, "report: Is a directory\n");
+    EXPECT_EQ(r.out, (dir / "Manindex.html").string() + "\n") << "the pages are written all the same";
+}
+
+TEST_F(CliTest, CompletionsOfferEveryOption)
+{
+    const Result help = Run("--help");
+    const std::string bash = Read(fsys::path(QUILLMERE_COMPLETIONS) / "quillmere-convert.bash");
+    const std::string zsh = Read(fsys::path(QUILLMERE_COMPLETIONS) / "_quillmere-convert");
+    std::set<std::string> options;
+    for (std::size_t p = help.out.find("--"); p != std::string::npos; p = help.out.find("--", p + 2))
+        options.insert(help.out.substr(p, help.out.find_first_of(" ,=\n", p) - p));
+    EXPECT_TRUE(options.contains("--links") && options.contains("--jobs")) << help.out;
+    for (const std::string& option : options) {
+        EXPECT_NE(bash.find(option), std::string::npos) << option;
+        EXPECT_NE(zsh.find(option), std::string::npos) << option;
+    }
+    // bash itself completes an option and the values of --links.
+    const std::string complete = "bash -c 'source \"" QUILLMERE_COMPLETIONS "/quillmere-convert.bash\"; "
+                                 "COMP_WORDS=(quillmere-convert --li); COMP_CWORD=1; _quillmere_convert; "
+                                 "echo ${COMPREPLY[*]}; COMP_WORDS=(quillmere-convert --links s); COMP_CWORD=2; "
+                                 "_quillmere_convert; echo ${COMPREPLY[*]}'";
+    Result r = Run("--version >/dev/null; " + complete);
+    EXPECT_EQ(r.out, "--links --link-report\nsmart\n") << r.err;
+    // So does zsh, typed into as a user types.
+    const std::pair<std::string, std::string> zshCases[] = {
+        {"quillmere-convert --li", "--links        -- which mentions of headings become links"},
+        {"quillmere-convert --links ", "smart  -- the mentions a reader can trust"},
+    };
+    for (const auto& [typed, shown] : zshCases) {
+        r = Run("--version >/dev/null; zsh -f '" QUILLMERE_SOURCE "/tests/zsh_complete.zsh' '" QUILLMERE_COMPLETIONS
+                "' '" + typed + "' '" + shown + "'");
+        EXPECT_NE(r.out.find(shown), std::string::npos) << typed << ": " << r.out << r.err;
+    }
 }
 
 TEST_F(CliTest, HelpAndVersion)

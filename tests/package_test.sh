@@ -24,7 +24,8 @@ done
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 for file in usr/bin/quillmere usr/bin/quillmere-convert usr/share/applications/quillmere.desktop \
-  usr/share/icons/hicolor/scalable/apps/quillmere.svg usr/share/man/man1/quillmere-convert.1; do
+  usr/share/icons/hicolor/scalable/apps/quillmere.svg usr/share/man/man1/quillmere-convert.1 \
+  usr/share/bash-completion/completions/quillmere-convert usr/share/zsh/vendor-completions/_quillmere-convert; do
   [ -f "$root/$file" ] || fail "$file is not in the package"
 done
 grep -qx 'Exec=quillmere %f' "$root/usr/share/applications/quillmere.desktop" || fail "desktop entry: no 'Exec=quillmere %f'"

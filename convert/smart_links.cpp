@@ -1,0 +1,330 @@
+#include "convert/smart_links.h"
+
+#include "convert/item_split.h"
+#include "convert/mention_automaton.h"
+#include "convert/mention_rules.h"
+#include "convert/nearest_heading.h"
+#include "convert/smart_rules.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::size_t kNone = CNearestHeading::kNone;
+// Flags per position of a text item, beside kMentionEdge: a link, or a repeated mention, covers the position.
+constexpr unsigned char kCovered = 2;
+
+// The distinct heading texts in link order; group g is pattern g of the automaton.
+struct HeadingGroups {
+    CMentionAutomaton automaton;
+    std::vector<bool> tooShort;
+    std::vector<const COutlineItem*> headings; // outline order
+    std::vector<std::size_t> groupOf;    // per heading
+    std::vector<std::size_t> parentOf;   // per heading
+    std::unordered_map<int, std::size_t> indexOfId;
+};
+
+void CollectGroups(const COutline& outline, const std::vector<const COutlineItem*>& headings, HeadingGroups& groups)
+{
+    std::unordered_map<std::string_view, std::size_t> groupOfText;
+    for (const COutlineItem* heading : headings) {
+        const std::string_view text(heading->m_strText.str());
+        if (text.empty() || !groupOfText.emplace(text, groups.tooShort.size()).second) continue;
+        groups.automaton.Add(text);
+        groups.tooShort.push_back(IsShortHeading(outline.m_codePage, text));
+    }
+    groups.automaton.Build();
+
+    std::unordered_map<int, std::size_t>& indexOfId = groups.indexOfId;
+    for (const auto& item : outline.m_items) {
+        if (item->m_nKind != ITEM_HEADING) continue;
+        const auto parent = indexOfId.find(item->m_nParentId);
+        groups.parentOf.push_back(parent == indexOfId.end() ? kNone : parent->second);
+        // After a second root heading ids start again; a parent id names the latest heading that has it.
+        indexOfId[item->m_nId] = groups.headings.size();
+        const auto group = groupOfText.find(item->m_strText.str());
+        groups.groupOf.push_back(group == groupOfText.end() ? kNone : group->second);
+        groups.headings.push_back(item);
+    }
+}
+
+// Every occurrence of every pattern in text, as (begin, pattern), in the order the automaton reports them: by where
+// they end, and for one end longest first.
+void Scan(const CMentionAutomaton& automaton, std::string_view text, std::vector<std::pair<std::size_t, int>>& found)
+{
+    CMentionAutomaton::State state = CMentionAutomaton::kStart;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        state = automaton.Next(state, static_cast<unsigned char>(text[i]));
+        for (auto m = automaton.FirstMatch(state); m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m)) {
+            const int pattern = automaton.PatternAt(m);
+            found.emplace_back(i + 1 - automaton.PatternLength(pattern), pattern);
+        }
+    }
+}
+
+// Makes the records of dropped mentions when they are asked for; all the mentions of one heading text share one
+// copy of it.
+class CDropLog {
+public:
+    CDropLog(const HeadingGroups& groups, bool keep)
+        : m_groups(groups), m_keep(keep), m_texts(keep ? groups.tooShort.size() : 0)
+    {
+    }
+
+    bool Keeps() const { return m_keep; }
+
+    void Add(std::vector<CDroppedMention>& to, std::size_t body, std::size_t target, std::size_t group,
+             MentionDrop reason)
+    {
+        if (!m_keep) return;
+        std::shared_ptr<const CString>& text = m_texts[group];
+        if (!text) text = std::make_shared<const CString>(m_groups.headings[target]->m_strText);
+        to.push_back({m_groups.headings[body]->m_nId, m_groups.headings[target]->m_nId, body, target, text, reason});
+    }
+
+private:
+    const HeadingGroups& m_groups;
+    bool m_keep;
+    std::vector<std::shared_ptr<const CString>> m_texts; // per group
+};
+
+// A mention dropped while found, with where it stands, so that one a link covers can be left out of the report.
+struct FoundDrop {
+    std::size_t item;
+    std::size_t begin;
+    std::size_t end;
+    CDroppedMention record;
+};
+
+// A mention found in a text item, with the heading nearest it.
+struct Candidate {
+    std::size_t item; // index into the text items that hold mentions
+    std::size_t begin;
+    std::size_t group;
+    std::size_t target;
+};
+
+// A link taken in a text item: where it begins and the heading it links to.
+struct TakenLink {
+    std::size_t begin;
+    std::size_t target;
+};
+
+// Puts the links of one item in text order. They were taken in link order, so they come in runs that are each in
+// text order; a few are sorted in place, many by their begin one byte at a time (time linear in their count).
+void SortByBegin(std::vector<TakenLink>& links, std::vector<TakenLink>& scratch)
+{
+    const auto byBegin = [](const TakenLink& a, const TakenLink& b) { return a.begin < b.begin; };
+    if (std::is_sorted(links.begin(), links.end(), byBegin)) return;
+    if (links.size() < 256) {
+        std::sort(links.begin(), links.end(), byBegin);
+        return;
+    }
+    const std::size_t largest = std::max_element(links.begin(), links.end(), byBegin)->begin;
+    scratch.resize(links.size());
+    for (std::size_t shift = 0; shift < 64 && (largest >> shift) != 0; shift += 8) {
+        std::size_t start[257] = {};
+        for (const TakenLink& l : links) ++start[((l.begin >> shift) & 0xFF) + 1];
+        for (std::size_t d = 1; d <= 256; ++d) start[d] += start[d - 1];
+        for (const TakenLink& l : links) scratch[start[(l.begin >> shift) & 0xFF]++] = l;
+        links.swap(scratch);
+    }
+}
+
+// A stable counting sort by a key below keys.
+template <typename Key>
+std::vector<Candidate> SortedBy(const std::vector<Candidate>& in, std::size_t keys, Key key)
+{
+    std::vector<std::size_t> start(keys + 1, 0);
+    for (const Candidate& c : in) ++start[key(c) + 1];
+    for (std::size_t k = 1; k <= keys; ++k) start[k] += start[k - 1];
+    std::vector<Candidate> out(in.size());
+    for (const Candidate& c : in) out[start[key(c)]++] = c;
+    return out;
+}
+
+// The text items that hold mentions and their mentions, ordered by item, then by link order, then left to right.
+struct Mentions {
+    std::vector<POSITION> items;
+    std::vector<std::size_t> bodyOf; // per item: the heading whose body it is
+    std::vector<Candidate> candidates;
+    // The link items an earlier export of the same load made, as (body, target), in outline order.
+    std::vector<std::pair<std::size_t, std::size_t>> earlierLinks;
+    std::vector<FoundDrop> drops; // in outline order
+};
+
+// Walks the outline once: finds the mentions in each text item, the heading nearest each, and drops at once those
+// whose heading is too short or that cut a word, which cover nothing and so need no comparing with the others.
+void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions, CDropLog& drops)
+{
+    const std::size_t groupCount = groups.tooShort.size();
+    CNearestHeading nearest(groups.groupOf, groups.parentOf, groupCount);
+    std::vector<std::size_t> targetOf(groupCount), targetItem(groupCount, kNone);
+    std::vector<std::pair<std::size_t, int>> found;
+    std::vector<unsigned char> edges;
+    std::size_t heading = 0;
+    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
+        const COutlineItem& item = **pos;
+        if (item.m_nKind == ITEM_HEADING) nearest.Enter(heading++);
+        if (item.m_nKind == ITEM_LINK && nearest.Current() != kNone) {
+            const auto target = groups.indexOfId.find(item.m_nTargetId);
+            if (target != groups.indexOfId.end()) mentions.earlierLinks.emplace_back(nearest.Current(), target->second);
+        }
+        if (item.m_nKind != ITEM_TEXT || nearest.Current() == kNone) continue;
+        const std::string_view text(item.m_strText.str());
+        found.clear();
+        Scan(groups.automaton, text, found);
+        if (found.empty()) continue;
+        MarkMentionEdges(outline.m_codePage, text, edges);
+        const std::size_t index = mentions.items.size();
+        bool any = false;
+        std::vector<CDroppedMention> dropped;
+        for (const auto& [begin, pattern] : found) {
+            const auto group = static_cast<std::size_t>(pattern);
+            const std::size_t end = begin + groups.automaton.PatternLength(pattern);
+            if (!(edges[begin] & kMentionEdge) || !(edges[end] & kMentionEdge)) continue;
+            any = true;
+            if (targetItem[group] != index) {
+                targetItem[group] = index;
+                targetOf[group] = nearest.Nearest(group);
+            }
+            const bool tooShort = groups.tooShort[group];
+            if (!tooShort && !CutsWord(text, edges, begin, end)) {
+                mentions.candidates.push_back({index, begin, group, targetOf[group]});
+                continue;
+            }
+            drops.Add(dropped, nearest.Current(), targetOf[group], group,
+                      tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
+            if (!dropped.empty()) mentions.drops.push_back({index, begin, end, std::move(dropped.back())});
+            dropped.clear();
+        }
+        if (!any) continue;
+        mentions.items.push_back(pos);
+        mentions.bodyOf.push_back(nearest.Current());
+    }
+    // Found item by item and, within an item, by where each mention ends; one occurrence per position and group.
+    mentions.candidates = SortedBy(mentions.candidates, groupCount, [](const Candidate& c) { return c.group; });
+    mentions.candidates =
+        SortedBy(mentions.candidates, mentions.items.size(), [](const Candidate& c) { return c.item; });
+}
+
+// Decides the mentions of one text item at a time and cuts the links out of it.
+class CSmartLinker {
+public:
+    CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks, CDropLog& drops)
+        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_drops(drops),
+          m_linkedIn(groups.headings.size(), kNone)
+    {
+    }
+
+    // candidates: those of the item at pos, in link order, then left to right. The mentions dropped go to dropped.
+    void LinkItem(POSITION pos, std::size_t body, const Candidate* first, const Candidate* last,
+                  std::vector<CDroppedMention>& dropped)
+    {
+        const std::string_view text((*pos)->m_strText.str());
+        MarkMentionEdges(m_outline.m_codePage, text, m_flags);
+        m_taken.clear();
+        for (const Candidate* c = first; c != last; ++c) {
+            const std::size_t end = c->begin + m_groups.automaton.PatternLength(static_cast<int>(c->group));
+            // Mentions taken before this one are at least as long, so one that overlaps it covers its first or its
+            // last byte.
+            if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
+            const std::optional<MentionDrop> drop = Drop(*c, body);
+            if (drop) {
+                m_drops.Add(dropped, body, c->target, c->group, *drop);
+                if (*drop != MentionDrop::Repeated) continue;
+            } else {
+                m_linkedIn[c->target] = body;
+                m_taken.push_back({c->begin, c->target});
+            }
+            for (std::size_t b = c->begin; b < end; ++b) m_flags[b] |= kCovered;
+        }
+        Cut(pos);
+    }
+
+    // Whether a link, or a repeated mention, of the item linked last overlaps [begin, end).
+    bool Covered(std::size_t begin, std::size_t end) const
+    {
+        return (m_flags[begin] & kCovered) || (m_flags[end - 1] & kCovered);
+    }
+
+    // A link to target that body holds already.
+    void Linked(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
+
+private:
+    // The rules that depend on where the mention stands: in its heading's own body, or after a link in its body.
+    std::optional<MentionDrop> Drop(const Candidate& c, std::size_t body) const
+    {
+        if (m_noSelfLinks && c.target == body) return MentionDrop::OwnHeading;
+        if (m_linkedIn[c.target] == body) return MentionDrop::Repeated;
+        return std::nullopt;
+    }
+
+    void Cut(POSITION pos)
+    {
+        SortByBegin(m_taken, m_scratch);
+        std::vector<CTextCut> cuts;
+        std::vector<const COutlineItem*> targets;
+        for (const TakenLink& link : m_taken) {
+            const COutlineItem* target = m_groups.headings[link.target];
+            cuts.push_back(NextCut(m_outline, link.begin, link.begin + target->m_strText.str().size()));
+            targets.push_back(target);
+        }
+        std::size_t next = 0;
+        CutTextItem(m_outline, pos, cuts, [&](COutlineItem& link, std::string_view bytes) {
+            MakeLinkItem(link, bytes, *targets[next++]);
+        });
+    }
+
+    COutline& m_outline;
+    const HeadingGroups& m_groups;
+    bool m_noSelfLinks;
+    CDropLog& m_drops;
+    std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
+    std::vector<unsigned char> m_flags;
+    std::vector<TakenLink> m_taken; // the links of the item in hand
+    std::vector<TakenLink> m_scratch;
+};
+
+} // namespace
+
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
+                                       bool noSelfLinks, bool keepDropped)
+{
+    HeadingGroups groups;
+    CollectGroups(outline, headings, groups);
+    if (groups.tooShort.empty()) return {};
+    Mentions mentions;
+    CDropLog drops(groups, keepDropped);
+    FindMentions(outline, groups, mentions, drops);
+    CSmartLinker linker(outline, groups, noSelfLinks, drops);
+    const std::vector<Candidate>& all = mentions.candidates;
+    std::vector<CDroppedMention> dropped;
+    std::vector<CDroppedMention> dropsOfItem;
+    std::size_t first = 0;
+    std::size_t earlier = 0;
+    std::size_t found = 0;
+    for (std::size_t item = 0; item < mentions.items.size(); ++item) {
+        std::size_t last = first;
+        while (last < all.size() && all[last].item == item) ++last;
+        const std::size_t body = mentions.bodyOf[item];
+        // A body's links from an earlier export count as its first mentions, wherever in the body they stand.
+        for (; earlier < mentions.earlierLinks.size() && mentions.earlierLinks[earlier].first <= body; ++earlier)
+            linker.Linked(mentions.earlierLinks[earlier].first, mentions.earlierLinks[earlier].second);
+        dropsOfItem.clear();
+        if (last > first)
+            linker.LinkItem(mentions.items[item], body, all.data() + first, all.data() + last, dropsOfItem);
+        // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
+        for (; found < mentions.drops.size() && mentions.drops[found].item == item; ++found) {
+            const FoundDrop& d = mentions.drops[found];
+            if (last == first || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
+        }
+        dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
+        first = last;
+    }
+    return dropped;
+}

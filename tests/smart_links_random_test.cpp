@@ -1,0 +1,147 @@
+// The smart rule on random outlines, checked against what it promises, heading by heading and body by body.
+
+#include "convert/smart_links.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+// Heading texts that share prefixes, contain each other, are short, or are Japanese; bodies are made of them, of
+// letters that glue onto them, and of spaces.
+const std::vector<std::string> kTexts = {"ab", "abc", "abcd", "bc", "Cat", "Cat food", "式", "数式", "x&y", "-l"};
+const std::vector<std::string> kGlue = {" ", " ", "z", "9", "、", "-", "&"};
+// The texts above that are too short to link.
+const std::set<std::string> kShort = {"ab", "bc", "式", "-l"};
+
+bool IsAlnum(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+std::vector<std::string> RandomOutline(std::mt19937& random)
+{
+    std::vector<std::string> lines = {".Root"};
+    int depth = 1;
+    const int headings = 1 + static_cast<int>(random() % 12);
+    for (int h = 0; h < headings; ++h) {
+        depth = 2 + static_cast<int>(random() % static_cast<unsigned>(std::min(depth, 3)));
+        lines.push_back(std::string(static_cast<std::size_t>(depth), '.') + kTexts[random() % kTexts.size()]);
+        std::string body;
+        for (unsigned w = random() % 8; w > 0; --w)
+            body += (random() % 2 ? kTexts[random() % kTexts.size()] : "") + kGlue[random() % kGlue.size()];
+        if (!body.empty()) lines.push_back(body);
+    }
+    return lines;
+}
+
+struct Heading {
+    int parent;
+    std::size_t order; // position among the headings
+    std::string text;
+};
+
+std::size_t Depth(const std::map<int, Heading>& headings, int id)
+{
+    std::size_t depth = 0;
+    for (; id >= 0; id = headings.at(id).parent) ++depth;
+    return depth;
+}
+
+std::size_t CommonDepth(const std::map<int, Heading>& headings, int a, int b)
+{
+    std::set<int> above;
+    for (; a >= 0; a = headings.at(a).parent) above.insert(a);
+    for (; b >= 0 && !above.contains(b); b = headings.at(b).parent) {
+    }
+    return b < 0 ? 0 : Depth(headings, b);
+}
+
+// The heading of the text nearest a mention in body, by comparing them all.
+int Nearest(const std::map<int, Heading>& headings, int body, const std::string& text)
+{
+    const std::size_t at = headings.at(body).order;
+    int best = -1;
+    for (const auto& [id, h] : headings) {
+        if (h.text != text) continue;
+        if (best < 0) {
+            best = id;
+            continue;
+        }
+        const Heading& b = headings.at(best);
+        const std::size_t dh = CommonDepth(headings, body, id), db = CommonDepth(headings, body, best);
+        const bool hBefore = h.order <= at, bBefore = b.order <= at;
+        if (dh > db || (dh == db && hBefore != bBefore && hBefore) ||
+            (dh == db && hBefore == bBefore && (hBefore ? h.order > b.order : h.order < b.order)))
+            best = id;
+    }
+    return best;
+}
+
+class SmartLinksRandomTest : public ::testing::Test, public OutlineFixture {};
+
+TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        const std::vector<std::string> lines = RandomOutline(random);
+        const bool noSelfLinks = random() % 2 == 0;
+        const std::string what = "round " + std::to_string(round) + ": " + Lines(lines);
+
+        // The bodies as the pages would hold them without links, for comparing.
+        LoadLines(lines);
+        EscapeText(outline);
+        BreakLines(outline);
+        MarkParagraphs(outline);
+        std::map<int, std::string> plain;
+        for (const auto& item : outline.m_items) {
+            if (item->m_nKind == ITEM_TEXT) plain[item->m_nParentId] += item->m_strText.str();
+        }
+        const std::vector<CDroppedMention> dropped = LinkSmart(outline, SortHeadings(outline), noSelfLinks, true);
+
+        std::map<int, Heading> headings;
+        std::map<int, std::string> joined;
+        std::set<int> ids;
+        for (const auto& item : outline.m_items) {
+            ASSERT_TRUE(ids.insert(item->m_nId).second) << what;
+            if (item->m_nKind == ITEM_HEADING)
+                headings[item->m_nId] = {item->m_nParentId, headings.size(), item->m_strText.str()};
+            else
+                joined[item->m_nParentId] += item->m_strText.str();
+        }
+        EXPECT_EQ(joined, plain) << what;
+
+        std::set<std::pair<int, int>> linked; // (body, target)
+        for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
+            const COutlineItem& link = **pos;
+            if (link.m_nKind != ITEM_LINK) continue;
+            const int body = link.m_nParentId;
+            const std::string& text = link.m_strText.str();
+            EXPECT_EQ(headings.at(link.m_nTargetId).text, text) << what;
+            EXPECT_FALSE(kShort.contains(text)) << what << text;
+            EXPECT_TRUE(linked.insert({body, link.m_nTargetId}).second) << what << "twice in a body: " << text;
+            EXPECT_EQ(link.m_nTargetId, Nearest(headings, body, text)) << what << text;
+            EXPECT_FALSE(noSelfLinks && link.m_nTargetId == body) << what << text;
+            // The text around the link within its body.
+            std::string before, after;
+            for (auto p = pos; p != outline.m_items.begin() && (*std::prev(p))->m_nKind != ITEM_HEADING;)
+                before.insert(0, (*--p)->m_strText.str());
+            for (auto p = std::next(pos); p != outline.m_items.end() && (*p)->m_nKind != ITEM_HEADING; ++p)
+                after += (*p)->m_strText.str();
+            // All is UTF-8, where an ASCII byte is always a character of its own.
+            EXPECT_FALSE(!before.empty() && IsAlnum(before.back()) && IsAlnum(text.front())) << what << text;
+            EXPECT_FALSE(!after.empty() && IsAlnum(after.front()) && IsAlnum(text.back())) << what << text;
+        }
+        for (const CDroppedMention& d : dropped) {
+            EXPECT_EQ(headings.at(d.targetId).text, d.text->str()) << what;
+            EXPECT_EQ(d.targetId, Nearest(headings, d.sourceId, d.text->str())) << what;
+        }
+    }
+}
+
+} // namespace
