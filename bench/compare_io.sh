@@ -76,7 +76,7 @@ if [ -z "$best" ]; then
   if [ "$status" -eq 124 ]; then
     echo "  quillmere-convert did not finish within ${TIMEOUT} s"
     echo "  I/O floor (cat of the input only; the export's size is unknown): ${floor} s"
-    awk -v t="$TIMEOUT" -v f="$floor" 'BEGIN { printf "  ratio: more than %.0f (target at most 10)\n", t / f }'
+    awk -v t="$TIMEOUT" -v f="$floor" 'BEGIN { printf "  ratio: more than %.0f (target at most 1.5 on 4 or more cores)\n", t / f }'
   else
     echo "  quillmere-convert failed (exit $status)"
   fi
@@ -87,4 +87,4 @@ echo "  quillmere-convert, best of $RUNS: $best s"
 echo "  I/O floor, one file, best of $RUNS:        $floor s"
 echo "  I/O floor, the same files, best of $RUNS:  $files_floor s"
 awk -v c="$best" -v f="$floor" 'BEGIN { printf "  ratio to the one-file floor:   %.2f\n", c / f }'
-awk -v c="$best" -v f="$files_floor" 'BEGIN { printf "  ratio to the same-files floor: %.2f (target at most 10)\n", c / f }'
+awk -v c="$best" -v f="$files_floor" 'BEGIN { printf "  ratio to the same-files floor: %.2f (target at most 1.5 on 4 or more cores)\n", c / f }'
