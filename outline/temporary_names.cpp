@@ -43,8 +43,13 @@ struct DirCloser {
 
 std::string CTemporaryNames::Next(const std::string& dir)
 {
-    if (m_swept.insert(dir).second) RemoveStaleTemporaries(dir);
+    Sweep(dir);
     return dir + std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(m_next++);
+}
+
+void CTemporaryNames::Sweep(const std::string& dir)
+{
+    if (m_swept.insert(dir).second) RemoveStaleTemporaries(dir);
 }
 
 void RemoveStaleTemporaries(const std::string& dir)

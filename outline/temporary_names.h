@@ -11,6 +11,8 @@ public:
     // asked for in a directory first removes the temporary files there of processes that no longer run, which an
     // export that was killed leaves behind.
     std::string Next(const std::string& dir);
+    // Clears dir of the temporary files of processes that no longer run, the first time it is asked for dir.
+    void Sweep(const std::string& dir);
 
 private:
     unsigned m_next = 0;         // numbers the names of this process

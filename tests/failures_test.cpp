@@ -199,6 +199,32 @@ TEST_F(DiskFailuresTest, LinkPlantedAtAPageIsReplacedNotFollowed)
     EXPECT_NE(Read(dir / "Gcontent.html").find("<h1>G</h1>\r\n"), std::string::npos);
 }
 
+// A page that had no file of its name when it was started takes the name directly; a file or a link that appears
+// there while the page is written is replaced when the page is finished, and a link is not followed.
+TEST_F(DiskFailuresTest, NameTakenWhileThePageIsWrittenIsReplaced)
+{
+    Write(dir / "victim", "keep me");
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "link" : "file");
+        const fsys::path page = dir / "page.html";
+        fsys::remove(page);
+        RealFileSystem fs;
+        std::string reason;
+        const auto output = fs.Create(page.string(), reason);
+        ASSERT_TRUE(output) << reason;
+        ASSERT_TRUE(output->Write("new page", reason)) << reason;
+        if (link)
+            fsys::create_symlink(dir / "victim", page);
+        else
+            Write(page, "written meanwhile");
+        ASSERT_TRUE(output->Commit(reason)) << reason;
+        EXPECT_FALSE(fsys::is_symlink(page));
+        EXPECT_EQ(Read(page), "new page");
+        EXPECT_EQ(Read(dir / "victim"), "keep me");
+        EXPECT_EQ(Listing(), (std::vector<std::string>{"page.html", "victim"}));
+    }
+}
+
 TEST_F(DiskFailuresTest, FailedPageLeavesNoTemporaryFile)
 {
     Write(dir / "g.txt", ".G\nbody\n");
