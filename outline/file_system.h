@@ -56,6 +56,9 @@ public:
     virtual std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) = 0;
     // The file that path names, also through links; nothing when there is none.
     virtual std::optional<CFileId> Identify(const std::string& path) = 0;
+    // Whether files that Create returned may be written and committed on other threads than the one that created
+    // them, while Create and Identify go on on that one.
+    virtual bool ConcurrentWrites() const { return false; }
 };
 
 // The disk. Only regular files are read: anything else given as an outline (a directory, a FIFO, a socket, a device)
@@ -76,6 +79,7 @@ public:
     std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     std::optional<CFileId> Identify(const std::string& path) override;
+    bool ConcurrentWrites() const override { return true; }
 
 private:
     // Why a page cannot be written at path in dir, or nothing when it can: the name cannot be made, is a directory,

@@ -44,11 +44,13 @@ struct DirCloser {
 std::string CTemporaryNames::Next(const std::string& dir)
 {
     Sweep(dir);
+    const std::lock_guard lock(m_mutex);
     return dir + std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(m_next++);
 }
 
 void CTemporaryNames::Sweep(const std::string& dir)
 {
+    const std::lock_guard lock(m_mutex);
     if (m_swept.insert(dir).second) RemoveStaleTemporaries(dir);
 }
 
