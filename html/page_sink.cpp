@@ -3,13 +3,20 @@
 #include "convert/work_pool.h"
 #include "outline/file_error.h"
 
+#include <system_error>
+
 CPageSink::CPageSink(IFileSystem& fileSystem, const COutline& outline, std::size_t pagesToWrite, Progress progress)
     : m_fileSystem(fileSystem), m_outline(outline), m_source(fileSystem.Identify(outline.m_strSourcePath.str())),
       m_pagesToWrite(pagesToWrite), m_progress(std::move(progress))
 {
     // The calling thread makes the pages and one worker finishes them: the pages share a directory, whose changes
     // the file system makes one at a time, so more workers only wait for each other there.
-    if (fileSystem.ConcurrentWrites() && PoolThreads() > 1) m_commits = std::make_unique<CPageCommits>(1);
+    if (!fileSystem.ConcurrentWrites() || PoolThreads() < 2) return;
+    try {
+        m_commits = std::make_unique<CPageCommits>(1);
+    } catch (const std::system_error&) {
+        // The system gives no thread (a limit of processes or of memory): the pages are finished in turn.
+    }
 }
 
 std::optional<CTextFileWriter> CPageSink::Open(const CString& pageName)
