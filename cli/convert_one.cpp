@@ -28,15 +28,16 @@ void WriteReport(const std::string& path, const std::string& text, CConvertOutco
 
 } // namespace
 
-CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings)
+CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings,
+                               std::unique_ptr<COutlineConverter>* keep)
 {
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
     const std::string path = ec ? file : absolute.string();
 
     CConvertOutcome outcome;
-    COutlineConverter converter;
-    const LoadResult loaded = converter.Load(CString(path), settings.encoding);
+    auto converter = std::make_unique<COutlineConverter>();
+    const LoadResult loaded = converter->Load(CString(path), settings.encoding);
     if (loaded.status == LoadResult::Status::ReadError) {
         Fail(outcome, *loaded.failure);
         return outcome;
@@ -49,15 +50,16 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
         return outcome;
     }
 
-    const COutline& outline = converter.Outline();
+    const COutline& outline = converter->Outline();
     ExportOptions options = settings.options;
     options.keepDroppedMentions = !settings.linkReport.empty();
     options.styleSheet = settings.styleSheet ? CString(Utf8ToCodePage(outline.m_codePage, *settings.styleSheet))
                                              : outline.m_strBaseName + ".css";
-    const ExportResult result = converter.Export(options);
+    const ExportResult result = converter->Export(options);
     if (result.indexWritten) outcome.indexPath = result.indexPath;
     for (const CFileFailure& failure : result.failures) Fail(outcome, failure);
     if (!settings.linkReport.empty())
         WriteReport(settings.linkReport, LinkReport(outline, result.droppedMentions), outcome);
+    if (keep) *keep = std::move(converter);
     return outcome;
 }

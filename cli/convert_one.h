@@ -3,6 +3,7 @@
 #include "outline/export_options.h"
 #include "outline/reader.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,5 +23,10 @@ struct CConvertOutcome {
     std::vector<std::string> errors; // one "FILE: reason" line each
 };
 
+class COutlineConverter;
+
 // Loads the outline at file (made absolute) and exports it beside itself, then writes the link report if asked.
-CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings);
+// When keep is given, a loaded outline's converter ends up there instead of being destroyed, for a run that ends
+// right after and leaves the memory of every item to the system rather than freeing them one by one.
+CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings,
+                               std::unique_ptr<COutlineConverter>* keep = nullptr);

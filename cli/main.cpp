@@ -5,6 +5,7 @@
 #include "cli/convert_one.h"
 #include "cli/exit_status.h"
 #include "cli/watch.h"
+#include "convert/outline_converter.h"
 #include "outline/file_failure.h"
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <new>
@@ -51,7 +53,8 @@ std::string CheckSplitLevel(const std::string& text)
     return {};
 }
 
-int Run(int argc, char** argv)
+// kept receives the converter of a single outline converted without watching.
+int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
 {
     CLI::App app{"Converts hierarchical text outlines into linked HTML pages (frameset, tree and content pages) "
                  "written beside each.",
@@ -128,7 +131,8 @@ int Run(int argc, char** argv)
     options.links = rules.at(links);
     if (styleOption->count() > 0) settings.styleSheet = styleSheet;
     settings.encoding = encodings.at(encoding);
-    const auto convert = [&settings](const std::string& file) { return ConvertOutline(file, settings); };
+    std::unique_ptr<COutlineConverter>* const keep = !watch && files.size() == 1 ? &kept : nullptr;
+    const auto convert = [&settings, keep](const std::string& file) { return ConvertOutline(file, settings, keep); };
     if (watch) return RunWatch(files.front(), convert, std::cout, std::cerr);
     return RunBatch(files, jobs, convert, std::cout, std::cerr);
 }
@@ -139,11 +143,17 @@ int main(int argc, char** argv)
 {
     // A file-size limit then fails the write with EFBIG, reported like any write error, instead of killing the run.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The converter of a single outline outlives Run, and std::exit ends the process without destroying it: its
+    // items go back to the system with the process instead of being freed one by one. The output is flushed by
+    // then, and std::exit flushes the streams again.
+    std::unique_ptr<COutlineConverter> kept;
+    int status = kOk;
     try {
-        return Run(argc, argv);
+        status = Run(argc, argv, kept);
     } catch (const std::bad_alloc&) {
         // Load and Export report their own; this is memory running out anywhere else.
         std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";
-        return kFileError;
+        status = kFileError;
     }
+    std::exit(status);
 }

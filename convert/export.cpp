@@ -78,6 +78,7 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
             WriteTree(outline, options, sink);
         }
         if (writeStyleSheet) WriteStyleSheet(options.styleSheet, sink);
+        sink.Finish();
         result.completed = true;
     } catch (const CFileException& e) {
         // A write error ends the export: the later pages are not written.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/page_commits.h"
 #include "outline/file_failure.h"
 #include "outline/file_system.h"
 #include "outline/outline.h"
@@ -7,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@
 // Where the page writers put the pages of one export: into the outline's directory through the file system, each
 // page whole or not at all. A page that cannot be created, or whose name is that of the loaded outline, is not
 // written and is listed among the failures; the writers then go on as they would after any page they must skip.
+// Where the file system allows it and the machine has the cores, pages are finished on worker threads while the
+// writers go on (see CPageCommits); the pages written, the failures and the progress reports, all on the calling
+// thread, are the same as when every page is finished in turn.
 class CPageSink {
 public:
     using Progress = std::function<void(std::size_t written, std::size_t total)>;
@@ -24,9 +29,13 @@ public:
 
     // Starts the page with the given name; nothing when it cannot be created.
     std::optional<CTextFileWriter> Open(const CString& pageName);
-    // Finishes a page that Open started; throws CFileException when its bytes cannot be written.
+    // Finishes a page that Open started; throws CFileException when its bytes, or those of an earlier page, cannot
+    // be written.
     void Close(CTextFileWriter& page);
-    // Lists a failure that ended the export.
+    // Waits for the pages still being finished; throws CFileException as Close does.
+    void Finish();
+    // Lists a failure that ended the export, once the pages before it are finished; a write error of one of those
+    // ended the export first and is listed instead.
     void Fail(std::string path, std::string reason);
 
     std::size_t Written() const { return m_written.size(); }
@@ -35,6 +44,11 @@ public:
     void TakeResults(std::vector<std::string>& written, std::vector<CFileFailure>& failures);
 
 private:
+    // Takes the pages finished on the workers; returns the write error that ended the export, if one did.
+    std::optional<CFileFailure> Settle(bool wait);
+    void Settled(std::string path);
+    void ThrowIfFailed(bool wait);
+
     IFileSystem& m_fileSystem;
     const COutline& m_outline;
     std::optional<CFileId> m_source;
@@ -43,4 +57,5 @@ private:
     std::string m_openPage;
     std::vector<std::string> m_written;
     std::vector<CFileFailure> m_failures;
+    std::unique_ptr<CPageCommits> m_commits; // null when pages are finished in turn
 };

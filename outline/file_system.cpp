@@ -30,11 +30,13 @@ std::string OpenableDirectory(const std::string& dir)
 }
 
 // A page being written into the open file fd. Unnamed (temporary empty): the file has no name until Commit links it
-// under a temporary one; named: it was created under temporary. Commit then renames it over the page.
+// straight under the page's name when no page had that name at Create, else under a temporary name; named: it was
+// created under temporary. A file under a temporary name is then renamed over the page.
 class DiskOutputFile : public IOutputFile {
 public:
-    DiskOutputFile(int fd, std::string temporary, std::string path, CTemporaryNames& names)
-        : m_fd(fd), m_temporary(std::move(temporary)), m_path(std::move(path)), m_names(names)
+    DiskOutputFile(int fd, std::string temporary, std::string path, bool pageExists, CTemporaryNames& names)
+        : m_fd(fd), m_temporary(std::move(temporary)), m_path(std::move(path)), m_pageExists(pageExists),
+          m_names(names)
     {
     }
     ~DiskOutputFile() override
@@ -61,7 +63,10 @@ public:
 
     bool Commit(std::string& reason) override
     {
-        if (m_temporary.empty() && !LinkUnderTemporaryName(reason)) return false;
+        if (m_temporary.empty()) {
+            if (!m_pageExists && LinkUnderPageName(reason)) return true;
+            if (!reason.empty() || !LinkUnderTemporaryName(reason)) return false;
+        }
         const int fd = m_fd;
         m_fd = -1;
         if (close(fd) != 0 || rename(m_temporary.c_str(), m_path.c_str()) != 0) {
@@ -73,9 +78,31 @@ public:
     }
 
 private:
+    std::string Self() const { return "/proc/self/fd/" + std::to_string(m_fd); }
+
+    // Gives the unnamed file the page's name, which only succeeds while no file has that name. False with reason
+    // empty when a file of that name has appeared since Create, which is then replaced the usual way.
+    bool LinkUnderPageName(std::string& reason)
+    {
+        if (linkat(AT_FDCWD, Self().c_str(), AT_FDCWD, m_path.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno != EEXIST) reason = SystemReason(errno);
+            return false;
+        }
+        const int fd = m_fd;
+        m_fd = -1;
+        if (close(fd) != 0) {
+            // The bytes may not all have reached the file: the page is taken away again rather than left short.
+            reason = SystemReason(errno);
+            unlink(m_path.c_str());
+            return false;
+        }
+        m_committed = true;
+        return true;
+    }
+
     bool LinkUnderTemporaryName(std::string& reason)
     {
-        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        const std::string self = Self();
         const std::string dir = DirectoryOf(m_path);
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string name = m_names.Next(dir);
@@ -92,6 +119,7 @@ private:
     int m_fd;
     std::string m_temporary;
     std::string m_path;
+    bool m_pageExists; // whether a file had the page's name at Create
     CTemporaryNames& m_names;
     bool m_committed = false;
 };
@@ -128,26 +156,6 @@ public:
     }
 };
 
-// Why a page cannot be written at path, or nothing when it can: the name cannot be made, is a directory, or is an
-// existing page protected from writing.
-std::optional<std::string> RefusalOf(const std::string& path)
-{
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) {
-        if (errno != ENOENT) return SystemReason(errno);
-        const long nameMax = pathconf(OpenableDirectory(DirectoryOf(path)).c_str(), _PC_NAME_MAX);
-        const std::size_t nameLength = path.size() - DirectoryOf(path).size();
-        if (nameMax > 0 && nameLength > static_cast<std::size_t>(nameMax)) return SystemReason(ENAMETOOLONG);
-        return std::nullopt;
-    }
-    if (S_ISDIR(st.st_mode)) return SystemReason(EISDIR);
-    if (S_ISREG(st.st_mode)) {
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return std::string(kReadOnly);
-        if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return SystemReason(errno);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 long CMemoryInputFile::Read(char* buffer, std::size_t size, std::string&)
@@ -183,17 +191,44 @@ std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, st
     return std::make_unique<DiskInputFile>(fd);
 }
 
+std::optional<std::string> RealFileSystem::RefusalOf(const std::string& path, const std::string& dir, bool& exists)
+{
+    struct stat st {};
+    exists = lstat(path.c_str(), &st) == 0;
+    if (!exists) {
+        if (errno != ENOENT) return SystemReason(errno);
+        const auto [known, added] = m_nameMax.try_emplace(dir, 0);
+        if (added) known->second = pathconf(OpenableDirectory(dir).c_str(), _PC_NAME_MAX);
+        const std::size_t nameLength = path.size() - dir.size();
+        if (known->second > 0 && nameLength > static_cast<std::size_t>(known->second))
+            return SystemReason(ENAMETOOLONG);
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) return SystemReason(EISDIR);
+    if (S_ISREG(st.st_mode)) {
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return std::string(kReadOnly);
+        if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return SystemReason(errno);
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std::string& reason)
 {
-    if (auto refusal = RefusalOf(path)) {
+    const std::string dir = DirectoryOf(path);
+    bool exists = false;
+    if (auto refusal = RefusalOf(path, dir, exists)) {
         reason = std::move(*refusal);
         return nullptr;
     }
-    const std::string dir = DirectoryOf(path);
     // Created with the mode a plain create gives, so the finished page has the permissions the user's umask asks for.
     if (m_unnamedTemporaries) {
         const int fd = open(OpenableDirectory(dir).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd >= 0) return std::make_unique<DiskOutputFile>(fd, std::string(), path, m_temporaryNames);
+        if (fd >= 0) {
+            // A page that is linked straight under its name takes no temporary name, so the directory is cleared
+            // of stale temporary files here.
+            m_temporaryNames.Sweep(dir);
+            return std::make_unique<DiskOutputFile>(fd, std::string(), path, exists, m_temporaryNames);
+        }
         // A file system without unnamed files says so in one of these ways; every other error is the page's.
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
             reason = SystemReason(errno);
@@ -203,7 +238,7 @@ std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temporary = m_temporaryNames.Next(dir);
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return std::make_unique<DiskOutputFile>(fd, std::move(temporary), path, m_temporaryNames);
+        if (fd >= 0) return std::make_unique<DiskOutputFile>(fd, std::move(temporary), path, exists, m_temporaryNames);
         if (errno != EEXIST) break;
     }
     reason = SystemReason(errno);

@@ -2,6 +2,7 @@
 
 #include "outline/temporary_names.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ public:
     virtual std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) = 0;
     // The file that path names, also through links; nothing when there is none.
     virtual std::optional<CFileId> Identify(const std::string& path) = 0;
+    // Whether files that Create returned may be written and committed on other threads than the one that created
+    // them, while Create and Identify go on on that one.
+    virtual bool ConcurrentWrites() const { return false; }
 };
 
 // The disk. Only regular files are read: anything else given as an outline (a directory, a FIFO, a socket, a device)
@@ -63,19 +67,26 @@ public:
 // A page is refused at Create, before anything is written, when its name cannot be created (too long, a directory
 // of that name, a missing directory) or when it names an existing page that the user may not write or that has no
 // write permission for anyone: a page protected that way is kept, never replaced. A page is written into an unnamed
-// temporary file in its directory that is linked under a temporary name and renamed over the page's name only when
-// complete, so a failed or killed export never leaves a half-written page, a kill while a page is written leaves
-// nothing behind, and a link planted at the name is replaced, never followed. Where the file system has no unnamed
-// temporary files, the page is written under its temporary name from the start. Either way the first temporary name
-// this file system takes in a directory first clears it of the temporary files of processes that no longer run.
+// temporary file in its directory that is given the page's name only when complete: linked straight under it when
+// no file has it, else linked under a temporary name and renamed over the page. So a failed or killed export never
+// leaves a half-written page, a kill while a page is written leaves nothing behind, and a link planted at the name is
+// replaced, never followed. Where the file system has no unnamed temporary files, the page is written under its
+// temporary name from the start. Either way the first page this file system creates in a directory first clears it
+// of the temporary files of processes that no longer run.
 class RealFileSystem : public IFileSystem {
 public:
     RealFileSystem();
     std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     std::optional<CFileId> Identify(const std::string& path) override;
+    bool ConcurrentWrites() const override { return true; }
 
 private:
+    // Why a page cannot be written at path in dir, or nothing when it can: the name cannot be made, is a directory,
+    // or is an existing page protected from writing. exists tells whether a file has that name.
+    std::optional<std::string> RefusalOf(const std::string& path, const std::string& dir, bool& exists);
+
     CTemporaryNames m_temporaryNames;
+    std::map<std::string, long> m_nameMax; // the longest name each directory takes, asked once per directory
     bool m_unnamedTemporaries; // whether an unnamed file can be given a name here: /proc/self/fd is there
 };

@@ -43,8 +43,15 @@ struct DirCloser {
 
 std::string CTemporaryNames::Next(const std::string& dir)
 {
-    if (m_swept.insert(dir).second) RemoveStaleTemporaries(dir);
+    Sweep(dir);
+    const std::lock_guard lock(m_mutex);
     return dir + std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(m_next++);
+}
+
+void CTemporaryNames::Sweep(const std::string& dir)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_swept.insert(dir).second) RemoveStaleTemporaries(dir);
 }
 
 void RemoveStaleTemporaries(const std::string& dir)

@@ -15,10 +15,10 @@ void CTextFileWriter::WriteString(std::string_view text)
         text.remove_prefix(nl + 1);
     }
     m_buffer.append(text);
-    if (m_buffer.size() >= kFlushSize) Flush();
+    if (m_buffer.size() >= kFlushSize) WriteRest();
 }
 
-void CTextFileWriter::Flush()
+void CTextFileWriter::WriteRest()
 {
     std::string reason;
     if (!m_output->Write(m_buffer, reason)) throw CFileException(m_path, reason);
@@ -28,7 +28,7 @@ void CTextFileWriter::Flush()
 void CTextFileWriter::Close()
 {
     if (!m_output) return;
-    Flush();
+    WriteRest();
     std::string reason;
     const bool committed = m_output->Commit(reason);
     m_output.reset();

@@ -19,15 +19,15 @@ public:
     CTextFileWriter(CTextFileWriter&&) = default;
     CTextFileWriter& operator=(CTextFileWriter&&) = default;
 
-    // Both throw CFileException when a write fails.
+    // All three throw CFileException when a write fails. WriteRest hands the bytes held so far to the file; Close
+    // does the same and then puts the file under its name.
     void WriteString(std::string_view text);
+    void WriteRest();
     void Close();
 
     const std::string& Path() const { return m_path; }
 
 private:
-    void Flush();
-
     std::string m_path;
     std::unique_ptr<IOutputFile> m_output;
     std::string m_buffer;

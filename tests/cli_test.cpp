@@ -243,6 +243,20 @@ TEST_F(CliTest, FileSizeLimitIsAWriteError)
     EXPECT_EQ(names, (std::vector<std::string>{"Gindex.html", "g.txt"})) << "no temporary file, no half page";
 }
 
+// A page in the middle that does not fit ends the export there: the pages before it are whole, none after it is
+// written, and no unnamed page left over takes a name.
+TEST_F(CliTest, FileSizeLimitInTheMiddleEndsTheExportThere)
+{
+    Write("g.txt", ".G\n..A\na\n..B\n" + std::string(4000, 'x') + "\n..C\nc\n..D\nd\n");
+    const Result r = Run("--split-level 1 g.txt", "ulimit -f 2 && ");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, (dir / "Gcontent3.html").string() + ": File too large\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fsys::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Gcontent1.html", "Gcontent2.html", "Gindex.html", "g.txt"}));
+}
+
 // A full disk and a read-only directory, each a small file system mounted in a namespace of the test's own.
 TEST_F(CliTest, FullDiskAndReadOnlyDirectory)
 {

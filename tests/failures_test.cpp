@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <new>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -197,6 +198,68 @@ TEST_F(DiskFailuresTest, LinkPlantedAtAPageIsReplacedNotFollowed)
     EXPECT_EQ(Read(dir / "victim"), "keep me");
     EXPECT_FALSE(fsys::is_symlink(dir / "Gcontent.html"));
     EXPECT_NE(Read(dir / "Gcontent.html").find("<h1>G</h1>\r\n"), std::string::npos);
+}
+
+// A page that had no file of its name when it was started takes the name directly; a file or a link that appears
+// there while the page is written is replaced when the page is finished, and a link is not followed.
+TEST_F(DiskFailuresTest, NameTakenWhileThePageIsWrittenIsReplaced)
+{
+    Write(dir / "victim", "keep me");
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "link" : "file");
+        const fsys::path page = dir / "page.html";
+        fsys::remove(page);
+        RealFileSystem fs;
+        std::string reason;
+        const auto output = fs.Create(page.string(), reason);
+        ASSERT_TRUE(output) << reason;
+        ASSERT_TRUE(output->Write("new page", reason)) << reason;
+        if (link)
+            fsys::create_symlink(dir / "victim", page);
+        else
+            Write(page, "written meanwhile");
+        ASSERT_TRUE(output->Commit(reason)) << reason;
+        EXPECT_FALSE(fsys::is_symlink(page));
+        EXPECT_EQ(Read(page), "new page");
+        EXPECT_EQ(Read(dir / "victim"), "keep me");
+        EXPECT_EQ(Listing(), (std::vector<std::string>{"page.html", "victim"}));
+    }
+}
+
+// Pages finished on another thread are reported in page order, on the thread that exports, and all before the
+// export returns; a content page refused in the middle is listed in its place, ends the content pages, and the tree
+// page is still written.
+TEST_F(DiskFailuresTest, ProgressAndFailuresFollowThePagesOnTheCallingThread)
+{
+    std::string text = ".G\n";
+    for (int i = 0; i < 40; ++i) text += "..H" + std::to_string(i) + "\nbody " + std::to_string(i) + "\n";
+    Write(dir / "g.txt", text);
+    fsys::create_directory(dir / "Gcontent20.html");
+    converter.Load(CString((dir / "g.txt").string()));
+    ExportOptions options;
+    options.splitLevel = 1;
+    options.useStyleSheet = false;
+    std::vector<std::size_t> reported;
+    std::size_t total = 0;
+    bool otherThread = false;
+    const std::thread::id self = std::this_thread::get_id();
+    options.progress = [&](std::size_t written, std::size_t all) {
+        otherThread = otherThread || std::this_thread::get_id() != self;
+        reported.push_back(written);
+        total = all;
+    };
+    const ExportResult result = converter.Export(options);
+    EXPECT_FALSE(otherThread);
+    ASSERT_EQ(result.failures.size(), 1U);
+    EXPECT_EQ(result.failures[0].path, (dir / "Gcontent20.html").string());
+    std::vector<std::string> expected{(dir / "Gindex.html").string()};
+    for (int page = 1; page < 20; ++page) expected.push_back((dir / ("Gcontent" + std::to_string(page) + ".html")).string());
+    expected.push_back((dir / "Gtree.html").string());
+    EXPECT_EQ(result.pagesWritten, expected);
+    ASSERT_EQ(reported.size(), expected.size());
+    for (std::size_t i = 0; i < reported.size(); ++i) EXPECT_EQ(reported[i], i + 1);
+    EXPECT_EQ(total, 43U) << "41 content pages, the frameset and the tree";
+    for (const std::string& page : expected) EXPECT_TRUE(fsys::exists(page)) << page;
 }
 
 TEST_F(DiskFailuresTest, FailedPageLeavesNoTemporaryFile)
