@@ -31,8 +31,13 @@ std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep li
     // From here on the texts are escaped; a later export must not escape them again, even if a write fails.
     outline.m_bEscaped = true;
     if (options.links == LinkRule::All) linkStep(outline, SortHeadings(outline), options.noSelfLinks);
-    if (options.links == LinkRule::Smart)
+    // The smart rule decides each body as a whole (its first mentions, the nearest of same-text headings), which a
+    // later export can no longer see in the cut and numbered items; so it decides once per load, and a later
+    // export with the same options writes the same pages.
+    if (options.links == LinkRule::Smart && !outline.m_bSmartLinked) {
         dropped = LinkSmart(outline, SortHeadings(outline), options.noSelfLinks, options.keepDroppedMentions);
+        outline.m_bSmartLinked = true;
+    }
     if (options.numberItems) NumberHeadings(outline);
     return AssignPages(outline, options.splitLevel);
 }

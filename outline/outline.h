@@ -24,6 +24,7 @@ struct COutline {
     bool m_bLoaded = false;  // at least one heading line was read
     bool m_bEscaped = false; // escaping, line breaks and paragraph marks are in the texts
     bool m_bNumbered = false; // heading numbers are in the heading texts
+    bool m_bSmartLinked = false; // the smart link rule has decided every mention of this load
 
     // The prefix of the page names on disk: m_strBaseName with every "/" and NUL byte replaced by "_", so that no
     // page can be written outside m_strDir.

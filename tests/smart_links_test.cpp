@@ -210,23 +210,41 @@ TEST_F(SmartLinksTest, ManyLinksInOneItemComeInTextOrder)
     }
 }
 
-TEST_F(SmartLinksTest, ASecondExportLinksNoHeadingTwiceInABody)
+TEST_F(SmartLinksTest, ALaterExportKeepsTheLinksOfTheFirst)
 {
-    LoadLines({".R", "..Cat", "..Dog", "Cat, Cat and Cat.", "..Cat food", "Cat food, Cat."});
-    SetOptions(0, true, false, true);
-    options.links = LinkRule::Smart;
-    options.keepDroppedMentions = true;
-    const std::vector<std::string> links = {"2:Cat>1", "4:Cat>1"};
-    Export();
-    EXPECT_EQ(Links(), links);
-    // The links made first stay and count as their bodies' first mentions: the other "Cat"s stay text, and "Cat food"
-    // is no longer one text to find.
-    options.noSelfLinks = false;
-    const ExportResult second = Export();
-    EXPECT_EQ(Links(), links);
-    std::vector<std::string> drops;
-    for (const CDroppedMention& d : second.droppedMentions) drops.push_back(d.text->str() + " " + DropName(d.reason));
-    EXPECT_EQ(drops, (std::vector<std::string>{"Cat repeated", "Cat repeated", "Cat repeated"}));
+    // The smart rule decides once per load: a later export, with the self-link option cleared or with the heading
+    // texts numbered by the first one, makes no other links.
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        bool numberItems;
+        bool noSelfLinksLater;
+    };
+    const Case cases[] = {
+        {"self links allowed later", {".R", "..Cat", "..Dog", "Cat, Cat and Cat.", "..Cat food", "Cat food, Cat."},
+         false, false},
+        // Numbered, "..Same" becomes "1 Same": the root "Same" would then be the only heading of that text.
+        {"numbered texts", {".Same", ".Root", "..Same", "..Other", "Same and Same."}, true, true},
+        {"own heading numbered", {".Same", ".Root", "..Same", "Same here."}, true, true},
+    };
+    for (const Case& c : cases) {
+        fs.files.clear();
+        LoadLines(c.lines);
+        SetOptions(0, true, c.numberItems, true);
+        options.links = LinkRule::Smart;
+        options.keepDroppedMentions = true;
+        const ExportResult first = Export();
+        const std::vector<std::string> links = Links();
+        const auto pages = fs.files;
+        options.noSelfLinks = c.noSelfLinksLater;
+        const ExportResult second = Export();
+        EXPECT_EQ(Links(), links) << c.what;
+        EXPECT_TRUE(second.droppedMentions.empty()) << c.what;
+        if (c.noSelfLinksLater) {
+            EXPECT_EQ(fs.files, pages) << c.what;
+        }
+        EXPECT_FALSE(first.droppedMentions.empty()) << c.what << ": the first export dropped mentions";
+    }
 }
 
 } // namespace
