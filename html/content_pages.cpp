@@ -1,3 +1,4 @@
+#include "html/content_page_walk.h"
 #include "html/page_parts.h"
 #include "html/page_writers.h"
 
@@ -36,33 +37,17 @@ void AppendLink(std::string& out, const CPageUrls& urls, const COutlineItem& ite
 
 void WriteContents(const COutline& outline, const ExportOptions& options, CPageSink& sink)
 {
-    if (outline.m_items.empty()) return;
-    CPageName current = outline.m_items.front()->m_page;
-    std::optional<CTextFileWriter> page = sink.Open(CString(current.str()));
-    if (!page) return;
     const CPageUrls urls(outline);
     const std::string head = PageHead(options, outline.m_codePage);
-    page->WriteString(head);
-    std::string out; // the output of the item in hand, reused from item to item
-    for (const auto& item : outline.m_items) {
-        if (options.splitLevel > 0 && !(item->m_page == current)) {
-            page->WriteString(kPageFoot);
-            sink.Close(*page);
-            current = item->m_page;
-            page = sink.Open(CString(current.str()));
-            if (!page) return;
-            page->WriteString(head);
-        }
-        out.clear();
-        switch (item->m_nKind) {
-        case ITEM_HEADING: AppendHeading(out, *item); break;
-        case ITEM_TEXT:
-        case ITEM_TAG: out += item->m_strText.str(); break;
-        case ITEM_LINK: AppendLink(out, urls, *item); break;
-        default: break;
-        }
-        page->WriteString(out);
-    }
-    page->WriteString(kPageFoot);
-    sink.Close(*page);
+    WriteContentPages(
+        outline, sink, [&head](std::size_t) -> const std::string& { return head; }, kPageFoot,
+        [&urls](std::string& out, const COutlineItem& item) {
+            switch (item.m_nKind) {
+            case ITEM_HEADING: AppendHeading(out, item); break;
+            case ITEM_TEXT:
+            case ITEM_TAG: out += item.m_strText.str(); break;
+            case ITEM_LINK: AppendLink(out, urls, item); break;
+            default: break;
+            }
+        });
 }
