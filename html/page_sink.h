@@ -38,7 +38,6 @@ public:
     // ended the export first and is listed instead.
     void Fail(std::string path, std::string reason);
 
-    std::size_t Written() const { return m_written.size(); }
     // The page that Open started and Close has not finished, or empty.
     const std::string& OpenPage() const { return m_openPage; }
     void TakeResults(std::vector<std::string>& written, std::vector<CFileFailure>& failures);

@@ -10,10 +10,7 @@ protected:
     // Loads the lines and runs the passes of an export up to the cross-links.
     void Link(const std::vector<std::string>& lines, bool noSelfLinks, CodePage cp = CodePage::Utf8)
     {
-        LoadLines(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
-        EscapeText(outline);
-        BreakLines(outline);
-        MarkParagraphs(outline);
+        LoadForLinking(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
         LinkHeadings(outline, SortHeadings(outline), noSelfLinks);
     }
 

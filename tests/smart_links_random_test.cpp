@@ -94,10 +94,7 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
         const std::string what = "round " + std::to_string(round) + ": " + Lines(lines);
 
         // The bodies as the pages would hold them without links, for comparing.
-        LoadLines(lines);
-        EscapeText(outline);
-        BreakLines(outline);
-        MarkParagraphs(outline);
+        LoadForLinking(lines);
         std::map<int, std::string> plain;
         for (const auto& item : outline.m_items) {
             if (item->m_nKind == ITEM_TEXT) plain[item->m_nParentId] += item->m_strText.str();

@@ -23,10 +23,7 @@ protected:
     // Loads the lines and runs the passes of an export up to the cross-links, by the given rule.
     void Link(const std::vector<std::string>& lines, LinkRule rule, CodePage cp = CodePage::Utf8)
     {
-        LoadLines(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
-        EscapeText(outline);
-        BreakLines(outline);
-        MarkParagraphs(outline);
+        LoadForLinking(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
         m_dropped.clear();
         if (rule == LinkRule::Smart) {
             m_dropped = LinkSmart(outline, SortHeadings(outline), true, true);

@@ -12,6 +12,14 @@ LoadResult OutlineFixture::LoadLines(const std::vector<std::string>& lines, Enco
     return Load(mode);
 }
 
+void OutlineFixture::LoadForLinking(const std::vector<std::string>& lines, EncodingMode mode)
+{
+    LoadLines(lines, mode);
+    EscapeText(outline);
+    BreakLines(outline);
+    MarkParagraphs(outline);
+}
+
 LoadResult OutlineFixture::Load(EncodingMode mode)
 {
     return LoadOutline(fs, kSource, mode, outline);

@@ -24,6 +24,9 @@ struct OutlineFixture {
 
     // Stores the lines, each ended by "\n", and loads them.
     LoadResult LoadLines(const std::vector<std::string>& lines, EncodingMode mode = EncodingMode::Auto);
+    // Stores and loads the lines, then runs the passes an export runs before the cross-links: escaping, line
+    // breaks and paragraph marks.
+    void LoadForLinking(const std::vector<std::string>& lines, EncodingMode mode = EncodingMode::Auto);
     // Loads what is stored at kSource.
     LoadResult Load(EncodingMode mode = EncodingMode::Auto);
     // Sets the export options the way the Export command copies them in.
