@@ -87,18 +87,18 @@ public:
     }
 
     // The link's heading has a namesake closer to the body.
-    bool FarTarget(const COutlineItem& link, const std::string& targetText) const
+    bool FarTarget(int body, int target, const std::string& targetText) const
     {
-        const std::size_t depth = CommonDepth(link.m_nParentId, link.m_nTargetId);
+        const std::size_t depth = CommonDepth(body, target);
         for (const int other : m_sameText.at(targetText)) {
-            if (CommonDepth(link.m_nParentId, other) > depth) return true;
+            if (CommonDepth(body, other) > depth) return true;
         }
         return false;
     }
 
-    bool OtherChapter(const COutlineItem& link, const std::string& targetText) const
+    bool OtherChapter(int body, int target, const std::string& targetText) const
     {
-        return m_sameText.at(targetText).size() > 1 && CommonDepth(link.m_nParentId, link.m_nTargetId) <= 1;
+        return m_sameText.at(targetText).size() > 1 && CommonDepth(body, target) <= 1;
     }
 
 private:
@@ -106,17 +106,19 @@ private:
     std::map<std::string, std::vector<int>> m_sameText;
 };
 
-// The bytes just before and after the item at pos within the same body, from the neighbouring text and link items.
-std::string Neighbour(const COutline& outline, COutlineItemList::const_iterator pos, bool before)
+// The bytes of the body just before or after a link of the text item at pos: the item's own, else those of the
+// neighbouring text item of the same body.
+std::string Neighbour(const COutline& outline, COutlineItemList::const_iterator pos, const CTextLink& link,
+                      bool before)
 {
+    const std::string& text = (*pos)->m_strText.str();
+    std::string own = before ? text.substr(0, link.begin) : text.substr(link.end());
+    if (!own.empty()) return own;
     const int body = (*pos)->m_nParentId;
-    while (before ? pos != outline.m_items.begin() : std::next(pos) != outline.m_items.end()) {
-        pos = before ? std::prev(pos) : std::next(pos);
-        const COutlineItem& item = **pos;
-        if (item.m_nParentId != body || (item.m_nKind != ITEM_TEXT && item.m_nKind != ITEM_LINK)) break;
-        if (!item.m_strText.IsEmpty()) return item.m_strText.str();
-    }
-    return {};
+    if (before ? pos == outline.m_items.begin() : std::next(pos) == outline.m_items.end()) return {};
+    const COutlineItem& item = **(before ? std::prev(pos) : std::next(pos));
+    if (item.m_nParentId != body || item.m_nKind != ITEM_TEXT) return {};
+    return item.m_strText.str();
 }
 
 Figures Measure(const std::string& path, const std::string& bytes, LinkRule rule)
@@ -136,22 +138,25 @@ Figures Measure(const std::string& path, const std::string& bytes, LinkRule rule
     const CLinkCheck check(outline);
     std::vector<unsigned char> edges;
     for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
-        const COutlineItem& link = **pos;
-        if (link.m_nKind != ITEM_LINK) continue;
-        ++f.links;
-        // Numbering is off, so a link's text is its heading's text.
-        const std::string& text = link.m_strText.str();
-        const bool far = check.FarTarget(link, text);
-        const std::string before = Neighbour(outline, pos, true);
-        const std::string joined = before + text + Neighbour(outline, pos, false);
-        MarkMentionEdges(outline.m_codePage, joined, edges);
-        const bool cut = CutsWord(joined, edges, before.size(), before.size() + text.size());
-        const bool tiny = IsShortHeading(outline.m_codePage, text);
-        f.farTarget += far;
-        f.cutWord += cut;
-        f.shortHeading += tiny;
-        f.faulty += far || cut || tiny;
-        f.otherChapter += check.OtherChapter(link, text);
+        const COutlineItem& item = **pos;
+        for (const CTextLink& link : outline.LinksOf(item)) {
+            ++f.links;
+            // Numbering is off, so a link's text is its heading's text.
+            const std::string text = item.m_strText.str().substr(link.begin, link.length);
+            const int body = item.m_nParentId;
+            const int target = outline.m_headings[link.heading]->m_nId;
+            const bool far = check.FarTarget(body, target, text);
+            const std::string before = Neighbour(outline, pos, link, true);
+            const std::string joined = before + text + Neighbour(outline, pos, link, false);
+            MarkMentionEdges(outline.m_codePage, joined, edges);
+            const bool cut = CutsWord(joined, edges, before.size(), before.size() + text.size());
+            const bool tiny = IsShortHeading(outline.m_codePage, text);
+            f.farTarget += far;
+            f.cutWord += cut;
+            f.shortHeading += tiny;
+            f.faulty += far || cut || tiny;
+            f.otherChapter += check.OtherChapter(body, target, text);
+        }
     }
     return f;
 }

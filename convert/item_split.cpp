@@ -4,7 +4,7 @@ CTextCut NextCut(COutline& outline, std::size_t begin, std::size_t end)
 {
     const int id = outline.NextId();
     outline.NextId();
-    return {begin, end, id};
+    return {LinkOffset(begin), LinkOffset(end), id};
 }
 
 POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut>& cuts,
@@ -15,6 +15,23 @@ POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut
     std::string whole = std::move(item.m_strText.str());
     const std::string_view text(whole);
     item.m_strText = CString(text.substr(0, cuts.front().begin));
+    // The links stay with the piece of text that holds them; no range overlaps a link.
+    std::vector<CTextLink> links;
+    if (const auto it = outline.m_links.find(&item); it != outline.m_links.end()) {
+        links = std::move(it->second);
+        outline.m_links.erase(it);
+    }
+    std::size_t link = 0;
+    const auto moveLinks = [&](const COutlineItem& to, std::size_t from, std::size_t end) {
+        std::vector<CTextLink> held;
+        for (; link < links.size() && links[link].begin < end; ++link) {
+            CTextLink moved = links[link];
+            moved.begin -= static_cast<std::uint32_t>(from);
+            held.push_back(moved);
+        }
+        if (!held.empty()) outline.m_links.emplace(&to, std::move(held));
+    };
+    moveLinks(item, 0, cuts.front().begin);
     POSITION at = pos;
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         const std::size_t restEnd = i + 1 < cuts.size() ? cuts[i + 1].begin : text.size();
@@ -29,6 +46,7 @@ POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut
         rest.m_nId = cuts[i].id + 1;
         rest.m_nParentId = item.m_nParentId;
         rest.m_strText = CString(text.substr(cuts[i].end, restEnd - cuts[i].end));
+        moveLinks(rest, cuts[i].end, restEnd);
     }
     return at;
 }

@@ -3,7 +3,6 @@
 #include "outline/encoding.h"
 
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -44,21 +43,7 @@ class CReportWriter {
 public:
     explicit CReportWriter(const COutline& outline) : m_outline(outline)
     {
-        for (const auto& item : outline.m_items) {
-            if (item->m_nKind != ITEM_HEADING) continue;
-            m_headingAt.emplace(&item->m_page, m_headings.size());
-            m_headings.push_back(item);
-        }
         m_out = "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n";
-    }
-
-    const std::vector<const COutlineItem*>& Headings() const { return m_headings; }
-
-    // The heading a link points at: the one whose page field it points into.
-    const COutlineItem* TargetOf(const COutlineItem& link) const
-    {
-        const auto it = m_headingAt.find(link.m_pTargetPage);
-        return it == m_headingAt.end() ? nullptr : m_headings[it->second];
     }
 
     void Row(const COutlineItem* source, const COutlineItem* target, std::string_view text, const char* rule)
@@ -90,8 +75,6 @@ private:
     }
 
     const COutline& m_outline;
-    std::vector<const COutlineItem*> m_headings;                  // outline order
-    std::unordered_map<const CPageName*, std::size_t> m_headingAt; // by the address of the heading's page field
     std::string m_out;
 };
 
@@ -100,7 +83,7 @@ private:
 std::string LinkReport(const COutline& outline, const std::vector<CDroppedMention>& dropped)
 {
     CReportWriter report(outline);
-    const std::vector<const COutlineItem*>& headings = report.Headings();
+    const std::vector<const COutlineItem*>& headings = outline.m_headings;
     const auto headingAt = [&](std::size_t i) { return i < headings.size() ? headings[i] : nullptr; };
     std::size_t next = 0;
     // The dropped mentions are in the order of their bodies, so each body's come right after its links.
@@ -114,8 +97,10 @@ std::string LinkReport(const COutline& outline, const std::vector<CDroppedMentio
         if (item->m_nKind == ITEM_HEADING) {
             if (passed > 0) dropsOf(passed - 1);
             ++passed;
-        } else if (item->m_nKind == ITEM_LINK && passed > 0) {
-            report.Row(headingAt(passed - 1), report.TargetOf(*item), item->m_strText.str(), "");
+        } else if (item->m_nKind == ITEM_TEXT && passed > 0) {
+            const std::string_view text(item->m_strText.str());
+            for (const CTextLink& link : outline.LinksOf(*item))
+                report.Row(headingAt(passed - 1), headings[link.heading], text.substr(link.begin, link.length), "");
         }
     }
     if (passed > 0) dropsOf(passed - 1);

@@ -1,15 +1,12 @@
 // The cross-links of one export in a single scan of each text item. The result is exactly that of linking one
-// heading at a time in link order: the same link and text items, ids, texts and order.
+// heading at a time in link order: the same links in every text item.
 
 #include "convert/links.h"
 
-#include "convert/item_split.h"
 #include "convert/mention_automaton.h"
 #include "convert/mention_resolver.h"
 #include "convert/mention_scan.h"
-#include "convert/mention_rules.h"
 
-#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -34,42 +31,16 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
     if (groups.empty()) return;
     automaton.Build();
 
-    std::vector<POSITION> textItems;
-    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos)
-        if ((*pos)->m_nKind == ITEM_TEXT) textItems.push_back(pos);
-    const std::vector<FoundLink> links =
-        FindLinks(textItems, groups, headings, automaton, outline.m_codePage, noSelfLinks);
-    if (links.empty()) return;
+    std::unordered_map<const COutlineItem*, std::uint32_t> indexOf;
+    for (std::size_t i = 0; i < outline.m_headings.size(); ++i)
+        indexOf.emplace(outline.m_headings[i], static_cast<std::uint32_t>(i));
+    std::vector<std::uint32_t> headingOfRank;
+    headingOfRank.reserve(headings.size());
+    for (const COutlineItem* heading : headings) headingOfRank.push_back(indexOf.at(heading));
 
-    // Ids go heading by heading in link order, then by item in list order, then left to right: each link and the
-    // text item after it take two consecutive ids.
-    // The links were found in list order, so counting them per heading places each one in linear time.
-    std::vector<std::size_t> firstOfRank(headings.size() + 1, 0);
-    for (const FoundLink& link : links) ++firstOfRank[link.rank + 1];
-    for (std::size_t r = 1; r < firstOfRank.size(); ++r) firstOfRank[r] += firstOfRank[r - 1];
-    const int firstId = outline.m_nLastId + 1;
-    std::vector<int> linkId(links.size());
-    for (std::size_t i = 0; i < links.size(); ++i)
-        linkId[i] = firstId + 2 * static_cast<int>(firstOfRank[links[i].rank]++);
-    outline.m_nLastId += 2 * static_cast<int>(links.size());
-
-    // Links were found item by item; within an item, put them in text order and cut the item once.
-    std::size_t first = 0;
-    while (first < links.size()) {
-        std::size_t last = first;
-        while (last < links.size() && links[last].itemIndex == links[first].itemIndex) ++last;
-        std::vector<std::size_t> inItem;
-        for (std::size_t i = first; i < last; ++i) inItem.push_back(i);
-        std::sort(inItem.begin(), inItem.end(), [&](std::size_t a, std::size_t b) {
-            return links[a].begin < links[b].begin;
-        });
-        std::vector<CTextCut> cuts;
-        for (const std::size_t i : inItem) cuts.push_back({links[i].begin, links[i].end, linkId[i]});
-        std::size_t next = 0;
-        CutTextItem(outline, textItems[links[first].itemIndex], cuts,
-                    [&](COutlineItem& link, std::string_view bytes) {
-                        MakeLinkItem(link, bytes, *headings[links[inItem[next++]].rank]);
-                    });
-        first = last;
-    }
+    std::vector<const COutlineItem*> textItems;
+    for (const COutlineItem* item : outline.m_items)
+        if (item->m_nKind == ITEM_TEXT) textItems.push_back(item);
+    for (ItemLinks& links : FindLinks(outline, textItems, groups, headings, headingOfRank, automaton, noSelfLinks))
+        outline.AddLinks(*links.first, std::move(links.second));
 }

@@ -8,9 +8,9 @@
 // order, equal texts with the later heading first.
 std::vector<const COutlineItem*> SortHeadings(const COutline& outline);
 
-// Cuts every mention of a heading in the text items out into a link item to that heading, as linking one heading
-// at a time in the order of headings gives it: each heading takes its mentions left to right wherever no link made
-// before covers them. With noSelfLinks a heading's own body is not searched for it.
+// Links every mention of a heading in the text items to that heading, as linking one heading at a time in the
+// order of headings gives it: each heading takes its mentions left to right wherever no link made before, in this
+// export or an earlier one, covers them. With noSelfLinks a heading's own body is not searched for it.
 void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks);
 
 // The link step of an export; LinkHeadings unless a test puts another in its place.

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-// Flags per position of a text item, beside kMentionEdge: a link made so far covers the position.
+// Flags per position of a text, beside kMentionEdge: a link made so far covers the position.
 constexpr unsigned char kCovered = 2;
 } // namespace
 
@@ -19,8 +19,7 @@ CMentionResolver::CMentionResolver(const std::vector<PatternGroup>& groups,
 {
 }
 
-void CMentionResolver::Resolve(std::string_view text, int parentId, std::size_t itemIndex,
-                               std::vector<FoundLink>& links)
+void CMentionResolver::Resolve(std::string_view text, int parentId, std::vector<FoundLink>& links)
 {
     const std::size_t before = links.size();
     MarkMentionEdges(m_cp, text, m_flags);
@@ -39,12 +38,12 @@ void CMentionResolver::Resolve(std::string_view text, int parentId, std::size_t 
                 m_pending.push_back({begin, pattern});
         }
         if (m_pending.size() >= decideAt) {
-            Decide(end - m_automaton.Depth(state), parentId, itemIndex, links);
+            Decide(end - m_automaton.Depth(state), parentId, links);
             decideAt = std::max(m_fewestToDecide, 2 * m_pending.size());
         }
     }
-    Decide(text.size(), parentId, itemIndex, links);
-    // Links of one heading take their ids left to right.
+    Decide(text.size(), parentId, links);
+    // Rounds decide in link order; the links go out in text order.
     std::sort(links.begin() + static_cast<std::ptrdiff_t>(before), links.end(),
               [](const FoundLink& a, const FoundLink& b) { return a.begin < b.begin; });
 }
@@ -76,8 +75,7 @@ std::size_t CMentionResolver::Linker(int pattern, int parentId) const
     return group.other;
 }
 
-void CMentionResolver::Decide(std::size_t frontier, int parentId, std::size_t itemIndex,
-                              std::vector<FoundLink>& links)
+void CMentionResolver::Decide(std::size_t frontier, int parentId, std::vector<FoundLink>& links)
 {
     SortInLinkOrder();
     // Every occurrence left undecided ends after the frontier or overlaps one left undecided before it, so the
@@ -98,7 +96,7 @@ void CMentionResolver::Decide(std::size_t frontier, int parentId, std::size_t it
             continue;
         }
         for (std::size_t b = begin; b < end; ++b) m_flags[b] |= kCovered;
-        links.push_back({Linker(o.pattern, parentId), itemIndex, begin, end});
+        links.push_back({Linker(o.pattern, parentId), begin, end});
     }
     m_pending.resize(kept);
 }

@@ -19,14 +19,13 @@ struct PatternGroup {
 
 struct FoundLink {
     std::size_t rank; // the target heading's index in the headings in link order
-    std::size_t itemIndex;
     std::size_t begin;
     std::size_t end;
 
     bool operator==(const FoundLink&) const = default;
 };
 
-// Takes the mentions of one text item the way the per-heading walk does: group by group in link order, each
+// Takes the mentions of one text the way the per-heading walk does: group by group in link order, each
 // group's valid occurrences left to right wherever they fit between the links made so far. An occurrence is taken
 // exactly when no occurrence that comes before it in that order and overlaps it is taken.
 //
@@ -48,8 +47,8 @@ public:
                      const CMentionAutomaton& automaton, CodePage cp, bool noSelfLinks,
                      std::size_t fewestToDecide = kFewestToDecide);
 
-    // Appends the links of one text item, left to right.
-    void Resolve(std::string_view text, int parentId, std::size_t itemIndex, std::vector<FoundLink>& links);
+    // Appends the links of one text, left to right.
+    void Resolve(std::string_view text, int parentId, std::vector<FoundLink>& links);
 
 private:
     struct Occurrence {
@@ -61,7 +60,7 @@ private:
     std::size_t Linker(int pattern, int parentId) const;
     void SortInLinkOrder();
     // Decides the pending occurrences that no occurrence beginning at or after frontier can change.
-    void Decide(std::size_t frontier, int parentId, std::size_t itemIndex, std::vector<FoundLink>& links);
+    void Decide(std::size_t frontier, int parentId, std::vector<FoundLink>& links);
 
     const std::vector<PatternGroup>& m_groups;
     const std::vector<const COutlineItem*>& m_headings;

@@ -1,7 +1,5 @@
 #include "convert/mention_rules.h"
 
-#include "outline/outline_item.h"
-
 void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned char>& flags)
 {
     flags.assign(text.size() + 1, 0);
@@ -19,12 +17,4 @@ void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned c
         for (std::size_t k = i + 1; k <= last; ++k) flags[k] = 0;
         i = last;
     }
-}
-
-void MakeLinkItem(COutlineItem& link, std::string_view bytes, const COutlineItem& heading)
-{
-    link.m_nKind = ITEM_LINK;
-    link.m_strText = CString(bytes);
-    link.m_nTargetId = heading.m_nId;
-    link.m_pTargetPage = &heading.m_page;
 }

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-class COutlineItem;
-
 // Set in the flags MarkMentionEdges fills for a position where a mention may begin or end.
 inline constexpr unsigned char kMentionEdge = 1;
 
@@ -15,6 +13,3 @@ inline constexpr unsigned char kMentionEdge = 1;
 // runs through the next ";" and every "<" a mark that runs through the next ">", so a heading "br", "p" or "amp"
 // never cuts "<br>\n" or "&amp;" apart. flags is resized to text.size() + 1 and holds only kMentionEdge or 0.
 void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned char>& flags);
-
-// Makes link a link to heading whose text is the mention's bytes.
-void MakeLinkItem(COutlineItem& link, std::string_view bytes, const COutlineItem& heading);

@@ -3,11 +3,19 @@
 #include "convert/mention_resolver.h"
 #include "outline/outline.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
-// The links of the text items at texts, in list order and within an item left to right; a link's itemIndex is its
-// item's index in texts. Runs of consecutive items are searched on the pool's threads, each with a resolver of its
-// own, and their links are joined in list order, so the result is that of one thread.
-std::vector<FoundLink> FindLinks(const std::vector<POSITION>& texts, const std::vector<PatternGroup>& groups,
-                                 const std::vector<const COutlineItem*>& headings, const CMentionAutomaton& automaton,
-                                 CodePage cp, bool noSelfLinks);
+// The links that one link pass adds to a text item, in text order.
+using ItemLinks = std::pair<const COutlineItem*, std::vector<CTextLink>>;
+
+// The new links of the text items at texts, in list order: every mention in the stretches outside the links the
+// items hold already. headingOfRank maps a heading's index in link order to its index in the outline's headings.
+// Runs of consecutive items are searched on the pool's threads, each with a resolver of its own, and their links
+// are joined in list order, so the result is that of one thread.
+std::vector<ItemLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
+                                 const std::vector<PatternGroup>& groups,
+                                 const std::vector<const COutlineItem*>& headings,
+                                 const std::vector<std::uint32_t>& headingOfRank, const CMentionAutomaton& automaton,
+                                 bool noSelfLinks);

@@ -1,6 +1,5 @@
 #include "convert/smart_links.h"
 
-#include "convert/item_split.h"
 #include "convert/mention_automaton.h"
 #include "convert/mention_rules.h"
 #include "convert/nearest_heading.h"
@@ -15,7 +14,7 @@
 namespace {
 
 constexpr std::size_t kNone = CNearestHeading::kNone;
-// Flags per position of a text item, beside kMentionEdge: a link, or a repeated mention, covers the position.
+// Set in the flags per position of a text item where a link, or a repeated mention, covers the position.
 constexpr unsigned char kCovered = 2;
 
 // The distinct heading texts in link order; group g is pattern g of the automaton.
@@ -149,10 +148,10 @@ std::vector<Candidate> SortedBy(const std::vector<Candidate>& in, std::size_t ke
 
 // The text items that hold mentions and their mentions, ordered by item, then by link order, then left to right.
 struct Mentions {
-    std::vector<POSITION> items;
+    std::vector<const COutlineItem*> items;
     std::vector<std::size_t> bodyOf; // per item: the heading whose body it is
     std::vector<Candidate> candidates;
-    // The link items an earlier export of the same load made, as (body, target), in outline order.
+    // The links an earlier export of the same load made, as (body, target), in outline order.
     std::vector<std::pair<std::size_t, std::size_t>> earlierLinks;
     std::vector<FoundDrop> drops; // in outline order
 };
@@ -167,41 +166,42 @@ void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions, 
     std::vector<std::pair<std::size_t, int>> found;
     std::vector<unsigned char> edges;
     std::size_t heading = 0;
-    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
-        const COutlineItem& item = **pos;
+    for (const COutlineItem* pos : outline.m_items) {
+        const COutlineItem& item = *pos;
         if (item.m_nKind == ITEM_HEADING) nearest.Enter(heading++);
-        if (item.m_nKind == ITEM_LINK && nearest.Current() != kNone) {
-            const auto target = groups.indexOfId.find(item.m_nTargetId);
-            if (target != groups.indexOfId.end()) mentions.earlierLinks.emplace_back(nearest.Current(), target->second);
-        }
         if (item.m_nKind != ITEM_TEXT || nearest.Current() == kNone) continue;
-        const std::string_view text(item.m_strText.str());
-        found.clear();
-        Scan(groups.automaton, text, found);
-        if (found.empty()) continue;
-        MarkMentionEdges(outline.m_codePage, text, edges);
+        const std::span<const CTextLink> earlier = outline.LinksOf(item);
+        for (const CTextLink& link : earlier) mentions.earlierLinks.emplace_back(nearest.Current(), link.heading);
         const std::size_t index = mentions.items.size();
         bool any = false;
-        std::vector<CDroppedMention> dropped;
-        for (const auto& [begin, pattern] : found) {
-            const auto group = static_cast<std::size_t>(pattern);
-            const std::size_t end = begin + groups.automaton.PatternLength(pattern);
-            if (!(edges[begin] & kMentionEdge) || !(edges[end] & kMentionEdge)) continue;
-            any = true;
-            if (targetItem[group] != index) {
-                targetItem[group] = index;
-                targetOf[group] = nearest.Nearest(group);
+        // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
+        ForEachGap(item.m_strText.str(), earlier, [&](std::size_t offset, std::string_view text) {
+            found.clear();
+            Scan(groups.automaton, text, found);
+            if (found.empty()) return;
+            MarkMentionEdges(outline.m_codePage, text, edges);
+            std::vector<CDroppedMention> dropped;
+            for (const auto& [begin, pattern] : found) {
+                const auto group = static_cast<std::size_t>(pattern);
+                const std::size_t end = begin + groups.automaton.PatternLength(pattern);
+                if (!(edges[begin] & kMentionEdge) || !(edges[end] & kMentionEdge)) continue;
+                any = true;
+                if (targetItem[group] != index) {
+                    targetItem[group] = index;
+                    targetOf[group] = nearest.Nearest(group);
+                }
+                const bool tooShort = groups.tooShort[group];
+                if (!tooShort && !CutsWord(text, edges, begin, end)) {
+                    mentions.candidates.push_back({index, offset + begin, group, targetOf[group]});
+                    continue;
+                }
+                drops.Add(dropped, nearest.Current(), targetOf[group], group,
+                          tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
+                if (!dropped.empty())
+                    mentions.drops.push_back({index, offset + begin, offset + end, std::move(dropped.back())});
+                dropped.clear();
             }
-            const bool tooShort = groups.tooShort[group];
-            if (!tooShort && !CutsWord(text, edges, begin, end)) {
-                mentions.candidates.push_back({index, begin, group, targetOf[group]});
-                continue;
-            }
-            drops.Add(dropped, nearest.Current(), targetOf[group], group,
-                      tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
-            if (!dropped.empty()) mentions.drops.push_back({index, begin, end, std::move(dropped.back())});
-            dropped.clear();
-        }
+        });
         if (!any) continue;
         mentions.items.push_back(pos);
         mentions.bodyOf.push_back(nearest.Current());
@@ -212,7 +212,7 @@ void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions, 
         SortedBy(mentions.candidates, mentions.items.size(), [](const Candidate& c) { return c.item; });
 }
 
-// Decides the mentions of one text item at a time and cuts the links out of it.
+// Decides the mentions of one text item at a time and links them.
 class CSmartLinker {
 public:
     CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks, CDropLog& drops)
@@ -222,11 +222,10 @@ public:
     }
 
     // candidates: those of the item at pos, in link order, then left to right. The mentions dropped go to dropped.
-    void LinkItem(POSITION pos, std::size_t body, const Candidate* first, const Candidate* last,
+    void LinkItem(const COutlineItem& item, std::size_t body, const Candidate* first, const Candidate* last,
                   std::vector<CDroppedMention>& dropped)
     {
-        const std::string_view text((*pos)->m_strText.str());
-        MarkMentionEdges(m_outline.m_codePage, text, m_flags);
+        m_flags.assign(item.m_strText.str().size() + 1, 0);
         m_taken.clear();
         for (const Candidate* c = first; c != last; ++c) {
             const std::size_t end = c->begin + m_groups.automaton.PatternLength(static_cast<int>(c->group));
@@ -243,7 +242,7 @@ public:
             }
             for (std::size_t b = c->begin; b < end; ++b) m_flags[b] |= kCovered;
         }
-        Cut(pos);
+        Add(item);
     }
 
     // Whether a link, or a repeated mention, of the item linked last overlaps [begin, end).
@@ -264,20 +263,17 @@ private:
         return std::nullopt;
     }
 
-    void Cut(POSITION pos)
+    void Add(const COutlineItem& item)
     {
         SortByBegin(m_taken, m_scratch);
-        std::vector<CTextCut> cuts;
-        std::vector<const COutlineItem*> targets;
+        std::vector<CTextLink> links;
+        links.reserve(m_taken.size());
         for (const TakenLink& link : m_taken) {
             const COutlineItem* target = m_groups.headings[link.target];
-            cuts.push_back(NextCut(m_outline, link.begin, link.begin + target->m_strText.str().size()));
-            targets.push_back(target);
+            links.push_back({LinkOffset(link.begin), LinkOffset(target->m_strText.str().size()),
+                             static_cast<std::uint32_t>(link.target)});
         }
-        std::size_t next = 0;
-        CutTextItem(m_outline, pos, cuts, [&](COutlineItem& link, std::string_view bytes) {
-            MakeLinkItem(link, bytes, *targets[next++]);
-        });
+        m_outline.AddLinks(item, std::move(links));
     }
 
     COutline& m_outline;
@@ -285,7 +281,7 @@ private:
     bool m_noSelfLinks;
     CDropLog& m_drops;
     std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
-    std::vector<unsigned char> m_flags;
+    std::vector<unsigned char> m_flags; // per position of the item in hand: kCovered
     std::vector<TakenLink> m_taken; // the links of the item in hand
     std::vector<TakenLink> m_scratch;
 };
@@ -317,7 +313,7 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
             linker.Linked(mentions.earlierLinks[earlier].first, mentions.earlierLinks[earlier].second);
         dropsOfItem.clear();
         if (last > first)
-            linker.LinkItem(mentions.items[item], body, all.data() + first, all.data() + last, dropsOfItem);
+            linker.LinkItem(*mentions.items[item], body, all.data() + first, all.data() + last, dropsOfItem);
         // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
         for (; found < mentions.drops.size() && mentions.drops[found].item == item; ++found) {
             const FoundDrop& d = mentions.drops[found];

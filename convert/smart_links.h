@@ -15,9 +15,8 @@
 // - a heading is linked at most once per body, at its first linked mention there. A later mention stays text but
 //   still covers its bytes, so no shorter heading is linked inside it.
 // Mentions dropped by the first two rules or as self links cover nothing, so a shorter heading may still be linked
-// inside them; the first two rules are applied as mentions are found, so that the others never keep them. Link and
-// rest items take new ids in outline order. With keepDropped, returns every dropped mention but those a link
-// overlaps, in the order of the bodies that hold them: per text item, those of the first two rules in text order,
-// then the others in link order.
+// inside them; the first two rules are applied as mentions are found, so that the others never keep them. With
+// keepDropped, returns every dropped mention but those a link overlaps, in the order of the bodies that hold them:
+// per text item, those of the first two rules in text order, then the others in link order.
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
                                        bool noSelfLinks, bool keepDropped);

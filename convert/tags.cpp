@@ -40,18 +40,21 @@ void SplitTags(COutline& outline)
     for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
         if ((*pos)->m_nKind != ITEM_TEXT) continue;
         // Each rest item is searched from its own start, which is the end of the element before it; working on
-        // offsets into the one text gives the same elements without copying the rest at every cut.
+        // offsets into the one text gives the same elements without copying the rest at every cut. An element
+        // never spans a link, so each stretch between links is searched on its own.
         const std::string_view text((*pos)->m_strText.str());
         std::vector<CTextCut> cuts;
-        CClosingTagSearch closings(text);
-        std::size_t from = 0;
-        for (;;) {
-            std::size_t open = 0;
-            const std::size_t end = FindElement(outline.m_codePage, closings, text, from, open);
-            if (end == std::string_view::npos) break;
-            cuts.push_back(NextCut(outline, open, end));
-            from = end;
-        }
+        ForEachGap(text, outline.LinksOf(**pos), [&](std::size_t offset, std::string_view gap) {
+            CClosingTagSearch closings(gap);
+            std::size_t from = 0;
+            for (;;) {
+                std::size_t open = 0;
+                const std::size_t end = FindElement(outline.m_codePage, closings, gap, from, open);
+                if (end == std::string_view::npos) break;
+                cuts.push_back(NextCut(outline, offset + open, offset + end));
+                from = end;
+            }
+        });
         pos = CutTextItem(outline, pos, cuts, [](COutlineItem& tag, std::string_view bytes) {
             tag.m_nKind = ITEM_TAG;
             tag.m_strText = CString(bytes);

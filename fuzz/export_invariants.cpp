@@ -79,9 +79,13 @@ void CheckExported(const COutline& outline, int splitLevel, bool tagsAllowed, co
     CheckCreated(outline, created);
 
     std::map<const CPageName*, const COutlineItem*> headingByPage;
+    std::vector<const COutlineItem*> headingItems;
     for (const auto& item : outline.m_items) {
-        if (item->m_nKind == ITEM_HEADING) headingByPage[&item->m_page] = item;
+        if (item->m_nKind != ITEM_HEADING) continue;
+        headingByPage[&item->m_page] = item;
+        headingItems.push_back(item);
     }
+    Require(headingItems == outline.m_headings, "the outline's headings are its heading items in order");
     const std::vector<const COutlineItem*> headings = SortHeadings(outline);
     Require(headings.size() == headingByPage.size(), "the link order holds every heading once");
     for (const COutlineItem* h : headings)
@@ -95,14 +99,19 @@ void CheckExported(const COutline& outline, int splitLevel, bool tagsAllowed, co
             Require(!text.empty(), "a heading's text is never empty");
             Require(IsEscaped(text, false), "a heading's text is escaped");
             break;
-        case ITEM_TEXT: Require(IsEscaped(text, true), "a text item is escaped"); break;
-        case ITEM_LINK: {
-            const auto target = headingByPage.find(item->m_pTargetPage);
-            Require(target != headingByPage.end(), "a link points at the page of a heading in the list");
-            Require(target->second->m_nId == item->m_nTargetId, "a link's target id is its heading's id");
-            Require(!text.empty() && target->second->m_strText.str().ends_with(text),
-                    "a link's text is its heading's text, before any number");
-            Require(IsEscaped(text, false), "a link's text is escaped");
+        case ITEM_TEXT: {
+            Require(IsEscaped(text, true), "a text item is escaped");
+            std::size_t from = 0;
+            for (const CTextLink& link : outline.LinksOf(*item)) {
+                Require(link.begin >= from && link.length > 0 && link.end() <= text.size(),
+                        "a text item's links are in order, not empty, do not overlap and lie in its text");
+                from = link.end();
+                Require(link.heading < outline.m_headings.size(), "a link's target is a heading of the list");
+                const std::string_view linked = std::string_view(text).substr(link.begin, link.length);
+                Require(outline.m_headings[link.heading]->m_strText.str().ends_with(linked),
+                        "a link's text is its heading's text, before any number");
+                Require(IsEscaped(linked, false), "a link's text is escaped");
+            }
             break;
         }
         case ITEM_TAG:

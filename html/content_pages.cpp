@@ -1,4 +1,5 @@
 #include "html/content_page_walk.h"
+#include "html/linked_text.h"
 #include "html/page_parts.h"
 #include "html/page_writers.h"
 
@@ -18,18 +19,17 @@ void AppendHeading(std::string& out, const COutlineItem& item)
     out += ">\n";
 }
 
-// Two texts compare equal character by character exactly when their bytes are equal, in either code page.
-void AppendLink(std::string& out, const CPageUrls& urls, const COutlineItem& item)
+void AppendLink(std::string& out, const CPageUrls& urls, const COutlineItem& item, const COutlineItem& target,
+                std::string_view text)
 {
-    const CPageName& targetPage = *item.m_pTargetPage;
-    if (!(item.m_page == targetPage)) {
-        AppendFrameLink(out, urls, targetPage.str(), item.m_nTargetId, item.m_strText.str());
+    if (!(item.m_page == target.m_page)) {
+        AppendFrameLink(out, urls, target.m_page.str(), target.m_nId, text);
         return;
     }
     out += "<a href=\"#";
-    out += AnchorName(item.m_nTargetId).str();
+    out += AnchorName(target.m_nId).str();
     out += "\">";
-    out += item.m_strText.str();
+    out += text;
     out += "</a>";
 }
 
@@ -41,12 +41,16 @@ void WriteContents(const COutline& outline, const ExportOptions& options, CPageS
     const std::string head = PageHead(options, outline.m_codePage);
     WriteContentPages(
         outline, sink, [&head](std::size_t) -> const std::string& { return head; }, kPageFoot,
-        [&urls](std::string& out, const COutlineItem& item) {
+        [&urls, &outline](std::string& out, const COutlineItem& item) {
             switch (item.m_nKind) {
             case ITEM_HEADING: AppendHeading(out, item); break;
             case ITEM_TEXT:
+                AppendLinkedText(out, item.m_strText.str(), outline.LinksOf(item),
+                                 [&](std::string& to, const CTextLink& link, std::string_view text) {
+                                     AppendLink(to, urls, item, *outline.m_headings[link.heading], text);
+                                 });
+                break;
             case ITEM_TAG: out += item.m_strText.str(); break;
-            case ITEM_LINK: AppendLink(out, urls, item); break;
             default: break;
             }
         });

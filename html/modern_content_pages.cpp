@@ -1,4 +1,5 @@
 #include "html/content_page_walk.h"
+#include "html/linked_text.h"
 #include "html/modern_page_parts.h"
 #include "html/modern_writers.h"
 
@@ -7,12 +8,16 @@ void WriteModernContents(const COutline& outline, const CModernSite& site, CPage
     std::size_t heading = 0; // the next heading of site.headings, which are in item order
     WriteContentPages(
         outline, sink, [&site](std::size_t pageIndex) { return ContentPageOpening(site, pageIndex); }, kModernFoot,
-        [&site, &heading](std::string& out, const COutlineItem& item) {
+        [&site, &heading, &outline](std::string& out, const COutlineItem& item) {
             switch (item.m_nKind) {
             case ITEM_HEADING: AppendModernHeading(out, site.headings[heading++]); break;
             case ITEM_TEXT:
+                AppendLinkedText(out, item.m_strText.str(), outline.LinksOf(item),
+                                 [&](std::string& to, const CTextLink& link, std::string_view text) {
+                                     AppendModernLink(to, site, item, site.headings[link.heading], text);
+                                 });
+                break;
             case ITEM_TAG: out += item.m_strText.str(); break;
-            case ITEM_LINK: AppendModernLink(out, site, item); break;
             default: break;
             }
         });

@@ -50,20 +50,16 @@ void AppendModernHeading(std::string& out, const CModernHeading& heading)
     out += ">\n";
 }
 
-void AppendModernLink(std::string& out, const CModernSite& site, const COutlineItem& link)
+void AppendModernLink(std::string& out, const CModernSite& site, const COutlineItem& item,
+                      const CModernHeading& target, std::string_view text)
 {
-    const CModernHeading* target = site.Target(link);
-    if (target == nullptr) {
-        out += link.m_strText.str();
-        return;
-    }
     out += "<a href=\"";
-    if (!(link.m_page == site.pages[static_cast<std::size_t>(target->page)]))
-        out += site.pageHrefs[static_cast<std::size_t>(target->page)];
+    if (!(item.m_page == site.pages[static_cast<std::size_t>(target.page)]))
+        out += site.pageHrefs[static_cast<std::size_t>(target.page)];
     out += "#";
-    out += target->id;
+    out += target.id;
     out += "\">";
-    out += link.m_strText.str();
+    out += text;
     out += "</a>";
 }
 

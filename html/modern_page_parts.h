@@ -24,5 +24,7 @@ void AppendHeadingHref(std::string& out, const CModernSite& site, std::size_t i)
 // layout gives it stays inside it (unless an earlier heading of the page has it), so that old links land on it too.
 void AppendModernHeading(std::string& out, const CModernHeading& heading);
 
-// A link item, to its target's id: on the same page as "#id", on another as "page#id".
-void AppendModernLink(std::string& out, const CModernSite& site, const COutlineItem& link);
+// A link of the text item item, with the given text, to its target's id: on the same page as "#id", on another as
+// "page#id".
+void AppendModernLink(std::string& out, const CModernSite& site, const COutlineItem& item,
+                      const CModernHeading& target, std::string_view text);

@@ -50,12 +50,6 @@ std::string AttributeValue(std::string_view text)
 
 } // namespace
 
-const CModernHeading* CModernSite::Target(const COutlineItem& link) const
-{
-    const auto it = m_byPageField.find(link.m_pTargetPage);
-    return it == m_byPageField.end() ? nullptr : &headings[it->second];
-}
-
 CModernSite BuildModernSite(const COutline& outline, const ExportOptions& options)
 {
     const CodePage cp = outline.m_codePage;
@@ -66,11 +60,10 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
             site.pages.push_back(item->m_page);
             site.pageSections.push_back(-1);
         }
-        // Every kind of item is read: a later export cuts tags and links out of text items at character
-        // boundaries, so the answer stays the same from export to export.
+        // Every kind of item is read: a later export cuts tags out of text items at character boundaries, so the
+        // answer stays the same from export to export.
         if (options.language.empty() && !japanese) japanese = HoldsJapanese(cp, item->m_strText.str());
         if (item->m_nKind != ITEM_HEADING) continue;
-        site.m_byPageField.emplace(&item->m_page, site.headings.size());
         if (site.pageSections.back() < 0) site.pageSections.back() = static_cast<int>(site.headings.size());
         site.headings.push_back({item, -1, 1, static_cast<int>(site.pages.size()) - 1, {}, true});
     }

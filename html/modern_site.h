@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // One heading as the pages of the modern layout place it.
@@ -21,7 +20,7 @@ struct CModernHeading {
 // What the writers of the modern layout share, worked out once per export in one pass over the items. Every
 // string is ready to be written into a page in the outline's code page.
 struct CModernSite {
-    std::vector<CModernHeading> headings;  // in outline order
+    std::vector<CModernHeading> headings;  // in outline order, one per heading of COutline::m_headings
     std::vector<CPageName> pages;          // content page names in order
     std::vector<std::string> pageHrefs;    // the same, percent-encoded for links
     std::vector<int> pageSections;         // of each page, the index of its first heading, or -1
@@ -35,13 +34,6 @@ struct CModernSite {
     std::string scriptHref;                // the tree script
     std::string treePageHref;              // the plain tree page
     CString styleSheetName, scriptName, treePageName, startPageName; // names of the shared files, in the prefix
-
-    // The heading a link item leads to, found by the page-name field it points at; nullptr when none does.
-    const CModernHeading* Target(const COutlineItem& link) const;
-
-private:
-    friend CModernSite BuildModernSite(const COutline&, const ExportOptions&);
-    std::unordered_map<const CPageName*, std::size_t> m_byPageField;
 };
 
 // The element ids that every content page holds besides its headings' ids.

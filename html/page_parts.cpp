@@ -3,7 +3,7 @@
 #include "html/attribute_value.h"
 #include "outline/outline_item.h"
 
-void AppendFrameLink(std::string& out, const CPageUrls& urls, const std::string& page, int id, const std::string& text)
+void AppendFrameLink(std::string& out, const CPageUrls& urls, const std::string& page, int id, std::string_view text)
 {
     out += "<a href=\"";
     urls.Append(out, page);

@@ -2,6 +2,8 @@
 
 #include "outline/encoding.h"
 
+#include <algorithm>
+
 CString COutline::FilePrefix() const
 {
     std::string s = m_strBaseName.str();
@@ -20,4 +22,19 @@ std::string COutline::PagePath(const CString& pageName) const
     if (m_codePage == CodePage::Cp932 && name.compare(0, prefix.size(), prefix) == 0)
         return m_strDir.str() + CodePageToUtf8(m_codePage, prefix) + name.substr(prefix.size());
     return m_strDir.str() + CodePageToUtf8(m_codePage, name);
+}
+
+void COutline::AddLinks(const COutlineItem& text, std::vector<CTextLink> links)
+{
+    if (links.empty()) return;
+    std::vector<CTextLink>& held = m_links[&text];
+    if (held.empty()) {
+        held = std::move(links);
+        return;
+    }
+    std::vector<CTextLink> merged;
+    merged.reserve(held.size() + links.size());
+    std::merge(held.begin(), held.end(), links.begin(), links.end(), std::back_inserter(merged),
+               [](const CTextLink& a, const CTextLink& b) { return a.begin < b.begin; });
+    held = std::move(merged);
 }

@@ -3,9 +3,13 @@
 #include "outline/cstring.h"
 #include "outline/mbcs.h"
 #include "outline/item_list.h"
+#include "outline/text_link.h"
 
 #include <deque>
+#include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 using POSITION = COutlineItemList::iterator;
 
@@ -13,6 +17,10 @@ using POSITION = COutlineItemList::iterator;
 // rewrites the items and names the pages; the page writers only read it.
 struct COutline {
     COutlineItemList m_items; // every item, in document order
+    std::vector<const COutlineItem*> m_headings; // the heading items, in document order; links name their index
+    // The links inside each text item that has any, in text order. Kept beside the items, so that a mention costs
+    // a few bytes and not an item of its own, and only the items that hold links pay for the table.
+    std::unordered_map<const COutlineItem*, std::vector<CTextLink>> m_links;
     std::deque<std::string> m_pageNames; // the names of the content pages of the last Export, shared by their items
     CodePage m_codePage = CodePage::Utf8;
     CString m_strSourcePath; // the loaded file
@@ -31,6 +39,13 @@ struct COutline {
     CString FilePrefix() const;
     // The path on disk of a page named by the export (a name that begins with FilePrefix()).
     std::string PagePath(const CString& pageName) const;
+    std::span<const CTextLink> LinksOf(const COutlineItem& text) const
+    {
+        const auto it = m_links.find(&text);
+        return it == m_links.end() ? std::span<const CTextLink>() : std::span<const CTextLink>(it->second);
+    }
+    // Adds links of a text item, in text order, that overlap none of those it has.
+    void AddLinks(const COutlineItem& text, std::vector<CTextLink> links);
     // The next id, taken.
     int NextId() { return ++m_nLastId; }
 };

@@ -6,23 +6,21 @@
 enum {
     ITEM_HEADING = 10,
     ITEM_TEXT = 20,
-    ITEM_LINK = 30,
     ITEM_TAG = 40,
 };
 
 // One entry of the converter's flat item list. Nesting is not stored as a tree: every item carries its own id and
-// the id of the heading that encloses it, and the passes rebuild the structure from those numbers.
+// the id of the heading that encloses it, and the passes rebuild the structure from those numbers. The links of a
+// text item are kept beside it, in the outline (COutline::LinksOf).
 class COutlineItem {
 public:
     COutlineItem() = default;
-    // Link items point into their target heading, so items never move or copy.
+    // The outline refers to items by address, so items never move or copy.
     COutlineItem(const COutlineItem&) = delete;
     COutlineItem& operator=(const COutlineItem&) = delete;
 
-    const CPageName* m_pTargetPage = nullptr; // links: the target heading's m_page, not owned
     CPageName m_page;                         // name of the content page that holds the item
     int m_nLevel = 0;                       // headings: number of leading dots, 1 for the root
-    int m_nTargetId = -1;                   // links: id of the target heading
     int m_nKind = 0;
     int m_nParentId = -1;                   // id of the enclosing heading; -1 for the root
     int m_nId = -1;

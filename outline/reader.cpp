@@ -125,6 +125,7 @@ void COutlineReader::ReadHeading(const CString& line)
     }
     item.m_nKind = ITEM_HEADING;
     item.m_strText = std::move(text);
+    m_outline.m_headings.push_back(&item);
 
     m_nReadState = READ_BODY;
 }

@@ -47,7 +47,7 @@ TEST_F(LargeInputTest, FiftyMegabyteOutline)
     EXPECT_EQ(static_cast<int>(Texts(outline, ITEM_HEADING).size()), headings + 1);
     const std::string tree = Page("Bigtree.html");
     EXPECT_EQ(Count(tree, "target=content>"), static_cast<std::size_t>(headings + 1));
-    EXPECT_EQ(Texts(outline, ITEM_LINK).size(), mentions);
+    EXPECT_EQ(Texts(outline, kLinkView).size(), mentions);
 }
 
 TEST_F(LargeInputTest, TenMegabyteLines)
@@ -90,7 +90,7 @@ TEST_F(LargeInputTest, TwoHundredThousandMentionsInOneBody)
     body.reserve(200000 * 6);
     for (int i = 0; i < 200000; ++i) body += i % 2 ? "Cat, " : "Dog. ";
     Convert(".Root\n..Cat\n..Dog\n..Text\n" + body + "\n");
-    EXPECT_EQ(Texts(outline, ITEM_LINK).size(), 200000U);
+    EXPECT_EQ(Texts(outline, kLinkView).size(), 200000U);
     const std::string page = Page("Rootcontent.html");
     EXPECT_EQ(Count(page, "<a href=\"#000001\">Cat</a>"), 100000U);
     EXPECT_EQ(Count(page, "<a href=\"#000002\">Dog</a>"), 100000U);

@@ -28,16 +28,16 @@ struct Conversion {
 // equal headings shows.
 std::vector<std::string> Describe(const COutline& c)
 {
-    std::unordered_map<const CPageName*, std::size_t> indexOfPage;
-    for (const auto& item : c.m_items) indexOfPage.emplace(&item->m_page, indexOfPage.size());
+    std::unordered_map<const COutlineItem*, std::size_t> indexOfItem;
+    for (const COutlineItem* item : c.m_items) indexOfItem.emplace(item, indexOfItem.size());
     std::vector<std::string> out;
-    for (const auto& item : c.m_items) {
+    for (const COutlineItem* item : c.m_items) {
         std::string d = std::to_string(item->m_nKind) + "/" + std::to_string(item->m_nId) + "/" +
                         std::to_string(item->m_nParentId) + "/" + item->m_strText.str();
-        if (item->m_nKind == ITEM_LINK) {
-            const auto it = indexOfPage.find(item->m_pTargetPage);
-            d += " -> " + std::to_string(item->m_nTargetId) + " at " +
-                 (it == indexOfPage.end() ? std::string("none") : std::to_string(it->second));
+        for (const CTextLink& link : c.LinksOf(*item)) {
+            const COutlineItem* target = c.m_headings.at(link.heading);
+            d += " [" + std::to_string(link.begin) + "+" + std::to_string(link.length) + " -> " +
+                 std::to_string(target->m_nId) + " at " + std::to_string(indexOfItem.at(target)) + "]";
         }
         out.push_back(d);
     }
@@ -222,7 +222,7 @@ TEST(LinkSearch, LongHeadingsInsideLongBodies)
     fast.Export(Variant(1), LinkHeadings);
     walk.Export(Variant(1), LinkEachHeading);
     EXPECT_EQ(Describe(fast.outline), Describe(walk.outline));
-    EXPECT_GT(Texts(fast.outline, ITEM_LINK).size(), 68U);
+    EXPECT_GT(Texts(fast.outline, kLinkView).size(), 68U);
 }
 
 } // namespace

@@ -18,10 +18,7 @@ protected:
     std::vector<std::string> Links() const
     {
         std::vector<std::string> links;
-        for (const auto& item : outline.m_items) {
-            if (item->m_nKind == ITEM_LINK)
-                links.push_back(item->m_strText.str() + ">" + std::to_string(item->m_nTargetId));
-        }
+        for (const LinkView& link : ::Links(outline)) links.push_back(link.text + ">" + std::to_string(link.target->m_nId));
         return links;
     }
 };
@@ -35,12 +32,13 @@ TEST_F(LinksTest, WorkedExamplesWithAndWithoutSelfLinks)
     struct Case {
         bool noSelfLinks;
         std::string firstLink;
+        int firstTarget;
         std::string textAfterIt;
         std::vector<std::string> links;
     };
     const Case cases[] = {
-        {false, "Cat food", " for a ", {"Cat food>3", "Cat>1"}},
-        {true, "Cat", " food for a ", {"Cat>1", "Cat>1"}},
+        {false, "Cat food", 3, " for a ", {"Cat food>3", "Cat>1"}},
+        {true, "Cat", 1, " food for a ", {"Cat>1", "Cat>1"}},
     };
     for (const Case& c : cases) {
         Link(kPets, c.noSelfLinks);
@@ -50,14 +48,14 @@ TEST_F(LinksTest, WorkedExamplesWithAndWithoutSelfLinks)
             {ITEM_TEXT, 2, 1, "<p>\nA cat.<br>\n</p>\n"},
             {ITEM_HEADING, 3, 0, "Cat food"},
             {ITEM_TEXT, 4, 3, "<p>\n"},
-            {ITEM_LINK, 5, 3, c.firstLink},
-            {ITEM_TEXT, 6, 3, c.textAfterIt},
-            {ITEM_LINK, 7, 3, "Cat"},
-            {ITEM_TEXT, 8, 3, ".<br>\n</p>\n"},
+            {kLinkView, c.firstTarget, 3, c.firstLink},
+            {ITEM_TEXT, 4, 3, c.textAfterIt},
+            {kLinkView, 1, 3, "Cat"},
+            {ITEM_TEXT, 4, 3, ".<br>\n</p>\n"},
         };
         EXPECT_EQ(Items(outline), expected) << "noSelfLinks " << c.noSelfLinks;
         EXPECT_EQ(Links(), c.links);
-        EXPECT_EQ(outline.m_nLastId, 8);
+        EXPECT_EQ(outline.m_nLastId, 4) << "links take no ids";
     }
 }
 
@@ -124,7 +122,7 @@ TEST_F(LinksTest, MentionsAtTheEdgesLeaveEmptyTextItems)
     LinkHeadings(outline, SortHeadings(outline), false);
     const std::vector<ItemView> all = Items(outline);
     const std::vector<ItemView> tail(std::prev(all.end(), 3), all.end());
-    EXPECT_EQ(tail, (std::vector<ItemView>{{ITEM_TEXT, 3, 2, ""}, {ITEM_LINK, 4, 2, "Cat"}, {ITEM_TEXT, 5, 2, ""}}));
+    EXPECT_EQ(tail, (std::vector<ItemView>{{ITEM_TEXT, 3, 2, ""}, {kLinkView, 1, 2, "Cat"}, {ITEM_TEXT, 3, 2, ""}}));
 }
 
 TEST_F(LinksTest, TagsAndLongerLinksHideMentions)
@@ -151,24 +149,21 @@ TEST_F(LinksTest, OnlyTheDirectBodyIsExcludedFromSelfLinks)
 {
     Link({".R", "..Top", "Top", "...Sub", "Top"}, true);
     EXPECT_EQ(Links(), (std::vector<std::string>{"Top>1"}));
-    const auto link = std::find_if(outline.m_items.begin(), outline.m_items.end(),
-                                   [](const auto& item) { return item->m_nKind == ITEM_LINK; });
-    EXPECT_EQ((*link)->m_nParentId, 3);
+    EXPECT_EQ(::Links(outline).at(0).item->m_nParentId, 3);
 }
 
-TEST_F(LinksTest, LinksReadTheTargetsPageThroughThePointer)
+TEST_F(LinksTest, LinksNameTheirTargetHeadingAcrossPageAssignments)
 {
     Link({".R", "..Cat", "..S", "see Cat"}, true);
     const COutlineItem* cat = *std::find_if(outline.m_items.begin(), outline.m_items.end(),
                                             [](const COutlineItem* item) { return item->m_strText.str() == "Cat"; });
-    const auto link = std::find_if(outline.m_items.begin(), outline.m_items.end(),
-                                   [](const auto& item) { return item->m_nKind == ITEM_LINK; });
-    ASSERT_NE(link, outline.m_items.end());
-    EXPECT_EQ((*link)->m_pTargetPage, &cat->m_page);
+    ASSERT_EQ(::Links(outline).size(), 1U);
+    const COutlineItem* target = outline.m_headings.at(::Links(outline).front().link.heading);
+    EXPECT_EQ(target, cat);
     AssignPages(outline, 1);
-    EXPECT_EQ((*link)->m_pTargetPage->str(), "Rcontent2.html");
+    EXPECT_EQ(target->m_page.str(), "Rcontent2.html");
     AssignPages(outline, 0);
-    EXPECT_EQ((*link)->m_pTargetPage->str(), "Rcontent.html");
+    EXPECT_EQ(target->m_page.str(), "Rcontent.html");
 }
 
 TEST_F(LinksTest, ManyMentionsInOneBody)

@@ -73,11 +73,11 @@ TEST(MentionResolver, DecidingAsThePassGoesTakesTheSameLinks)
         std::vector<FoundLink> atTheEnd;
         CMentionResolver(h.groups, h.inLinkOrder, h.automaton, CodePage::Utf8, noSelfLinks,
                          std::numeric_limits<std::size_t>::max())
-            .Resolve(text, parentId, 0, atTheEnd);
+            .Resolve(text, parentId, atTheEnd);
         for (const std::size_t fewest : {std::size_t{1}, std::size_t{3}, std::size_t{17}}) {
             std::vector<FoundLink> asItGoes;
             CMentionResolver(h.groups, h.inLinkOrder, h.automaton, CodePage::Utf8, noSelfLinks, fewest)
-                .Resolve(text, parentId, 0, asItGoes);
+                .Resolve(text, parentId, asItGoes);
             ASSERT_EQ(asItGoes, atTheEnd) << "seed " << seed << " text " << text << " fewest " << fewest;
         }
     }

@@ -81,12 +81,10 @@ TEST_F(ModernSiteTest, LinksFindTheirTargetHeading)
     LoadLines(kOutline);
     const CModernSite site = Export(1, false);
     std::vector<std::string> targets;
-    for (const auto& item : outline.m_items) {
-        if (item->m_nKind != ITEM_LINK) continue;
-        const CModernHeading* target = site.Target(*item);
-        ASSERT_NE(target, nullptr);
-        EXPECT_EQ(target->item->m_nId, item->m_nTargetId);
-        targets.push_back(site.pages[static_cast<std::size_t>(target->page)].str() + "#" + target->id);
+    for (const LinkView& link : Links(outline)) {
+        const CModernHeading& target = site.headings.at(link.link.heading);
+        EXPECT_EQ(target.item, link.target);
+        targets.push_back(site.pages[static_cast<std::size_t>(target.page)].str() + "#" + target.id);
     }
     EXPECT_EQ(targets, (std::vector<std::string>{"Guidecontent2.html#usage-3", "Guidecontent2.html#usage-3"}));
 }

@@ -37,15 +37,37 @@ TEST_F(ReexportTest, UnchangedOptionsWriteTheSamePages)
                                                                     "<p>\nSetup again<br>\n</p>", "<p>\ntext<br>\n</p>"}));
 }
 
+TEST_F(ReexportTest, LinksStayWithTheirTextWhenALaterExportCutsTags)
+{
+    LoadLines({".R", "..Cat", "..Dog", "Cat", "see Cat"});
+    SetOptions(0, false, false, true);
+    Export();
+    const std::string page = Page("Rcontent.html");
+    options.allowTags = true;
+    Export();
+    EXPECT_EQ(Page("Rcontent.html"), page);
+    const std::vector<ItemView> all = Items(outline);
+    EXPECT_EQ(std::vector<ItemView>(all.begin() + 3, all.end()),
+              (std::vector<ItemView>{{ITEM_TEXT, 3, 2, "<p>\n"},
+                                     {kLinkView, 1, 2, "Cat"},
+                                     {ITEM_TEXT, 3, 2, ""},
+                                     {ITEM_TAG, 4, 2, "<br>"},
+                                     {ITEM_TEXT, 5, 2, "\nsee "},
+                                     {kLinkView, 1, 2, "Cat"},
+                                     {ITEM_TEXT, 5, 2, ""},
+                                     {ITEM_TAG, 6, 2, "<br>"},
+                                     {ITEM_TEXT, 7, 2, "\n</p>\n"}}));
+}
+
 TEST_F(ReexportTest, SelfMentionsAreLinkedOnceTheOptionIsCleared)
 {
     LoadLines({".R", "..Cat", "Cat and Cat", "..Dog", "a Cat"});
     SetOptions(0, false, false, true);
     Export();
-    EXPECT_EQ(Texts(outline, ITEM_LINK).size(), 1U);
+    EXPECT_EQ(Texts(outline, kLinkView).size(), 1U);
     options.noSelfLinks = false;
     Export();
-    EXPECT_EQ(Texts(outline, ITEM_LINK).size(), 3U);
+    EXPECT_EQ(Texts(outline, kLinkView).size(), 3U);
     EXPECT_NE(Page("Rcontent.html").find("<a href=\"#000001\">Cat</a> and <a href=\"#000001\">Cat</a>"),
               std::string::npos);
 }
@@ -59,7 +81,7 @@ TEST_F(ReexportTest, NumberingRunsOnceAndOnlyWhenAsked)
     options.numberItems = true;
     Export();
     EXPECT_EQ(Texts(outline, ITEM_HEADING), (std::vector<std::string>{"R", "1 A", "2 B"}));
-    EXPECT_EQ(Texts(outline, ITEM_LINK), (std::vector<std::string>{"A"})) << "the link keeps its text";
+    EXPECT_EQ(Texts(outline, kLinkView), (std::vector<std::string>{"A"})) << "the link keeps its text";
     options.numberItems = false;
     Export();
     options.numberItems = true;

@@ -114,22 +114,22 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
         EXPECT_EQ(joined, plain) << what;
 
         std::set<std::pair<int, int>> linked; // (body, target)
-        for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
-            const COutlineItem& link = **pos;
-            if (link.m_nKind != ITEM_LINK) continue;
-            const int body = link.m_nParentId;
-            const std::string& text = link.m_strText.str();
-            EXPECT_EQ(headings.at(link.m_nTargetId).text, text) << what;
+        const std::vector<ItemView> views = Items(outline);
+        for (std::size_t v = 0; v < views.size(); ++v) {
+            const ItemView& link = views[v];
+            if (link.kind != kLinkView) continue;
+            const int body = link.parent;
+            const int target = link.id;
+            const std::string& text = link.text;
+            EXPECT_EQ(headings.at(target).text, text) << what;
             EXPECT_FALSE(kShort.contains(text)) << what << text;
-            EXPECT_TRUE(linked.insert({body, link.m_nTargetId}).second) << what << "twice in a body: " << text;
-            EXPECT_EQ(link.m_nTargetId, Nearest(headings, body, text)) << what << text;
-            EXPECT_FALSE(noSelfLinks && link.m_nTargetId == body) << what << text;
+            EXPECT_TRUE(linked.insert({body, target}).second) << what << "twice in a body: " << text;
+            EXPECT_EQ(target, Nearest(headings, body, text)) << what << text;
+            EXPECT_FALSE(noSelfLinks && target == body) << what << text;
             // The text around the link within its body.
             std::string before, after;
-            for (auto p = pos; p != outline.m_items.begin() && (*std::prev(p))->m_nKind != ITEM_HEADING;)
-                before.insert(0, (*--p)->m_strText.str());
-            for (auto p = std::next(pos); p != outline.m_items.end() && (*p)->m_nKind != ITEM_HEADING; ++p)
-                after += (*p)->m_strText.str();
+            for (std::size_t p = v; p > 0 && views[p - 1].kind != ITEM_HEADING;) before.insert(0, views[--p].text);
+            for (std::size_t p = v + 1; p < views.size() && views[p].kind != ITEM_HEADING; ++p) after += views[p].text;
             // All is UTF-8, where an ASCII byte is always a character of its own.
             EXPECT_FALSE(!before.empty() && IsAlnum(before.back()) && IsAlnum(text.front())) << what << text;
             EXPECT_FALSE(!after.empty() && IsAlnum(after.front()) && IsAlnum(text.back())) << what << text;

@@ -36,11 +36,9 @@ protected:
     std::vector<std::string> Links() const
     {
         std::vector<std::string> links;
-        for (const auto& item : outline.m_items) {
-            if (item->m_nKind == ITEM_LINK)
-                links.push_back(std::to_string(item->m_nParentId) + ":" + item->m_strText.str() + ">" +
-                                std::to_string(item->m_nTargetId));
-        }
+        for (const LinkView& link : ::Links(outline))
+            links.push_back(std::to_string(link.item->m_nParentId) + ":" + link.text + ">" +
+                            std::to_string(link.target->m_nId));
         return links;
     }
 
@@ -143,17 +141,17 @@ TEST_F(SmartLinksTest, RulesOnTopOfTheDefaultRule)
     }
 }
 
-TEST_F(SmartLinksTest, LinksAndRestsTakeNewIdsInOutlineOrder)
+TEST_F(SmartLinksTest, LinksStayInsideTheirTextItems)
 {
     Link({".R", "..Cat", "..Dog", "a Dog, a Cat, a Dog", "..Eel", "Dog"}, LinkRule::Smart);
     const std::vector<ItemView> expected = {
         {ITEM_HEADING, 0, -1, "R"},        {ITEM_HEADING, 1, 0, "Cat"},    {ITEM_HEADING, 2, 0, "Dog"},
-        {ITEM_TEXT, 3, 2, "<p>\na Dog, a "}, {ITEM_LINK, 6, 2, "Cat"},     {ITEM_TEXT, 7, 2, ", a Dog<br>\n</p>\n"},
-        {ITEM_HEADING, 4, 0, "Eel"},       {ITEM_TEXT, 5, 4, "<p>\n"},     {ITEM_LINK, 8, 4, "Dog"},
-        {ITEM_TEXT, 9, 4, "<br>\n</p>\n"},
+        {ITEM_TEXT, 3, 2, "<p>\na Dog, a "}, {kLinkView, 1, 2, "Cat"},     {ITEM_TEXT, 3, 2, ", a Dog<br>\n</p>\n"},
+        {ITEM_HEADING, 4, 0, "Eel"},       {ITEM_TEXT, 5, 4, "<p>\n"},     {kLinkView, 2, 4, "Dog"},
+        {ITEM_TEXT, 5, 4, "<br>\n</p>\n"},
     };
     EXPECT_EQ(Items(outline), expected);
-    EXPECT_EQ(outline.m_nLastId, 9);
+    EXPECT_EQ(outline.m_nLastId, 5);
 }
 
 TEST_F(SmartLinksTest, TheExportsLinkRule)
@@ -201,7 +199,7 @@ TEST_F(SmartLinksTest, ManyLinksInOneItemComeInTextOrder)
     EXPECT_EQ(Links(), expected);
     int lastId = -1;
     for (const auto& item : outline.m_items) {
-        if (item->m_nKind != ITEM_LINK) continue;
+        if (item->m_nKind != kLinkView) continue;
         EXPECT_GT(item->m_nId, lastId);
         lastId = item->m_nId;
     }

@@ -54,9 +54,28 @@ std::string OutlineFixture::Page(const std::string& name) const
 std::vector<ItemView> Items(const COutline& outline)
 {
     std::vector<ItemView> items;
-    for (const auto& item : outline.m_items)
-        items.push_back({item->m_nKind, item->m_nId, item->m_nParentId, item->m_strText.str()});
+    for (const COutlineItem* item : outline.m_items) {
+        const std::string& text = item->m_strText.str();
+        std::size_t from = 0;
+        for (const CTextLink& link : outline.LinksOf(*item)) {
+            items.push_back({item->m_nKind, item->m_nId, item->m_nParentId, text.substr(from, link.begin - from)});
+            items.push_back({kLinkView, outline.m_headings[link.heading]->m_nId, item->m_nParentId,
+                             text.substr(link.begin, link.length)});
+            from = link.end();
+        }
+        items.push_back({item->m_nKind, item->m_nId, item->m_nParentId, text.substr(from)});
+    }
     return items;
+}
+
+std::vector<LinkView> Links(const COutline& outline)
+{
+    std::vector<LinkView> links;
+    for (const COutlineItem* item : outline.m_items)
+        for (const CTextLink& link : outline.LinksOf(*item))
+            links.push_back({item, link, item->m_strText.str().substr(link.begin, link.length),
+                             outline.m_headings[link.heading]});
+    return links;
 }
 
 std::ostream& operator<<(std::ostream& os, const ItemView& item)
@@ -68,8 +87,8 @@ std::ostream& operator<<(std::ostream& os, const ItemView& item)
 std::vector<std::string> Texts(const COutline& outline, int kind)
 {
     std::vector<std::string> texts;
-    for (const auto& item : outline.m_items) {
-        if (item->m_nKind == kind) texts.push_back(item->m_strText.str());
+    for (const ItemView& item : Items(outline)) {
+        if (item.kind == kind) texts.push_back(item.text);
     }
     return texts;
 }

@@ -37,7 +37,12 @@ struct OutlineFixture {
     std::string Page(const std::string& name) const;
 };
 
-// A compact view of one item, for comparing whole item lists.
+// The kind that an item view gives to a link inside a text item.
+inline constexpr int kLinkView = 30;
+
+// A compact view of one item, for comparing whole item lists. A text item that holds links shows as its pieces:
+// the text before its first link, then for each link a view of kind kLinkView with the link's text and its target
+// heading's id, and the text from there up to the next link. Every piece of text has the item's id and parent.
 struct ItemView {
     int kind;
     int id;
@@ -48,8 +53,18 @@ struct ItemView {
 std::vector<ItemView> Items(const COutline& outline);
 std::ostream& operator<<(std::ostream& os, const ItemView& item);
 
-// The texts of the items of the given kind, in list order.
+// The texts of the item views of the given kind, in list order.
 std::vector<std::string> Texts(const COutline& outline, int kind);
+
+// One link of a text item, with the bytes it covers and its target heading.
+struct LinkView {
+    const COutlineItem* item;
+    CTextLink link;
+    std::string text;
+    const COutlineItem* target;
+};
+// Every link, in list order and within a text item left to right.
+std::vector<LinkView> Links(const COutline& outline);
 
 // A fresh directory on disk, removed with all it holds when the test ends.
 struct TempDir {
