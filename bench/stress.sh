@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Converts the hostile outlines (quillmere_gen --hostile) at four doubling sizes each with quillmere-convert and
-# prints, per size, the best wall time of three conversions and the highest peak resident memory among them, then
+# prints, per size, the best wall time of five conversions and the highest peak resident memory among them, then
 # per shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling, and a peak of at most
 # 4 x the input + 30 MB. Called by run.sh; needs a Release build with -DQUILLMERE_BUILD_BENCH=ON.
 #
@@ -44,9 +44,14 @@ for entry in "${SHAPES[@]}"; do
     mkdir "$dir"
     "$GEN" "$mb" 0 "$dir/outline.txt" --hostile "$shape"
     status=0
-    for run in 1 2 3; do
+    for run in 1 2 3 4 5; do
+      # The wall time is read from the shell's clock in microseconds; time -v rounds it to 10 ms, too coarse for
+      # the ratio of the small sizes.
+      start=$EPOCHREALTIME
       /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" "$dir/outline.txt" >/dev/null \
         2>"$dir/err.txt" || status=$?
+      end=$EPOCHREALTIME
+      echo "Elapsed seconds: $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')" >>"$dir/time-$run.txt"
       find "$dir" -name '*.html' -delete
       [ $status -eq 0 ] || break
     done
@@ -60,13 +65,10 @@ for entry in "${SHAPES[@]}"; do
     fi
     awk -F': ' -v shape="$shape" -v input="$input" '
       /Maximum resident set size/ { if ($2 * 1024 > peak) peak = $2 * 1024 }
-      /Elapsed \(wall clock\)/ {
-        n = split($2, p, ":"); t = 0; for (i = 1; i <= n; i++) t = t * 60 + p[i]
-        if (best == "" || t < best) best = t
-      }
+      /^Elapsed seconds/ { if (best == "" || $2 < best) best = $2 }
       END {
         mb = 1048576; limit = 4 * input + 30 * mb
-        printf "  %-16s %8.1f %9.2f %10.1f %8.0f  %s\n", shape, input / mb, best, peak / mb, limit / mb,
+        printf "  %-16s %8.1f %9.3f %10.1f %8.0f  %s\n", shape, input / mb, best, peak / mb, limit / mb,
           peak <= limit ? "yes" : "NO"
         print best > "/dev/stderr"
       }' "$dir"/time-*.txt 2>"$dir/seconds"

@@ -9,8 +9,7 @@ std::vector<const COutlineItem*> SortHeadings(const COutline& outline)
     // Outlines repeat their heading texts, so the distinct texts are sorted and each brings its headings along.
     std::unordered_map<std::string_view, std::vector<const COutlineItem*>> byText;
     std::vector<std::string_view> texts;
-    for (const COutlineItem* item : outline.m_items) {
-        if (item->m_nKind != ITEM_HEADING) continue;
+    for (const COutlineItem* item : outline.m_headings) {
         auto [it, added] = byText.try_emplace(item->m_strText.str());
         if (added) texts.push_back(it->first);
         it->second.push_back(item);
