@@ -44,17 +44,24 @@ void BreakLines(COutline& outline)
 void MarkParagraphs(COutline& outline)
 {
     if (outline.m_bEscaped) return;
+    // A run of body items between two headings opens with "<p>\n" and closes with "</p>\n". Each item's text is
+    // rebuilt once at its exact size, so that a body does not keep twice the memory it needs.
+    bool afterHeading = false;
     for (auto x = outline.m_items.begin(); x != outline.m_items.end(); ++x) {
+        COutlineItem& item = **x;
+        const bool heading = item.m_nKind == ITEM_HEADING;
+        const bool opens = !heading && afterHeading;
+        afterHeading = heading;
+        if (heading) continue;
         const auto y = std::next(x);
-        if (y == outline.m_items.end()) break;
-        if ((*x)->m_nKind == ITEM_HEADING && (*y)->m_nKind != ITEM_HEADING)
-            (*y)->m_strText.str().insert(0, "<p>\n");
+        const bool closes = y == outline.m_items.end() || (*y)->m_nKind == ITEM_HEADING;
+        if (!opens && !closes) continue;
+        const std::string& text = item.m_strText.str();
+        std::string marked;
+        marked.reserve(text.size() + (opens ? 4 : 0) + (closes ? 5 : 0));
+        if (opens) marked += "<p>\n";
+        marked += text;
+        if (closes) marked += "</p>\n";
+        item.m_strText = CString(std::move(marked));
     }
-    for (auto y = outline.m_items.rbegin(); y != outline.m_items.rend(); ++y) {
-        const auto x = std::next(y);
-        if (x == outline.m_items.rend()) break;
-        if ((*y)->m_nKind == ITEM_HEADING && (*x)->m_nKind != ITEM_HEADING) (*x)->m_strText += "</p>\n";
-    }
-    if (!outline.m_items.empty() && outline.m_items.back()->m_nKind != ITEM_HEADING)
-        outline.m_items.back()->m_strText += "</p>\n";
 }
