@@ -221,7 +221,7 @@ public:
     {
     }
 
-    // candidates: those of the item at pos, in link order, then left to right. The mentions dropped go to dropped.
+    // candidates: those of the item, in link order, then left to right. The mentions dropped go to dropped.
     void LinkItem(const COutlineItem& item, std::size_t body, const Candidate* first, const Candidate* last,
                   std::vector<CDroppedMention>& dropped)
     {
