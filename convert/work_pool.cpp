@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
 std::size_t PoolThreads()
 {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    // The cores this process may run on, which a CPU affinity mask (taskset, a container's limit) can make fewer
+    // than the machine has.
+    std::size_t cores = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cores = static_cast<std::size_t>(CPU_COUNT(&set));
+    return std::clamp<std::size_t>(cores, 1, kMostPoolThreads);
 }
 
 void RunTasks(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& task)
