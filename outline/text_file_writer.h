@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-// A page written in text mode: every "\n" reaches the file as CR LF. Output is held as given and handed to the file
-// system in large blocks, its line ends made CR LF on the way, so that this costs where WriteRest runs, which may be
-// another thread than the one that gives the text. Nothing appears under the file's name until Close succeeds; a
-// writer destroyed before that leaves the previous file of that name untouched.
+// A page written in text mode: every "\n" reaches the file as CR LF. Output is handed to the file system in large
+// blocks. Nothing appears under the file's name until Close succeeds; a writer destroyed before that leaves the
+// previous file of that name untouched.
 class CTextFileWriter {
 public:
     // Takes over a file that the file system created for path.
@@ -31,6 +30,5 @@ public:
 private:
     std::string m_path;
     std::unique_ptr<IOutputFile> m_output;
-    std::string m_buffer; // the text given and not written yet, with its line ends as given
-    std::string m_lines;        // m_buffer with CR LF line ends, as WriteRest hands it on
+    std::string m_buffer;
 };
