@@ -76,9 +76,10 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
         if (modern) {
             WriteModernSite(outline, options, sink);
         } else {
+            std::future<std::string> tree = StartTree(outline, options);
             WriteIndex(outline, sink);
             WriteContents(outline, options, sink);
-            WriteTree(outline, options, sink);
+            WriteTree(outline, tree, sink);
         }
         if (writeStyleSheet) WriteStyleSheet(options.styleSheet, sink);
         sink.Finish();
