@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <functional>
 
-// How many threads the engine's parallel steps use: the cores the process may run on, at most kMostPoolThreads (the
+// How many threads the engine's parallel steps use: the cores the process may run on less the other threads it runs
+// (several outlines converted at the same time share the cores), at least one and at most kMostPoolThreads (the
 // steps that use them are short, and every thread costs its start).
 inline constexpr std::size_t kMostPoolThreads = 16;
 std::size_t PoolThreads();
