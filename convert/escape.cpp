@@ -2,6 +2,7 @@
 
 #include "convert/work_pool.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>

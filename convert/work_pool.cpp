@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <exception>
 #include <fstream>
+#include <sched.h>
 #include <sstream>
 #include <string>
-#include <exception>
-#include <sched.h>
 #include <thread>
 #include <vector>
 
