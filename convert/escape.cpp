@@ -1,5 +1,117 @@
 #include "convert/escape.h"
 
+#include "convert/work_pool.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// What one item's text turns into: its special characters escaped, "<br>" before each line end, a paragraph opened
+// before it and closed after it.
+struct HtmlSteps {
+    bool escape = false;
+    bool breakLines = false;
+    bool open = false;
+    bool close = false;
+};
+
+constexpr std::string_view kOpenParagraph = "<p>\n";
+constexpr std::string_view kCloseParagraph = "</p>\n";
+
+// Which bytes are rewritten: the four escaped characters and the line end, none of which is ever the trail byte of
+// a double-byte character, so a plain byte scan finds exactly their characters. code[byte] is 0 for a byte kept,
+// else the number of its replacement in kReplacements.
+constexpr std::string_view kReplacements[] = {"", "&amp;", "&quot;", "&lt;", "&gt;", "<br>\n"};
+
+struct RewrittenBytes {
+    std::array<unsigned char, 256> code{};
+    constexpr RewrittenBytes(bool escape, bool breakLines)
+    {
+        if (escape) {
+            code['&'] = 1;
+            code['"'] = 2;
+            code['<'] = 3;
+            code['>'] = 4;
+        }
+        if (breakLines) code['\n'] = 5;
+    }
+};
+
+constexpr RewrittenBytes kNone(false, false);
+constexpr RewrittenBytes kEscape(true, false);
+constexpr RewrittenBytes kBreak(false, true);
+constexpr RewrittenBytes kBoth(true, true);
+
+const RewrittenBytes& RewrittenBytesFor(const HtmlSteps& steps)
+{
+    if (steps.escape) return steps.breakLines ? kBoth : kEscape;
+    return steps.breakLines ? kBreak : kNone;
+}
+
+// Rewrites the text in one pass; replacements are never looked at again. A text with nothing to rewrite is kept.
+void Rewrite(CString& text, const HtmlSteps& steps)
+{
+    const std::string& in = text.str();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t size = in.size();
+    const std::array<unsigned char, 256>& code = RewrittenBytesFor(steps).code;
+    std::size_t i = 0;
+    while (i < size && code[bytes[i]] == 0) ++i;
+    if (i == size && !steps.open && !steps.close) return;
+
+    std::string out;
+    out.reserve(size + (size - i) / 8 + kOpenParagraph.size() + kCloseParagraph.size());
+    if (steps.open) out += kOpenParagraph;
+    std::size_t from = 0;
+    while (i < size) {
+        out.append(in, from, i - from);
+        out += kReplacements[code[bytes[i]]];
+        from = ++i;
+        while (i < size && code[bytes[i]] == 0) ++i;
+    }
+    out.append(in, from, std::string::npos);
+    if (steps.close) out += kCloseParagraph;
+    text = CString(std::move(out));
+}
+
+// Applies stepsOf(items, i) to every item i, runs of items on the pool's threads: each item's result depends on
+// its own text and its neighbours' kinds only, which no step changes.
+template <typename StepsOf>
+void RewriteItems(COutline& outline, StepsOf stepsOf)
+{
+    std::vector<COutlineItem*> items;
+    items.reserve(outline.m_items.size());
+    for (COutlineItem* item : outline.m_items) items.push_back(item);
+    constexpr std::size_t kItemsPerTask = 2048;
+    const std::size_t tasks = (items.size() + kItemsPerTask - 1) / kItemsPerTask;
+    RunTasks(tasks, PoolThreads(), [&](std::size_t task) {
+        const std::size_t end = std::min(items.size(), (task + 1) * kItemsPerTask);
+        for (std::size_t i = task * kItemsPerTask; i < end; ++i) {
+            const HtmlSteps steps = stepsOf(items, i);
+            if (steps.escape || steps.breakLines || steps.open || steps.close) Rewrite(items[i]->m_strText, steps);
+        }
+    });
+}
+
+bool Escaped(const COutlineItem& item)
+{
+    return item.m_nKind == ITEM_TEXT || item.m_nKind == ITEM_HEADING;
+}
+
+// Opens a paragraph at a non-heading item right after a heading; closes one at a non-heading item right before a
+// heading or at the end.
+void MarkParagraph(const std::vector<COutlineItem*>& items, std::size_t i, HtmlSteps& steps)
+{
+    if (items[i]->m_nKind == ITEM_HEADING) return;
+    steps.open = i > 0 && items[i - 1]->m_nKind == ITEM_HEADING;
+    steps.close = i + 1 == items.size() || items[i + 1]->m_nKind == ITEM_HEADING;
+}
+
+} // namespace
+
 void ReplaceAll(COutlineItem& item, const CString& pattern, const CString& replacement)
 {
     // The pattern is one byte that is never the trail byte of a double-byte character, so a plain byte search finds
@@ -20,48 +132,44 @@ void ReplaceAll(COutlineItem& item, const CString& pattern, const CString& repla
     item.m_strText = CString(std::move(result));
 }
 
+void TextToHtml(COutline& outline)
+{
+    if (outline.m_bEscaped) return;
+    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+        HtmlSteps steps;
+        steps.escape = Escaped(*items[i]);
+        steps.breakLines = items[i]->m_nKind == ITEM_TEXT;
+        MarkParagraph(items, i, steps);
+        return steps;
+    });
+}
+
 void EscapeText(COutline& outline)
 {
     if (outline.m_bEscaped) return;
-    for (const auto& item : outline.m_items) {
-        if (item->m_nKind != ITEM_TEXT && item->m_nKind != ITEM_HEADING) continue;
-        // The ampersand goes first, so that the entities written next are not escaped again.
-        ReplaceAll(*item, "&", "&amp;");
-        ReplaceAll(*item, "\"", "&quot;");
-        ReplaceAll(*item, "<", "&lt;");
-        ReplaceAll(*item, ">", "&gt;");
-    }
+    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+        HtmlSteps steps;
+        steps.escape = Escaped(*items[i]);
+        return steps;
+    });
 }
 
 void BreakLines(COutline& outline)
 {
     if (outline.m_bEscaped) return;
-    for (const auto& item : outline.m_items) {
-        if (item->m_nKind == ITEM_TEXT) ReplaceAll(*item, "\n", "<br>\n");
-    }
+    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+        HtmlSteps steps;
+        steps.breakLines = items[i]->m_nKind == ITEM_TEXT;
+        return steps;
+    });
 }
 
 void MarkParagraphs(COutline& outline)
 {
     if (outline.m_bEscaped) return;
-    // A run of body items between two headings opens with "<p>\n" and closes with "</p>\n". Each item's text is
-    // rebuilt once at its exact size, so that a body does not keep twice the memory it needs.
-    bool afterHeading = false;
-    for (auto x = outline.m_items.begin(); x != outline.m_items.end(); ++x) {
-        COutlineItem& item = **x;
-        const bool heading = item.m_nKind == ITEM_HEADING;
-        const bool opens = !heading && afterHeading;
-        afterHeading = heading;
-        if (heading) continue;
-        const auto y = std::next(x);
-        const bool closes = y == outline.m_items.end() || (*y)->m_nKind == ITEM_HEADING;
-        if (!opens && !closes) continue;
-        const std::string& text = item.m_strText.str();
-        std::string marked;
-        marked.reserve(text.size() + (opens ? 4 : 0) + (closes ? 5 : 0));
-        if (opens) marked += "<p>\n";
-        marked += text;
-        if (closes) marked += "</p>\n";
-        item.m_strText = CString(std::move(marked));
-    }
+    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+        HtmlSteps steps;
+        MarkParagraph(items, i, steps);
+        return steps;
+    });
 }

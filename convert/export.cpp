@@ -25,9 +25,7 @@ std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep li
     outline.m_strTreeFile = prefix + "tree.html";
 
     if (options.allowTags) SplitTags(outline);
-    EscapeText(outline);
-    BreakLines(outline);
-    MarkParagraphs(outline);
+    TextToHtml(outline);
     // From here on the texts are escaped; a later export must not escape them again, even if a write fails.
     outline.m_bEscaped = true;
     if (options.links == LinkRule::All) linkStep(outline, SortHeadings(outline), options.noSelfLinks);
@@ -78,9 +76,10 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
         if (modern) {
             WriteModernSite(outline, options, sink);
         } else {
+            std::future<std::string> tree = StartTree(outline, options);
             WriteIndex(outline, sink);
             WriteContents(outline, options, sink);
-            WriteTree(outline, options, sink);
+            WriteTree(outline, tree, sink);
         }
         if (writeStyleSheet) WriteStyleSheet(options.styleSheet, sink);
         sink.Finish();

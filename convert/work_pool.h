@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <functional>
 
-// How many threads the engine's parallel steps use: the machine's cores, at most four (a small pool: the steps
-// that use it are short and share the memory bus).
+// How many threads the engine's parallel steps use: the cores the process may run on less the other threads it runs
+// (several outlines converted at the same time share the cores), at least one and at most kMostPoolThreads (the
+// steps that use them are short, and every thread costs its start).
+inline constexpr std::size_t kMostPoolThreads = 16;
 std::size_t PoolThreads();
 
 // Runs task(i) once for every i in [0, count), on up to threads threads, the calling one among them, and returns

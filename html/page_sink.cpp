@@ -25,10 +25,12 @@ std::optional<CTextFileWriter> CPageSink::Open(const CString& pageName)
     std::string path = m_outline.PagePath(pageName);
     std::string reason;
     std::unique_ptr<IOutputFile> output;
-    if (m_source && m_fileSystem.Identify(path) == m_source)
-        reason = "the name is that of the loaded outline, which is never overwritten";
+    bool namesSource = false;
+    if (m_source)
+        output = m_fileSystem.CreateKeeping(path, *m_source, namesSource, reason);
     else
         output = m_fileSystem.Create(path, reason);
+    if (namesSource) reason = "the name is that of the loaded outline, which is never overwritten";
     if (!output) {
         if (m_commits)
             m_commits->AddRefused(std::move(path), std::move(reason));

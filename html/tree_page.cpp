@@ -2,19 +2,20 @@
 #include "html/page_writers.h"
 #include "outline/parent_climb.h"
 
-void WriteTree(const COutline& outline, const ExportOptions& options, CPageSink& sink)
+#include <system_error>
+
+namespace {
+
+std::string TreePageText(const COutline& outline, const ExportOptions& options)
 {
-    std::optional<CTextFileWriter> page = sink.Open(outline.m_strTreeFile);
-    if (!page) return;
     const CPageUrls urls(outline);
     // Every level of the climb below the first is one open "<ul>".
     CParentClimb climb;
-    std::string out; // the output of the heading in hand, reused from heading to heading
+    std::string out;
     for (const auto& item : outline.m_items) {
         if (item->m_nKind != ITEM_HEADING) continue;
         const bool first = climb.Depth() == 0;
         const CParentClimb::Step step = climb.Enter(item->m_nParentId);
-        out.clear();
         for (std::size_t i = 0; i < step.closed; ++i) out += "</ul>\n";
         if (first)
             out += PageHead(options, outline.m_codePage);
@@ -22,8 +23,27 @@ void WriteTree(const COutline& outline, const ExportOptions& options, CPageSink&
             out += step.opened ? "<ul>\n<li>" : "<li>";
         AppendFrameLink(out, urls, item->m_page.str(), item->m_nId, item->m_strText.str());
         out += "\n";
-        page->WriteString(out);
     }
-    page->WriteString(kPageFoot);
+    out += kPageFoot;
+    return out;
+}
+
+} // namespace
+
+std::future<std::string> StartTree(const COutline& outline, const ExportOptions& options)
+{
+    try {
+        return std::async(std::launch::async, TreePageText, std::cref(outline), std::cref(options));
+    } catch (const std::system_error&) {
+        // The system gives no thread: the text is made when it is asked for.
+        return std::async(std::launch::deferred, TreePageText, std::cref(outline), std::cref(options));
+    }
+}
+
+void WriteTree(const COutline& outline, std::future<std::string>& text, CPageSink& sink)
+{
+    std::optional<CTextFileWriter> page = sink.Open(outline.m_strTreeFile);
+    if (!page) return;
+    page->WriteString(text.get());
     sink.Close(*page);
 }

@@ -1,5 +1,6 @@
 #include "outline/file_system.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,11 @@ std::string DirectoryOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+CFileId IdOf(const struct stat& st)
+{
+    return CFileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
 std::string OpenableDirectory(const std::string& dir)
 {
     return dir.empty() ? std::string(".") : dir;
@@ -34,9 +40,10 @@ std::string OpenableDirectory(const std::string& dir)
 // created under temporary. A file under a temporary name is then renamed over the page.
 class DiskOutputFile : public IOutputFile {
 public:
-    DiskOutputFile(int fd, std::string temporary, std::string path, bool pageExists, CTemporaryNames& names)
+    DiskOutputFile(int fd, std::string temporary, std::string path, bool pageExists, CTemporaryNames& names,
+                   std::atomic<bool>& linkThroughProc)
         : m_fd(fd), m_temporary(std::move(temporary)), m_path(std::move(path)), m_pageExists(pageExists),
-          m_names(names)
+          m_names(names), m_linkThroughProc(linkThroughProc)
     {
     }
     ~DiskOutputFile() override
@@ -78,13 +85,25 @@ public:
     }
 
 private:
-    std::string Self() const { return "/proc/self/fd/" + std::to_string(m_fd); }
+    // Gives the unnamed file the name, which only succeeds while no file has it: through its descriptor where the
+    // system allows this process that, else through its entry in /proc/self/fd. A process that may not link
+    // through the descriptor is told so with ENOENT, once; its later pages go through /proc at once.
+    bool Link(const std::string& name)
+    {
+        if (!m_linkThroughProc.load(std::memory_order_relaxed)) {
+            if (linkat(m_fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+            if (errno != ENOENT && errno != EPERM) return false;
+            m_linkThroughProc.store(true, std::memory_order_relaxed);
+        }
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
 
     // Gives the unnamed file the page's name, which only succeeds while no file has that name. False with reason
     // empty when a file of that name has appeared since Create, which is then replaced the usual way.
     bool LinkUnderPageName(std::string& reason)
     {
-        if (linkat(AT_FDCWD, Self().c_str(), AT_FDCWD, m_path.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        if (!Link(m_path)) {
             if (errno != EEXIST) reason = SystemReason(errno);
             return false;
         }
@@ -102,11 +121,10 @@ private:
 
     bool LinkUnderTemporaryName(std::string& reason)
     {
-        const std::string self = Self();
         const std::string dir = DirectoryOf(m_path);
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string name = m_names.Next(dir);
-            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            if (Link(name)) {
                 m_temporary = std::move(name);
                 return true;
             }
@@ -121,6 +139,7 @@ private:
     std::string m_path;
     bool m_pageExists; // whether a file had the page's name at Create
     CTemporaryNames& m_names;
+    std::atomic<bool>& m_linkThroughProc;
     bool m_committed = false;
 };
 
@@ -191,12 +210,20 @@ std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, st
     return std::make_unique<DiskInputFile>(fd);
 }
 
-std::optional<std::string> RealFileSystem::RefusalOf(const std::string& path, const std::string& dir, bool& exists)
+RealFileSystem::NameLookUp RealFileSystem::LookUp(const std::string& path)
 {
-    struct stat st {};
-    exists = lstat(path.c_str(), &st) == 0;
-    if (!exists) {
-        if (errno != ENOENT) return SystemReason(errno);
+    NameLookUp found;
+    found.exists = lstat(path.c_str(), &found.st) == 0;
+    found.error = found.exists ? 0 : errno;
+    return found;
+}
+
+std::optional<std::string> RealFileSystem::RefusalOf(const std::string& path, const std::string& dir,
+                                                     const NameLookUp& found)
+{
+    const struct stat& st = found.st;
+    if (!found.exists) {
+        if (found.error != ENOENT) return SystemReason(found.error);
         const auto [known, added] = m_nameMax.try_emplace(dir, 0);
         if (added) known->second = pathconf(OpenableDirectory(dir).c_str(), _PC_NAME_MAX);
         const std::size_t nameLength = path.size() - dir.size();
@@ -214,9 +241,26 @@ std::optional<std::string> RealFileSystem::RefusalOf(const std::string& path, co
 
 std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std::string& reason)
 {
+    return CreateAfterLookUp(path, LookUp(path), reason);
+}
+
+std::unique_ptr<IOutputFile> RealFileSystem::CreateKeeping(const std::string& path, const CFileId& kept,
+                                                           bool& namesKept, std::string& reason)
+{
+    // One look-up tells both: a name that no file has is not the kept file's, and a name that is not a symbolic
+    // link names the file the look-up found.
+    const NameLookUp found = LookUp(path);
+    namesKept = found.exists && (S_ISLNK(found.st.st_mode) ? Identify(path) == kept : IdOf(found.st) == kept);
+    if (namesKept) return nullptr;
+    return CreateAfterLookUp(path, found, reason);
+}
+
+std::unique_ptr<IOutputFile> RealFileSystem::CreateAfterLookUp(const std::string& path, const NameLookUp& found,
+                                                               std::string& reason)
+{
     const std::string dir = DirectoryOf(path);
-    bool exists = false;
-    if (auto refusal = RefusalOf(path, dir, exists)) {
+    const bool exists = found.exists;
+    if (auto refusal = RefusalOf(path, dir, found)) {
         reason = std::move(*refusal);
         return nullptr;
     }
@@ -227,7 +271,8 @@ std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std
             // A page that is linked straight under its name takes no temporary name, so the directory is cleared
             // of stale temporary files here.
             m_temporaryNames.Sweep(dir);
-            return std::make_unique<DiskOutputFile>(fd, std::string(), path, exists, m_temporaryNames);
+            return std::make_unique<DiskOutputFile>(fd, std::string(), path, exists, m_temporaryNames,
+                                                    m_linkThroughProc);
         }
         // A file system without unnamed files says so in one of these ways; every other error is the page's.
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
@@ -238,7 +283,9 @@ std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temporary = m_temporaryNames.Next(dir);
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return std::make_unique<DiskOutputFile>(fd, std::move(temporary), path, exists, m_temporaryNames);
+        if (fd >= 0)
+            return std::make_unique<DiskOutputFile>(fd, std::move(temporary), path, exists, m_temporaryNames,
+                                                    m_linkThroughProc);
         if (errno != EEXIST) break;
     }
     reason = SystemReason(errno);
@@ -249,5 +296,5 @@ std::optional<CFileId> RealFileSystem::Identify(const std::string& path)
 {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return std::nullopt;
-    return CFileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+    return IdOf(st);
 }

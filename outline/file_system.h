@@ -2,11 +2,13 @@
 
 #include "outline/temporary_names.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 // Where the converter reads outlines and writes pages. The real one works on disk; tests put an in-memory one in
 // its place to see exactly what was written and to make writes fail on purpose.
@@ -56,6 +58,14 @@ public:
     virtual std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) = 0;
     // The file that path names, also through links; nothing when there is none.
     virtual std::optional<CFileId> Identify(const std::string& path) = 0;
+    // Create, except for a path that names the file kept (also through links): then null with namesKept set, and
+    // nothing touched.
+    virtual std::unique_ptr<IOutputFile> CreateKeeping(const std::string& path, const CFileId& kept, bool& namesKept,
+                                                       std::string& reason)
+    {
+        namesKept = Identify(path) == kept;
+        return namesKept ? nullptr : Create(path, reason);
+    }
     // Whether files that Create returned may be written and committed on other threads than the one that created
     // them, while Create and Identify go on on that one.
     virtual bool ConcurrentWrites() const { return false; }
@@ -79,14 +89,26 @@ public:
     std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     std::optional<CFileId> Identify(const std::string& path) override;
+    std::unique_ptr<IOutputFile> CreateKeeping(const std::string& path, const CFileId& kept, bool& namesKept,
+                                               std::string& reason) override;
     bool ConcurrentWrites() const override { return true; }
 
 private:
+    // What looking up a page's name, without following a link, found.
+    struct NameLookUp {
+        struct stat st {};
+        bool exists = false;
+        int error = 0; // why the look-up failed
+    };
+    static NameLookUp LookUp(const std::string& path);
+    std::unique_ptr<IOutputFile> CreateAfterLookUp(const std::string& path, const NameLookUp& found,
+                                                   std::string& reason);
     // Why a page cannot be written at path in dir, or nothing when it can: the name cannot be made, is a directory,
-    // or is an existing page protected from writing. exists tells whether a file has that name.
-    std::optional<std::string> RefusalOf(const std::string& path, const std::string& dir, bool& exists);
+    // or is an existing page protected from writing.
+    std::optional<std::string> RefusalOf(const std::string& path, const std::string& dir, const NameLookUp& found);
 
     CTemporaryNames m_temporaryNames;
     std::map<std::string, long> m_nameMax; // the longest name each directory takes, asked once per directory
     bool m_unnamedTemporaries; // whether an unnamed file can be given a name here: /proc/self/fd is there
+    std::atomic<bool> m_linkThroughProc{false}; // the system refused to link an unnamed file through its descriptor
 };

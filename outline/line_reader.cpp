@@ -64,3 +64,32 @@ bool CLineReader::ReadString(CString& line)
         return true;
     }
 }
+
+bool CLineReader::ReadRun(CString& lines, char mark)
+{
+    if (m_pos == m_end && !Fill()) {
+        lines.str().clear();
+        return false;
+    }
+    if (m_block[m_pos] == mark) return ReadString(lines);
+    // The lines that end within the block, up to one that begins with mark; a line that does not end within the
+    // block is read alone, as ReadString reads it.
+    std::string& out = lines.str();
+    out.clear();
+    bool any = false;
+    while (m_pos < m_end && (!any || m_block[m_pos] != mark)) {
+        const char* begin = m_block.get() + m_pos;
+        const auto* nl = static_cast<const char*>(std::memchr(begin, '\n', m_end - m_pos));
+        if (nl == nullptr) {
+            if (any) break;
+            return ReadString(lines);
+        }
+        std::size_t length = static_cast<std::size_t>(nl - begin);
+        m_pos += length + 1;
+        if (length > 0 && begin[length - 1] == '\r') --length;
+        if (any) out += '\n';
+        out.append(begin, length);
+        any = true;
+    }
+    return true;
+}

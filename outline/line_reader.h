@@ -23,6 +23,10 @@ public:
     // the end of the file; a last line without a line end counts.
     bool SkipPrefix(std::string_view prefix);
     bool ReadString(CString& line);
+    // Gives the next line when it begins with mark, else a run of the lines from there on that do not begin with
+    // mark, joined by "\n" and without the last line end; so a run never begins with mark. A long run comes in
+    // several parts, each of whole lines. False at the end of the file, as ReadString.
+    bool ReadRun(CString& lines, char mark);
 
 private:
     bool Fill();

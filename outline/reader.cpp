@@ -1,13 +1,34 @@
 #include "outline/reader.h"
 
+#include "convert/work_pool.h"
 #include "outline/file_error.h"
 #include "outline/line_reader.h"
 
+#include <algorithm>
+#include <atomic>
 #include <new>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Whether the texts of all items are UTF-8, checked on the pool's threads. The items hold every line from the first
+// heading on as it was read, less the ASCII dots of the headings, so this tells whether those lines are UTF-8.
+bool TextsAreUtf8(const COutline& outline)
+{
+    std::vector<const COutlineItem*> items;
+    items.reserve(outline.m_items.size());
+    for (const COutlineItem* item : outline.m_items) items.push_back(item);
+    constexpr std::size_t kItemsPerTask = 4096;
+    std::atomic<bool> valid{true};
+    RunTasks((items.size() + kItemsPerTask - 1) / kItemsPerTask, PoolThreads(), [&](std::size_t task) {
+        const std::size_t end = std::min(items.size(), (task + 1) * kItemsPerTask);
+        for (std::size_t i = task * kItemsPerTask; i < end && valid.load(std::memory_order_relaxed); ++i)
+            if (!IsValidUtf8(items[i]->m_strText)) valid.store(false, std::memory_order_relaxed);
+    });
+    return valid.load();
+}
 
 struct Reading {
     LoadResult result;
@@ -45,12 +66,16 @@ Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, 
         const bool bomDropped = mode != EncodingMode::Cp932 && file.SkipPrefix(kUtf8Bom);
         COutlineReader reader(outline);
         bool utf8 = true;
-        CString line;
-        while (file.ReadString(line)) {
-            // Line ends are ASCII, so the file is UTF-8 exactly when each of its lines is.
-            if (mode == EncodingMode::Auto && utf8) utf8 = IsValidUtf8(line);
-            reader.ReadLine(line);
+        CString lines;
+        // A heading line comes alone; the body lines between two headings come in runs, each of which reads as one
+        // line holding their line ends, which makes the same text items.
+        while (file.ReadRun(lines, '.')) {
+            // Line ends are ASCII, so the file is UTF-8 exactly when each of its lines is. The lines before the
+            // first heading are dropped by the reader, so they are checked here; the others are kept in the items.
+            if (mode == EncodingMode::Auto && utf8 && !outline.m_bLoaded) utf8 = IsValidUtf8(lines);
+            reader.ReadLine(lines);
         }
+        if (mode == EncodingMode::Auto && utf8) utf8 = TextsAreUtf8(outline);
         if (!utf8) outline.m_codePage = CodePage::Cp932;
         reading.readAgain = !utf8 && bomDropped;
     } catch (const CFileException& e) {
@@ -142,5 +167,8 @@ void COutlineReader::ReadBody(const CString& line)
     item.m_nKind = ITEM_TEXT;
     item.m_nId = m_outline.NextId();
     item.m_nParentId = m_levelStack.back();
-    item.m_strText = line + "\n";
+    std::string& text = item.m_strText.str();
+    text.reserve(line.str().size() + 1);
+    text += line.str();
+    text += '\n';
 }
