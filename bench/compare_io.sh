@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole-program cost against the I/O floor, measured in one run: quillmere-convert on a generated 13 MB outline with
-# 18,000 headings (best of 3), against two floors (best of 3 each): cat of the input to /dev/null plus writing as
-# many bytes as the export wrote into one file, and reading the input plus writing the same number of files with the
-# same sizes (quillmere_io_floor), which is what an export of many pages cannot go below.
+# 18,000 headings (best of 3), against three floors (best of 3 each): cat of the input to /dev/null plus writing as
+# many bytes as the export wrote into one file; reading the input plus writing the same number of files with the
+# same sizes (quillmere_io_floor), which is what an export of many pages cannot go below; and the same files each
+# written the way the export writes its pages so that none is ever seen half-written (quillmere_io_floor --whole).
 #
 #   bench/compare_io.sh BUILD_DIR
 #
@@ -62,13 +63,24 @@ rm -f "$FLOOR_FILE"
 # than creating them.
 FLOOR_DIR=$WORK/floor
 files_floor=""
+whole_floor=""
 for _ in $(seq $RUNS); do
-  rm -rf "$FLOOR_DIR"
-  mkdir "$FLOOR_DIR"
-  start=$EPOCHREALTIME
-  "$BUILD/bench/quillmere_io_floor" "$INPUT" "$FLOOR_DIR" <"$WORK/sizes"
-  end=$EPOCHREALTIME
-  files_floor=$(smaller "$files_floor" "$(elapsed "$start" "$end")")
+  for mode in plain whole; do
+    rm -rf "$FLOOR_DIR"
+    mkdir "$FLOOR_DIR"
+    start=$EPOCHREALTIME
+    if [ $mode = plain ]; then
+      "$BUILD/bench/quillmere_io_floor" "$INPUT" "$FLOOR_DIR" <"$WORK/sizes"
+    else
+      "$BUILD/bench/quillmere_io_floor" --whole "$INPUT" "$FLOOR_DIR" <"$WORK/sizes"
+    fi
+    end=$EPOCHREALTIME
+    if [ $mode = plain ]; then
+      files_floor=$(smaller "$files_floor" "$(elapsed "$start" "$end")")
+    else
+      whole_floor=$(smaller "$whole_floor" "$(elapsed "$start" "$end")")
+    fi
+  done
 done
 rm -rf "$FLOOR_DIR"
 
@@ -86,5 +98,7 @@ echo "  export: $((output_bytes / 1024)) KiB in $pages files"
 echo "  quillmere-convert, best of $RUNS: $best s"
 echo "  I/O floor, one file, best of $RUNS:        $floor s"
 echo "  I/O floor, the same files, best of $RUNS:  $files_floor s"
+echo "  I/O floor, the same files each written whole (unnamed, then linked), best of $RUNS: $whole_floor s"
 awk -v c="$best" -v f="$floor" 'BEGIN { printf "  ratio to the one-file floor:   %.2f\n", c / f }'
 awk -v c="$best" -v f="$files_floor" 'BEGIN { printf "  ratio to the same-files floor: %.2f (target at most 1.5 on 4 or more cores)\n", c / f }'
+awk -v c="$best" -v f="$whole_floor" 'BEGIN { printf "  ratio to the same files written whole: %.2f\n", c / f }'
