@@ -62,8 +62,12 @@ void Rewrite(CString& text, const HtmlSteps& steps)
     while (i < size && code[bytes[i]] == 0) ++i;
     if (i == size && !steps.open && !steps.close) return;
 
+    // The exact size first, so that each text is allocated once at the size it keeps.
+    std::size_t outSize = size + (steps.open ? kOpenParagraph.size() : 0) + (steps.close ? kCloseParagraph.size() : 0);
+    for (std::size_t k = i; k < size; ++k)
+        if (code[bytes[k]] != 0) outSize += kReplacements[code[bytes[k]]].size() - 1;
     std::string out;
-    out.reserve(size + (size - i) / 8 + kOpenParagraph.size() + kCloseParagraph.size());
+    out.reserve(outSize);
     if (steps.open) out += kOpenParagraph;
     std::size_t from = 0;
     while (i < size) {

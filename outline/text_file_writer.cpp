@@ -2,20 +2,28 @@
 
 #include "outline/file_error.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::size_t kFlushSize = 1 << 20;
 } // namespace
 
 void CTextFileWriter::WriteString(std::string_view text)
 {
-    m_buffer.reserve(m_buffer.size() + text.size() + text.size() / 16);
-    for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n')) {
-        m_buffer.append(text.substr(0, nl));
-        m_buffer += "\r\n";
-        text.remove_prefix(nl + 1);
+    // A long text goes out a block at a time, so that the converted copy held never grows past about one block.
+    while (!text.empty()) {
+        const std::size_t room = m_buffer.size() < kFlushSize ? kFlushSize - m_buffer.size() : 0;
+        std::string_view piece = text.substr(0, std::max<std::size_t>(room, 1));
+        text.remove_prefix(piece.size());
+        m_buffer.reserve(m_buffer.size() + piece.size() + piece.size() / 16);
+        for (std::size_t nl = piece.find('\n'); nl != std::string_view::npos; nl = piece.find('\n')) {
+            m_buffer.append(piece.substr(0, nl));
+            m_buffer += "\r\n";
+            piece.remove_prefix(nl + 1);
+        }
+        m_buffer.append(piece);
+        if (m_buffer.size() >= kFlushSize) WriteRest();
     }
-    m_buffer.append(text);
-    if (m_buffer.size() >= kFlushSize) WriteRest();
 }
 
 void CTextFileWriter::WriteRest()
