@@ -116,26 +116,6 @@ void MarkParagraph(const std::vector<COutlineItem*>& items, std::size_t i, HtmlS
 
 } // namespace
 
-void ReplaceAll(COutlineItem& item, const CString& pattern, const CString& replacement)
-{
-    // The pattern is one byte that is never the trail byte of a double-byte character, so a plain byte search finds
-    // exactly its characters. The result is built in one pass and the replacement is never searched again.
-    const std::string& text = item.m_strText.str();
-    const char ch = pattern[0];
-    std::size_t p = text.find(ch);
-    if (p == std::string::npos) return;
-    std::string result;
-    result.reserve(text.size() + text.size() / 8);
-    std::size_t from = 0;
-    for (; p != std::string::npos; p = text.find(ch, from)) {
-        result.append(text, from, p - from);
-        result += replacement.str();
-        from = p + 1;
-    }
-    result.append(text, from, std::string::npos);
-    item.m_strText = CString(std::move(result));
-}
-
 void TextToHtml(COutline& outline)
 {
     if (outline.m_bEscaped) return;

@@ -2,10 +2,6 @@
 
 #include "outline/outline.h"
 
-// Replaces every occurrence of pattern, one byte that is never the trail byte of a double-byte character, in the
-// item's text; the replacement is never searched again.
-void ReplaceAll(COutlineItem& item, const CString& pattern, const CString& replacement);
-
 // The three passes that turn the texts into HTML, once per load: each does nothing once the outline is escaped.
 // TextToHtml does all three in one pass over each item's text, runs of items on the pool's threads.
 void TextToHtml(COutline& outline);

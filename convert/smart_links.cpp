@@ -24,7 +24,6 @@ struct HeadingGroups {
     std::vector<const COutlineItem*> headings; // outline order
     std::vector<std::size_t> groupOf;    // per heading
     std::vector<std::size_t> parentOf;   // per heading
-    std::unordered_map<int, std::size_t> indexOfId;
 };
 
 void CollectGroups(const COutline& outline, const std::vector<const COutlineItem*>& headings, HeadingGroups& groups)
@@ -38,7 +37,7 @@ void CollectGroups(const COutline& outline, const std::vector<const COutlineItem
     }
     groups.automaton.Build();
 
-    std::unordered_map<int, std::size_t>& indexOfId = groups.indexOfId;
+    std::unordered_map<int, std::size_t> indexOfId;
     for (const auto& item : outline.m_items) {
         if (item->m_nKind != ITEM_HEADING) continue;
         const auto parent = indexOfId.find(item->m_nParentId);

@@ -30,16 +30,20 @@ TEST_F(EscapeTest, WorkedExampleStepByStep)
     EXPECT_EQ(Texts(outline, ITEM_HEADING), (std::vector<std::string>{"Guide", "Setup", "Use"}));
 }
 
-TEST_F(EscapeTest, ReplaceAllNeverSearchesItsReplacement)
+TEST_F(EscapeTest, EscapingNeverSearchesItsReplacements)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"&", "&amp;"}, {"&&x&", "&amp;&amp;x&amp;"}, {"no match", "no match"}, {"&amp;", "&amp;amp;"},
+        {"", ""},
+        {"&", "&amp;"},
+        {"&&x&", "&amp;&amp;x&amp;"},
+        {"no match", "no match"},
+        {"&amp;", "&amp;amp;"},
+        {"&lt;<>&quot;\"", "&amp;lt;&lt;&gt;&amp;quot;&quot;"},
     };
-    COutlineItem item;
     for (const auto& [in, out] : cases) {
-        item.m_strText = in;
-        ReplaceAll(item, "&", "&amp;");
-        EXPECT_EQ(item.m_strText.str(), out);
+        LoadLines({".R", in});
+        EscapeText(outline);
+        EXPECT_EQ(outline.m_items.back()->m_strText.str(), out + "\n") << in;
     }
 }
 
