@@ -2,7 +2,6 @@
 
 #include "convert/work_pool.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -89,11 +88,8 @@ void RewriteItems(COutline& outline, StepsOf stepsOf)
     std::vector<COutlineItem*> items;
     items.reserve(outline.m_items.size());
     for (COutlineItem* item : outline.m_items) items.push_back(item);
-    constexpr std::size_t kItemsPerTask = 2048;
-    const std::size_t tasks = (items.size() + kItemsPerTask - 1) / kItemsPerTask;
-    RunTasks(tasks, PoolThreads(), [&](std::size_t task) {
-        const std::size_t end = std::min(items.size(), (task + 1) * kItemsPerTask);
-        for (std::size_t i = task * kItemsPerTask; i < end; ++i) {
+    RunInChunks(items.size(), 2048, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
             const HtmlSteps steps = stepsOf(items, i);
             if (steps.escape || steps.breakLines || steps.open || steps.close) Rewrite(items[i]->m_strText, steps);
         }

@@ -17,11 +17,14 @@ constexpr std::size_t kNone = CNearestHeading::kNone;
 // Set in the flags per position of a text item where a link, or a repeated mention, covers the position.
 constexpr unsigned char kCovered = 2;
 
-// The distinct heading texts in link order; group g is pattern g of the automaton.
+// The distinct heading texts in link order; group g is pattern g of the automaton. Headings are numbered as in
+// COutline::m_headings.
 struct HeadingGroups {
+    explicit HeadingGroups(const COutline& outline) : headings(outline.m_headings) {}
+
+    const std::vector<const COutlineItem*>& headings; // outline order
     CMentionAutomaton automaton;
     std::vector<bool> tooShort;
-    std::vector<const COutlineItem*> headings; // outline order
     std::vector<std::size_t> groupOf;    // per heading
     std::vector<std::size_t> parentOf;   // per heading
 };
@@ -38,15 +41,14 @@ void CollectGroups(const COutline& outline, const std::vector<const COutlineItem
     groups.automaton.Build();
 
     std::unordered_map<int, std::size_t> indexOfId;
-    for (const auto& item : outline.m_items) {
-        if (item->m_nKind != ITEM_HEADING) continue;
-        const auto parent = indexOfId.find(item->m_nParentId);
+    for (std::size_t index = 0; index < groups.headings.size(); ++index) {
+        const COutlineItem* heading = groups.headings[index];
+        const auto parent = indexOfId.find(heading->m_nParentId);
         groups.parentOf.push_back(parent == indexOfId.end() ? kNone : parent->second);
         // After a second root heading ids start again; a parent id names the latest heading that has it.
-        indexOfId[item->m_nId] = groups.headings.size();
-        const auto group = groupOfText.find(item->m_strText.str());
+        indexOfId[heading->m_nId] = index;
+        const auto group = groupOfText.find(heading->m_strText.str());
         groups.groupOf.push_back(group == groupOfText.end() ? kNone : group->second);
-        groups.headings.push_back(item);
     }
 }
 
@@ -290,7 +292,7 @@ private:
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
                                        bool noSelfLinks, bool keepDropped)
 {
-    HeadingGroups groups;
+    HeadingGroups groups(outline);
     CollectGroups(outline, headings, groups);
     if (groups.tooShort.empty()) return {};
     Mentions mentions;

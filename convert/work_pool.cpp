@@ -69,3 +69,10 @@ void RunTasks(std::size_t count, std::size_t threads, const std::function<void(s
     for (const std::exception_ptr& error : errors)
         if (error) std::rethrow_exception(error);
 }
+
+void RunInChunks(std::size_t count, std::size_t chunk,
+                 const std::function<void(std::size_t begin, std::size_t end)>& range)
+{
+    RunTasks((count + chunk - 1) / chunk, PoolThreads(),
+             [&](std::size_t task) { range(task * chunk, std::min(count, (task + 1) * chunk)); });
+}

@@ -13,3 +13,7 @@ std::size_t PoolThreads();
 // when every task has run. Tasks are handed out in index order. When tasks throw, the exception of the lowest
 // index is rethrown once all have run.
 void RunTasks(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& task);
+
+// Runs range(begin, end) over [0, count) in consecutive ranges of at most chunk indices, on the pool's threads.
+void RunInChunks(std::size_t count, std::size_t chunk,
+                 const std::function<void(std::size_t begin, std::size_t end)>& range);

@@ -12,8 +12,7 @@ std::string TreePageText(const COutline& outline, const ExportOptions& options)
     // Every level of the climb below the first is one open "<ul>".
     CParentClimb climb;
     std::string out;
-    for (const auto& item : outline.m_items) {
-        if (item->m_nKind != ITEM_HEADING) continue;
+    for (const COutlineItem* item : outline.m_headings) {
         const bool first = climb.Depth() == 0;
         const CParentClimb::Step step = climb.Enter(item->m_nParentId);
         for (std::size_t i = 0; i < step.closed; ++i) out += "</ul>\n";

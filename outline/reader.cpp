@@ -4,7 +4,6 @@
 #include "outline/file_error.h"
 #include "outline/line_reader.h"
 
-#include <algorithm>
 #include <atomic>
 #include <new>
 #include <vector>
@@ -20,11 +19,9 @@ bool TextsAreUtf8(const COutline& outline)
     std::vector<const COutlineItem*> items;
     items.reserve(outline.m_items.size());
     for (const COutlineItem* item : outline.m_items) items.push_back(item);
-    constexpr std::size_t kItemsPerTask = 4096;
     std::atomic<bool> valid{true};
-    RunTasks((items.size() + kItemsPerTask - 1) / kItemsPerTask, PoolThreads(), [&](std::size_t task) {
-        const std::size_t end = std::min(items.size(), (task + 1) * kItemsPerTask);
-        for (std::size_t i = task * kItemsPerTask; i < end && valid.load(std::memory_order_relaxed); ++i)
+    RunInChunks(items.size(), 4096, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end && valid.load(std::memory_order_relaxed); ++i)
             if (!IsValidUtf8(items[i]->m_strText)) valid.store(false, std::memory_order_relaxed);
     });
     return valid.load();
