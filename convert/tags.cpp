@@ -2,8 +2,10 @@
 
 #include "convert/closing_tags.h"
 #include "convert/item_split.h"
+#include "convert/work_pool.h"
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,29 +35,46 @@ std::size_t FindElement(CodePage cp, CClosingTagSearch& closings, std::string_vi
     return close + closing.str().size();
 }
 
+// The elements of a text item, in order, as cuts still to be numbered.
+std::vector<CTextCut> FindElements(const COutline& outline, const COutlineItem& item)
+{
+    // Each rest item is searched from its own start, which is the end of the element before it; working on offsets
+    // into the one text gives the same elements without copying the rest at every cut. An element never spans a
+    // link, so each stretch between links is searched on its own.
+    const std::string_view text(item.m_strText.str());
+    std::vector<CTextCut> cuts;
+    ForEachGap(text, outline.LinksOf(item), [&](std::size_t offset, std::string_view gap) {
+        CClosingTagSearch closings(gap);
+        std::size_t from = 0;
+        for (;;) {
+            std::size_t open = 0;
+            const std::size_t end = FindElement(outline.m_codePage, closings, gap, from, open);
+            if (end == std::string_view::npos) break;
+            cuts.push_back({LinkOffset(offset + open), LinkOffset(offset + end), 0});
+            from = end;
+        }
+    });
+    return cuts;
+}
+
 } // namespace
 
 void SplitTags(COutline& outline)
 {
-    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
-        if ((*pos)->m_nKind != ITEM_TEXT) continue;
-        // Each rest item is searched from its own start, which is the end of the element before it; working on
-        // offsets into the one text gives the same elements without copying the rest at every cut. An element
-        // never spans a link, so each stretch between links is searched on its own.
-        const std::string_view text((*pos)->m_strText.str());
-        std::vector<CTextCut> cuts;
-        ForEachGap(text, outline.LinksOf(**pos), [&](std::size_t offset, std::string_view gap) {
-            CClosingTagSearch closings(gap);
-            std::size_t from = 0;
-            for (;;) {
-                std::size_t open = 0;
-                const std::size_t end = FindElement(outline.m_codePage, closings, gap, from, open);
-                if (end == std::string_view::npos) break;
-                cuts.push_back(NextCut(outline, offset + open, offset + end));
-                from = end;
-            }
-        });
-        pos = CutTextItem(outline, pos, cuts, [](COutlineItem& tag, std::string_view bytes) {
+    // Finding the elements only reads the texts, so it runs on the pool; the cuts are numbered and made afterwards
+    // in item order, which gives the new items the ids that cutting one item after the other gives.
+    std::vector<POSITION> texts;
+    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos)
+        if ((*pos)->m_nKind == ITEM_TEXT) texts.push_back(pos);
+    std::vector<std::vector<CTextCut>> elements(texts.size());
+    RunInChunks(texts.size(), 2048, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) elements[i] = FindElements(outline, **texts[i]);
+    });
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::vector<CTextCut> cuts = std::move(elements[i]);
+        if (cuts.empty()) continue;
+        for (CTextCut& cut : cuts) cut = NextCut(outline, cut.begin, cut.end);
+        CutTextItem(outline, texts[i], cuts, [](COutlineItem& tag, std::string_view bytes) {
             tag.m_nKind = ITEM_TAG;
             tag.m_strText = CString(bytes);
         });

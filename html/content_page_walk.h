@@ -3,38 +3,44 @@
 #include "html/page_sink.h"
 #include "outline/outline.h"
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Writes the content pages of both layouts: walks the items in order, opens each page when its first item comes,
-// writes opening(page index) at its top and foot at its end, and appends each item's output through
-// appendItem(out, item). A content page that cannot be opened ends the content pages.
+// A content page: the run of consecutive items that carry its name.
+struct CContentPage {
+    COutlineItemList::const_iterator first;
+    COutlineItemList::const_iterator end;
+    std::size_t firstHeading = 0; // how many headings come before the page's first item
+};
+
+// The content pages of a converted outline, in item order.
+std::vector<CContentPage> ContentPages(const COutline& outline);
+
+// Writes the content pages of both layouts: writes opening(page index) at the top of each page, then each item's
+// output through appendItem(out, item, heading), where heading is the number of the headings before item, then
+// foot. A content page that cannot be opened ends the content pages. Pages may be made on several threads at once,
+// so opening and appendItem must only read what they share.
 template <typename Opening, typename AppendItem>
 void WriteContentPages(const COutline& outline, CPageSink& sink, Opening opening, std::string_view foot,
                        AppendItem appendItem)
 {
-    if (outline.m_items.empty()) return;
-    std::size_t pageIndex = 0;
-    CPageName current = outline.m_items.front()->m_page;
-    std::optional<CTextFileWriter> page = sink.Open(CString(current.str()));
-    if (!page) return;
-    page->WriteString(opening(pageIndex));
-    std::string out; // the output of the item in hand, reused from item to item
-    for (const COutlineItem* item : outline.m_items) {
-        if (!(item->m_page == current)) {
-            page->WriteString(foot);
-            sink.Close(*page);
-            current = item->m_page;
-            ++pageIndex;
-            page = sink.Open(CString(current.str()));
-            if (!page) return;
-            page->WriteString(opening(pageIndex));
-        }
-        out.clear();
-        appendItem(out, *item);
-        page->WriteString(out);
-    }
-    page->WriteString(foot);
-    sink.Close(*page);
+    const std::vector<CContentPage> pages = ContentPages(outline);
+    sink.WritePages(
+        pages.size(), [&pages](std::size_t index) { return CString((*pages[index].first)->m_page.str()); },
+        [&](std::size_t index, CTextFileWriter& page) {
+            const CContentPage& content = pages[index];
+            page.WriteString(opening(index));
+            std::string out; // the output of the item in hand, reused from item to item
+            std::size_t heading = content.firstHeading;
+            for (auto it = content.first; it != content.end; ++it) {
+                const COutlineItem& item = **it;
+                out.clear();
+                appendItem(out, item, heading);
+                if (item.m_nKind == ITEM_HEADING) ++heading;
+                page.WriteString(out);
+            }
+            page.WriteString(foot);
+        });
 }

@@ -41,7 +41,7 @@ void WriteContents(const COutline& outline, const ExportOptions& options, CPageS
     const std::string head = PageHead(options, outline.m_codePage);
     WriteContentPages(
         outline, sink, [&head](std::size_t) -> const std::string& { return head; }, kPageFoot,
-        [&urls, &outline](std::string& out, const COutlineItem& item) {
+        [&urls, &outline](std::string& out, const COutlineItem& item, std::size_t) {
             switch (item.m_nKind) {
             case ITEM_HEADING: AppendHeading(out, item); break;
             case ITEM_TEXT:

@@ -5,12 +5,12 @@
 
 void WriteModernContents(const COutline& outline, const CModernSite& site, CPageSink& sink)
 {
-    std::size_t heading = 0; // the next heading of site.headings, which are in item order
     WriteContentPages(
         outline, sink, [&site](std::size_t pageIndex) { return ContentPageOpening(site, pageIndex); }, kModernFoot,
-        [&site, &heading, &outline](std::string& out, const COutlineItem& item) {
+        [&site, &outline](std::string& out, const COutlineItem& item, std::size_t heading) {
+            // site.headings are in item order, so the number of the headings before an item indexes it.
             switch (item.m_nKind) {
-            case ITEM_HEADING: AppendModernHeading(out, site.headings[heading++]); break;
+            case ITEM_HEADING: AppendModernHeading(out, site.headings[heading]); break;
             case ITEM_TEXT:
                 AppendLinkedText(out, item.m_strText.str(), outline.LinksOf(item),
                                  [&](std::string& to, const CTextLink& link, std::string_view text) {

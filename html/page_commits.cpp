@@ -37,69 +37,128 @@ CPageCommits::~CPageCommits()
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_changed.notify_all();
+    m_jobAdded.notify_all();
     m_workers.clear();
 }
 
 void CPageCommits::Add(CTextFileWriter page)
 {
     std::string path = page.Path();
-    Push({std::move(page), std::move(path), {}});
+    Job job;
+    job.page = std::move(page);
+    job.path = std::move(path);
+    Push(std::move(job), nullptr);
 }
 
 void CPageCommits::AddRefused(std::string path, std::string reason)
 {
-    Push({std::nullopt, std::move(path), std::move(reason)});
+    Job job;
+    job.path = std::move(path);
+    job.refusal = std::move(reason);
+    Push(std::move(job), nullptr);
 }
 
-void CPageCommits::Push(Job job)
+bool CPageCommits::AddFromRun(IPageRun& run, std::size_t index)
+{
+    Job job;
+    job.run = &run;
+    job.index = index;
+    return Push(std::move(job), &run);
+}
+
+bool CPageCommits::Push(Job job, const IPageRun* run)
 {
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_jobs.size() < m_maxWaiting; });
+        m_jobSettled.wait(lock, [&] { return m_jobs.size() < m_maxWaiting; });
+        if (run != nullptr && run->m_ended) return false;
         m_jobs.push_back(std::move(job));
     }
-    m_changed.notify_all();
+    m_jobAdded.notify_one();
+    return true;
+}
+
+void CPageCommits::Wait()
+{
+    std::unique_lock lock(m_mutex);
+    m_jobSettled.wait(lock, [&] { return m_jobs.empty(); });
 }
 
 std::vector<CPageCommits::Settled> CPageCommits::TakeSettled(bool wait)
 {
-    std::unique_lock lock(m_mutex);
-    if (wait) m_changed.wait(lock, [&] { return m_jobs.empty(); });
+    if (wait) Wait();
+    const std::lock_guard lock(m_mutex);
     return std::exchange(m_settled, {});
+}
+
+bool CPageCommits::Dropped(const Job& job) const
+{
+    return m_failed || (job.run != nullptr && job.run->m_ended);
+}
+
+std::optional<std::string> CPageCommits::Prepare(Job& job)
+{
+    if (job.run != nullptr) {
+        try {
+            job.page = job.run->Open(job.index, job.path, job.refusal);
+            if (job.page) job.run->Write(job.index, *job.page);
+        } catch (const CFileException& e) {
+            return e.Reason();
+        } catch (const std::bad_alloc&) {
+            return std::string(kOutOfMemory);
+        }
+    }
+    return job.page ? Finish(*job.page, false) : std::nullopt;
 }
 
 void CPageCommits::Work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [&] { return m_stopping || m_nextToWrite < m_firstJob + m_jobs.size(); });
+        m_jobAdded.wait(lock, [&] { return m_stopping || m_nextToPrepare < m_firstJob + m_jobs.size(); });
         if (m_stopping) return;
-        const std::size_t number = m_nextToWrite++;
         // A reference into the deque stays valid while other pages are added and earlier ones removed.
-        Job& job = m_jobs[number - m_firstJob];
-        lock.unlock();
-        std::optional<std::string> failure = job.page ? Finish(*job.page, false) : std::nullopt;
-        lock.lock();
-        m_changed.wait(lock, [&] { return m_stopping || m_nextToCommit == number; });
-        if (m_stopping) return;
-        if (!m_failed) {
-            if (job.page && !failure) {
+        Job& job = m_jobs[m_nextToPrepare++ - m_firstJob];
+        // A page that can no longer be committed is not made.
+        if (!Dropped(job)) {
+            lock.unlock();
+            std::optional<std::string> failure = Prepare(job);
+            lock.lock();
+            job.failure = std::move(failure);
+        }
+        job.prepared = true;
+        // One worker at a time commits, each prepared page in turn from the first, and goes on with the pages the
+        // others prepared meanwhile; no worker ever sleeps waiting for its page's turn.
+        if (!m_committing) {
+            m_committing = true;
+            CommitPrepared(lock);
+            m_committing = false;
+        }
+    }
+}
+
+void CPageCommits::CommitPrepared(std::unique_lock<std::mutex>& lock)
+{
+    while (!m_stopping && !m_jobs.empty() && m_jobs.front().prepared) {
+        Job& job = m_jobs.front();
+        if (!Dropped(job)) {
+            if (job.page && !job.failure) {
                 lock.unlock();
-                failure = Finish(*job.page, true);
+                std::optional<std::string> failure = Finish(*job.page, true);
                 lock.lock();
+                job.failure = std::move(failure);
             }
-            if (!job.page) {
+            if (!job.page && !job.failure) {
                 m_settled.push_back({std::move(job.path), std::move(job.refusal), false});
+                if (job.run != nullptr) job.run->m_ended = true;
             } else {
-                m_failed = failure.has_value();
-                m_settled.push_back({std::move(job.path), std::move(failure), m_failed});
+                m_failed = job.failure.has_value();
+                m_settled.push_back({std::move(job.path), std::move(job.failure), m_failed});
             }
         }
         // Removing the page drops its unnamed file when it was not committed.
         m_jobs.pop_front();
         ++m_firstJob;
-        ++m_nextToCommit;
-        m_changed.notify_all();
+        m_jobSettled.notify_all();
     }
 }

@@ -11,10 +11,27 @@
 #include <thread>
 #include <vector>
 
-// Finishes the pages of one export on worker threads while the writers go on with the next ones: each page's last
-// bytes are written on a worker and the pages are committed strictly in the order they were handed over, so a page
-// is never given its name before every earlier one is committed or has failed. After a page fails to be written, no
-// later page is committed: their unnamed files are dropped.
+// A run of pages that the workers make themselves, each page on one worker, several pages at once: content pages,
+// which only read the converted outline. The run ends at its first page that cannot be opened.
+class IPageRun {
+public:
+    virtual ~IPageRun() = default;
+    // Both are called on the workers, for different pages at the same time. Open sets path first, then returns the
+    // page's file, or nothing with refusal set when it cannot be created.
+    virtual std::optional<CTextFileWriter> Open(std::size_t index, std::string& path, std::string& refusal) = 0;
+    // Writes every byte of the page; throws CFileException when a write fails.
+    virtual void Write(std::size_t index, CTextFileWriter& page) = 0;
+
+private:
+    friend class CPageCommits;
+    bool m_ended = false; // a page of the run could not be opened; guarded by the commits' mutex
+};
+
+// Finishes the pages of one export on worker threads while the writers go on with the next ones: a page handed
+// over whole has its last bytes written on a worker, a page of a run is opened and written there; and the pages are
+// committed strictly in the order they were handed over, so a page is never given its name before every earlier one
+// is committed or has failed. After a page fails to be written, no later page is committed: their unnamed files are
+// dropped. After a page of a run cannot be opened, the later pages of that run are dropped without a word.
 class CPageCommits {
 public:
     // A page handed over, once it is committed (failure empty), refused, or has failed to be written.
@@ -31,33 +48,50 @@ public:
     CPageCommits(const CPageCommits&) = delete;
     CPageCommits& operator=(const CPageCommits&) = delete;
 
-    // Hands over a page whose bytes are all given; waits while many pages are waiting already, so that the bytes
-    // held stay few.
+    // Each of the three waits while many pages are waiting already, so that the bytes and files held stay few.
+    // Hands over a page whose bytes are all given.
     void Add(CTextFileWriter page);
     // Lists, in its place among the pages, a page that could not be created.
     void AddRefused(std::string path, std::string reason);
+    // Hands over page index of run, which must outlive every page of it handed over; false once a page of the run
+    // before it could not be opened, and then nothing is handed over.
+    bool AddFromRun(IPageRun& run, std::size_t index);
     // The pages settled since the last call, in page order; with wait, returns only once every page handed over has
     // settled.
     std::vector<Settled> TakeSettled(bool wait);
+    // Returns once every page handed over has settled.
+    void Wait();
 
 private:
     struct Job {
-        std::optional<CTextFileWriter> page; // empty for a refused page
+        std::optional<CTextFileWriter> page; // empty for a refused page, and for a page of a run until it is opened
         std::string path;
         std::string refusal;
+        IPageRun* run = nullptr; // the run that makes the page, or null
+        std::size_t index = 0;   // the page's place in its run
+        bool prepared = false;   // made and finished on a worker, ready to be committed in its turn
+        std::optional<std::string> failure; // why it could not be made or written
     };
-    void Push(Job job);
+    // Waits for room, then adds job, unless a page of run could not be opened already.
+    bool Push(Job job, const IPageRun* run);
     void Work();
+    // Whether the page can no longer be committed: an earlier page failed, or one of its run could not be opened.
+    bool Dropped(const Job& job) const;
+    // Makes and finishes a page on a worker; returns what that failed with, or nothing.
+    std::optional<std::string> Prepare(Job& job);
+    // Commits, or settles, the prepared pages from the first on, stopping at one not prepared yet.
+    void CommitPrepared(std::unique_lock<std::mutex>& lock);
 
     const std::size_t m_maxWaiting;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Job> m_jobs;         // the pages from number m_firstJob on, in page order
-    std::size_t m_firstJob = 0;     // the number of the first page in m_jobs
-    std::size_t m_nextToWrite = 0;  // the number of the next page a worker takes
-    std::size_t m_nextToCommit = 0; // the number of the page whose turn it is to settle
-    std::vector<Settled> m_settled; // settled pages not taken yet
-    bool m_failed = false;          // a page failed to be written: no later one is committed
+    std::condition_variable m_jobAdded;   // workers wait for pages to make
+    std::condition_variable m_jobSettled; // the writers wait for room and for every page to settle
+    std::deque<Job> m_jobs;          // the pages not settled yet, from number m_firstJob on, in page order
+    std::size_t m_firstJob = 0;      // the number of the first page in m_jobs, whose turn it is to settle
+    std::size_t m_nextToPrepare = 0; // the number of the next page a worker takes
+    std::vector<Settled> m_settled;  // settled pages not taken yet
+    bool m_committing = false;       // a worker is committing pages
+    bool m_failed = false;           // a page failed to be written: no later one is committed
     bool m_stopping = false;
     std::vector<std::jthread> m_workers;
 };

@@ -3,20 +3,58 @@
 #include "convert/work_pool.h"
 #include "outline/file_error.h"
 
+#include <algorithm>
 #include <system_error>
+
+namespace {
+
+// The workers that make and finish pages. Pages share a directory, whose changes the file system makes one at a
+// time; past a few workers they mostly wait for each other there.
+constexpr std::size_t kMostPageWorkers = 4;
+
+} // namespace
+
+// The pages of one WritePages call, made on the workers.
+class CPageSink::Run : public IPageRun {
+public:
+    Run(const CPageSink& sink, const PageName& name, const PageBytes& write) : m_sink(sink), m_name(name), m_write(write)
+    {
+    }
+    std::optional<CTextFileWriter> Open(std::size_t index, std::string& path, std::string& refusal) override
+    {
+        path = m_sink.m_outline.PagePath(m_name(index));
+        std::unique_ptr<IOutputFile> output = m_sink.Create(path, refusal);
+        if (!output) return std::nullopt;
+        return CTextFileWriter(path, std::move(output));
+    }
+    void Write(std::size_t index, CTextFileWriter& page) override { m_write(index, page); }
+
+private:
+    const CPageSink& m_sink;
+    const PageName& m_name;
+    const PageBytes& m_write;
+};
 
 CPageSink::CPageSink(IFileSystem& fileSystem, const COutline& outline, std::size_t pagesToWrite, Progress progress)
     : m_fileSystem(fileSystem), m_outline(outline), m_source(fileSystem.Identify(outline.m_strSourcePath.str())),
       m_pagesToWrite(pagesToWrite), m_progress(std::move(progress))
 {
-    // The calling thread makes the pages and one worker finishes them: the pages share a directory, whose changes
-    // the file system makes one at a time, so more workers only wait for each other there.
-    if (!fileSystem.ConcurrentWrites() || PoolThreads() < 2) return;
+    const std::size_t threads = PoolThreads();
+    if (!fileSystem.ConcurrentWrites() || threads < 2) return;
     try {
-        m_commits = std::make_unique<CPageCommits>(1);
+        m_commits = std::make_unique<CPageCommits>(std::min(threads, kMostPageWorkers));
     } catch (const std::system_error&) {
         // The system gives no thread (a limit of processes or of memory): the pages are finished in turn.
     }
+}
+
+std::unique_ptr<IOutputFile> CPageSink::Create(const std::string& path, std::string& reason) const
+{
+    if (!m_source) return m_fileSystem.Create(path, reason);
+    bool namesSource = false;
+    std::unique_ptr<IOutputFile> output = m_fileSystem.CreateKeeping(path, *m_source, namesSource, reason);
+    if (namesSource) reason = "the name is that of the loaded outline, which is never overwritten";
+    return output;
 }
 
 std::optional<CTextFileWriter> CPageSink::Open(const CString& pageName)
@@ -24,13 +62,7 @@ std::optional<CTextFileWriter> CPageSink::Open(const CString& pageName)
     ThrowIfFailed(false);
     std::string path = m_outline.PagePath(pageName);
     std::string reason;
-    std::unique_ptr<IOutputFile> output;
-    bool namesSource = false;
-    if (m_source)
-        output = m_fileSystem.CreateKeeping(path, *m_source, namesSource, reason);
-    else
-        output = m_fileSystem.Create(path, reason);
-    if (namesSource) reason = "the name is that of the loaded outline, which is never overwritten";
+    std::unique_ptr<IOutputFile> output = Create(path, reason);
     if (!output) {
         if (m_commits)
             m_commits->AddRefused(std::move(path), std::move(reason));
@@ -53,6 +85,26 @@ void CPageSink::Close(CTextFileWriter& page)
     page.Close();
     m_openPage.clear();
     Settled(page.Path());
+}
+
+void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBytes& write)
+{
+    if (!m_commits) {
+        for (std::size_t index = 0; index < count; ++index) {
+            std::optional<CTextFileWriter> page = Open(name(index));
+            if (!page) return;
+            write(index, *page);
+            Close(*page);
+        }
+        return;
+    }
+    Run run(*this, name, write);
+    // The workers are done with the run's pages before it goes, also when a write error ends the export.
+    struct WaitForRun {
+        CPageCommits& commits;
+        ~WaitForRun() { commits.Wait(); }
+    } wait{*m_commits};
+    for (std::size_t index = 0; index < count && m_commits->AddFromRun(run, index); ++index) ThrowIfFailed(false);
 }
 
 void CPageSink::Finish()

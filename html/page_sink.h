@@ -17,11 +17,15 @@
 // page whole or not at all. A page that cannot be created, or whose name is that of the loaded outline, is not
 // written and is listed among the failures; the writers then go on as they would after any page they must skip.
 // Where the file system allows it and the machine has the cores, pages are finished on worker threads while the
-// writers go on (see CPageCommits); the pages written, the failures and the progress reports, all on the calling
-// thread, are the same as when every page is finished in turn.
+// writers go on, and the content pages are made there, several at once (see CPageCommits); the pages written, the
+// failures and the progress reports, all on the calling thread, are the same as when every page is made and
+// finished in turn.
 class CPageSink {
 public:
     using Progress = std::function<void(std::size_t written, std::size_t total)>;
+    // The name and the bytes of each page of a run (see WritePages).
+    using PageName = std::function<CString(std::size_t index)>;
+    using PageBytes = std::function<void(std::size_t index, CTextFileWriter& page)>;
 
     // Identifies the loaded outline once, for all the pages of the export; pagesToWrite is what progress reports
     // against.
@@ -32,6 +36,10 @@ public:
     // Finishes a page that Open started; throws CFileException when its bytes, or those of an earlier page, cannot
     // be written.
     void Close(CTextFileWriter& page);
+    // Writes pages 0 to count - 1 as Open, write and Close would one after the other, ending at the first page that
+    // cannot be opened; throws CFileException as Close does. Where the sink has workers, name and write are called
+    // on them, for several pages at the same time, and must only read what they share.
+    void WritePages(std::size_t count, const PageName& name, const PageBytes& write);
     // Waits for the pages still being finished; throws CFileException as Close does.
     void Finish();
     // Lists a failure that ended the export, once the pages before it are finished; a write error of one of those
@@ -43,6 +51,9 @@ public:
     void TakeResults(std::vector<std::string>& written, std::vector<CFileFailure>& failures);
 
 private:
+    class Run;
+    // Creates the file of the page at path; null with reason set when it is not to be written. Safe on the workers.
+    std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) const;
     // Takes the pages finished on the workers; returns the write error that ended the export, if one did.
     std::optional<CFileFailure> Settle(bool wait);
     void Settled(std::string path);

@@ -224,10 +224,15 @@ std::optional<std::string> RealFileSystem::RefusalOf(const std::string& path, co
     const struct stat& st = found.st;
     if (!found.exists) {
         if (found.error != ENOENT) return SystemReason(found.error);
-        const auto [known, added] = m_nameMax.try_emplace(dir, 0);
-        if (added) known->second = pathconf(OpenableDirectory(dir).c_str(), _PC_NAME_MAX);
+        long nameMax = 0;
+        {
+            const std::lock_guard lock(m_nameMaxMutex);
+            const auto [known, added] = m_nameMax.try_emplace(dir, 0);
+            if (added) known->second = pathconf(OpenableDirectory(dir).c_str(), _PC_NAME_MAX);
+            nameMax = known->second;
+        }
         const std::size_t nameLength = path.size() - dir.size();
-        if (known->second > 0 && nameLength > static_cast<std::size_t>(known->second))
+        if (nameMax > 0 && nameLength > static_cast<std::size_t>(nameMax))
             return SystemReason(ENAMETOOLONG);
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,8 +67,8 @@ public:
         namesKept = Identify(path) == kept;
         return namesKept ? nullptr : Create(path, reason);
     }
-    // Whether files that Create returned may be written and committed on other threads than the one that created
-    // them, while Create and Identify go on on that one.
+    // Whether Create, CreateKeeping and Identify may be called on several threads at once, and the files they
+    // return written and committed on other threads than the one that created them.
     virtual bool ConcurrentWrites() const { return false; }
 };
 
@@ -108,6 +109,7 @@ private:
     std::optional<std::string> RefusalOf(const std::string& path, const std::string& dir, const NameLookUp& found);
 
     CTemporaryNames m_temporaryNames;
+    std::mutex m_nameMaxMutex;
     std::map<std::string, long> m_nameMax; // the longest name each directory takes, asked once per directory
     bool m_unnamedTemporaries; // whether an unnamed file can be given a name here: /proc/self/fd is there
     std::atomic<bool> m_linkThroughProc{false}; // the system refused to link an unnamed file through its descriptor

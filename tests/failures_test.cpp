@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <thread>
 #include <new>
 #include <sys/socket.h>
@@ -36,7 +37,18 @@ protected:
     ExportResult result;
 };
 
-TEST_F(FailuresTest, PageThatCannotBeCreatedIsReportedAndTheOthersWritten)
+// The pages made in turn on the calling thread, or on workers several at once: the failures are the same.
+class WriteFailuresTest : public FailuresTest, public ::testing::WithParamInterface<bool> {
+protected:
+    WriteFailuresTest() { fs.concurrent = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, WriteFailuresTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OnWorkers" : "InTurn";
+                         });
+
+TEST_P(WriteFailuresTest, PageThatCannotBeCreatedIsReportedAndTheOthersWritten)
 {
     LoadGuide(1);
     fs.unwritable["/docs/Gindex.html"] = "Permission denied";
@@ -49,7 +61,7 @@ TEST_F(FailuresTest, PageThatCannotBeCreatedIsReportedAndTheOthersWritten)
     EXPECT_EQ(fs.files.count("/docs/Gcontent4.html"), 1U);
 }
 
-TEST_F(FailuresTest, LaterContentPageEndsTheContentPages)
+TEST_P(WriteFailuresTest, LaterContentPageEndsTheContentPages)
 {
     LoadGuide(1);
     fs.unwritable["/docs/Gcontent3.html"] = "No space left on device";
@@ -61,7 +73,7 @@ TEST_F(FailuresTest, LaterContentPageEndsTheContentPages)
     EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 1U) << "the tree page is still written";
 }
 
-TEST_F(FailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
+TEST_P(WriteFailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
 {
     LoadGuide(0);
     fs.files["/docs/Gcontent.html"] = "previous page";
@@ -83,7 +95,7 @@ TEST_F(FailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
     EXPECT_EQ(page.find("&amp;amp;"), std::string::npos);
 }
 
-TEST_F(FailuresTest, TheLoadedOutlineIsNeverOverwritten)
+TEST_P(WriteFailuresTest, TheLoadedOutlineIsNeverOverwritten)
 {
     // A source whose name is that of a page, directly and through a link.
     for (const std::string source : {"/docs/Gcontent.html", "/docs/link.txt"}) {
@@ -98,6 +110,54 @@ TEST_F(FailuresTest, TheLoadedOutlineIsNeverOverwritten)
         EXPECT_EQ(fs.files["/docs/Gcontent.html"], text) << source;
         EXPECT_EQ(FailedPaths(), (std::vector<std::string>{"/docs/Gcontent.html"})) << source;
         EXPECT_TRUE(result.indexWritten);
+    }
+}
+
+// Pages made on workers, several at once, against the same export made in turn: the same files, the same pages
+// written in the same order and the same failures, also when a page in the middle is refused or fails.
+TEST(PagesOnWorkersTest, SameAsPagesMadeInTurn)
+{
+    std::vector<std::string> lines{".G", "intro mentions S7 and S55"};
+    for (int i = 0; i < 60; ++i) {
+        lines.push_back("..S" + std::to_string(i));
+        lines.push_back("body of S" + std::to_string(i) + " <b>see</b> S" + std::to_string((i * 7) % 60));
+        lines.push_back("...T" + std::to_string(i));
+        lines.push_back("more");
+    }
+    struct Case {
+        const char* name;
+        Layout layout;
+        std::string refused;       // a content page that cannot be created
+        std::string outOfMemory;   // a content page whose writing runs out of memory
+    };
+    const Case cases[] = {
+        {"frameset", Layout::Frameset, "", ""},
+        {"modern", Layout::Modern, "", ""},
+        {"frameset, page 30 refused", Layout::Frameset, "/docs/Gcontent30.html", ""},
+        {"modern, page 30 refused", Layout::Modern, "/docs/Gcontent30.html", ""},
+        {"frameset, page 30 out of memory", Layout::Frameset, "", "/docs/Gcontent30.html"},
+        {"modern, page 30 out of memory", Layout::Modern, "", "/docs/Gcontent30.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, std::string> files[2];
+        ExportResult results[2];
+        for (const bool concurrent : {false, true}) {
+            OutlineFixture fixture;
+            fixture.fs.concurrent = concurrent;
+            fixture.LoadLines(lines);
+            fixture.SetOptions(2, true, true, true);
+            fixture.options.layout = c.layout;
+            if (!c.refused.empty()) fixture.fs.unwritable[c.refused] = "Permission denied";
+            if (!c.outOfMemory.empty()) fixture.fs.outOfMemory.insert(c.outOfMemory);
+            results[concurrent] = fixture.Export();
+            files[concurrent] = fixture.fs.files;
+        }
+        EXPECT_GE(results[0].pagesWritten.size(), 30U) << "the pages before page 30 are written";
+        EXPECT_EQ(files[0], files[1]);
+        EXPECT_EQ(results[0].pagesWritten, results[1].pagesWritten);
+        EXPECT_EQ(results[0].failures, results[1].failures);
+        EXPECT_EQ(results[0].completed, results[1].completed);
     }
 }
 
@@ -133,7 +193,7 @@ TEST_F(FailuresTest, RunningOutOfMemoryWhileReadingIsAReadError)
     EXPECT_FALSE(outline.m_bLoaded);
 }
 
-TEST_F(FailuresTest, RunningOutOfMemoryWhileWritingEndsTheExport)
+TEST_P(WriteFailuresTest, RunningOutOfMemoryWhileWritingEndsTheExport)
 {
     LoadGuide(1);
     fs.files["/docs/Gcontent2.html"] = "previous page";

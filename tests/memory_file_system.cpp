@@ -7,14 +7,13 @@
 #include <new>
 #include <optional>
 
-namespace {
-
 class MemoryOutputFile : public IOutputFile {
 public:
     MemoryOutputFile(MemoryFileSystem& fs, std::string path) : m_fs(fs), m_path(std::move(path)) {}
 
     bool Write(std::string_view bytes, std::string& reason) override
     {
+        const std::lock_guard lock(m_fs.m_mutex);
         if (m_fs.outOfMemory.count(m_path) != 0) throw std::bad_alloc();
         if (m_fs.bytesLeft >= 0) {
             if (static_cast<long long>(bytes.size()) > m_fs.bytesLeft) {
@@ -30,6 +29,7 @@ public:
 
     bool Commit(std::string&) override
     {
+        const std::lock_guard lock(m_fs.m_mutex);
         m_fs.files[m_path] = std::move(m_data);
         return true;
     }
@@ -39,8 +39,6 @@ private:
     std::string m_path;
     std::string m_data;
 };
-
-} // namespace
 
 std::string MemoryFileSystem::Resolve(const std::string& path) const
 {
@@ -75,6 +73,7 @@ private:
 
 std::unique_ptr<IInputFile> MemoryFileSystem::OpenRead(const std::string& path, std::string& reason)
 {
+    const std::lock_guard lock(m_mutex);
     const std::string real = Resolve(path);
     const auto bad = unreadable.find(real);
     if (bad != unreadable.end() || outOfMemory.count(real) != 0) {
@@ -93,6 +92,7 @@ std::unique_ptr<IInputFile> MemoryFileSystem::OpenRead(const std::string& path, 
 
 std::unique_ptr<IOutputFile> MemoryFileSystem::Create(const std::string& path, std::string& reason)
 {
+    const std::lock_guard lock(m_mutex);
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     for (const std::string& key : {path, dir}) {
@@ -106,6 +106,7 @@ std::unique_ptr<IOutputFile> MemoryFileSystem::Create(const std::string& path, s
 
 std::optional<CFileId> MemoryFileSystem::Identify(const std::string& path)
 {
+    const std::lock_guard lock(m_mutex);
     const std::string real = Resolve(path);
     if (files.count(real) == 0) return std::nullopt;
     return CFileId{0, std::hash<std::string>{}(real)};
