@@ -3,6 +3,7 @@
 #include "outline/file_error.h"
 #include "outline/file_failure.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -26,7 +27,7 @@ std::optional<std::string> Finish(CTextFileWriter& page, bool commit)
 
 } // namespace
 
-CPageCommits::CPageCommits(std::size_t threads) : m_maxWaiting(4 * threads)
+CPageCommits::CPageCommits(std::size_t threads) : m_mostAhead(4 * threads)
 {
     for (std::size_t t = 0; t < threads; ++t) m_workers.emplace_back([this] { Work(); });
 }
@@ -47,7 +48,7 @@ void CPageCommits::Add(CTextFileWriter page)
     Job job;
     job.page = std::move(page);
     job.path = std::move(path);
-    Push(std::move(job), nullptr);
+    Push(std::move(job), nullptr, m_mostAhead);
 }
 
 void CPageCommits::AddRefused(std::string path, std::string reason)
@@ -55,7 +56,7 @@ void CPageCommits::AddRefused(std::string path, std::string reason)
     Job job;
     job.path = std::move(path);
     job.refusal = std::move(reason);
-    Push(std::move(job), nullptr);
+    Push(std::move(job), nullptr, m_mostAhead);
 }
 
 bool CPageCommits::AddFromRun(IPageRun& run, std::size_t index)
@@ -63,14 +64,14 @@ bool CPageCommits::AddFromRun(IPageRun& run, std::size_t index)
     Job job;
     job.run = &run;
     job.index = index;
-    return Push(std::move(job), &run);
+    return Push(std::move(job), &run, kMostQueuedFromRun);
 }
 
-bool CPageCommits::Push(Job job, const IPageRun* run)
+bool CPageCommits::Push(Job job, const IPageRun* run, std::size_t mostQueued)
 {
     {
         std::unique_lock lock(m_mutex);
-        m_jobSettled.wait(lock, [&] { return m_jobs.size() < m_maxWaiting; });
+        if (m_jobs.size() >= mostQueued) WaitUntilQueued(lock, mostQueued / 2);
         if (run != nullptr && run->m_ended) return false;
         m_jobs.push_back(std::move(job));
     }
@@ -81,7 +82,14 @@ bool CPageCommits::Push(Job job, const IPageRun* run)
 void CPageCommits::Wait()
 {
     std::unique_lock lock(m_mutex);
-    m_jobSettled.wait(lock, [&] { return m_jobs.empty(); });
+    WaitUntilQueued(lock, 0);
+}
+
+void CPageCommits::WaitUntilQueued(std::unique_lock<std::mutex>& lock, std::size_t queued)
+{
+    m_wakeWritersAt = queued;
+    m_jobSettled.wait(lock, [&] { return m_jobs.size() <= queued; });
+    m_wakeWritersAt.reset();
 }
 
 std::vector<CPageCommits::Settled> CPageCommits::TakeSettled(bool wait)
@@ -115,7 +123,10 @@ void CPageCommits::Work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_jobAdded.wait(lock, [&] { return m_stopping || m_nextToPrepare < m_firstJob + m_jobs.size(); });
+        // A worker keeps to the first pages not settled, so that the files and bytes held stay few.
+        m_jobAdded.wait(lock, [&] {
+            return m_stopping || m_nextToPrepare < m_firstJob + std::min(m_jobs.size(), m_mostAhead);
+        });
         if (m_stopping) return;
         // A reference into the deque stays valid while other pages are added and earlier ones removed.
         Job& job = m_jobs[m_nextToPrepare++ - m_firstJob];
@@ -159,6 +170,8 @@ void CPageCommits::CommitPrepared(std::unique_lock<std::mutex>& lock)
         // Removing the page drops its unnamed file when it was not committed.
         m_jobs.pop_front();
         ++m_firstJob;
-        m_jobSettled.notify_all();
+        if (m_wakeWritersAt && m_jobs.size() <= *m_wakeWritersAt) m_jobSettled.notify_all();
     }
+    // The workers held back by the first pages not settled may go on.
+    m_jobAdded.notify_all();
 }

@@ -72,8 +72,10 @@ private:
         bool prepared = false;   // made and finished on a worker, ready to be committed in its turn
         std::optional<std::string> failure; // why it could not be made or written
     };
-    // Waits for room, then adds job, unless a page of run could not be opened already.
-    bool Push(Job job, const IPageRun* run);
+    // Adds job, unless a page of run could not be opened already. When mostQueued pages are not settled, first
+    // waits until half as many are, so that the writers wake once per many pages.
+    bool Push(Job job, const IPageRun* run, std::size_t mostQueued);
+    void WaitUntilQueued(std::unique_lock<std::mutex>& lock, std::size_t queued);
     void Work();
     // Whether the page can no longer be committed: an earlier page failed, or one of its run could not be opened.
     bool Dropped(const Job& job) const;
@@ -82,7 +84,10 @@ private:
     // Commits, or settles, the prepared pages from the first on, stopping at one not prepared yet.
     void CommitPrepared(std::unique_lock<std::mutex>& lock);
 
-    const std::size_t m_maxWaiting;
+    // Pages of a run queued at most: they hold nothing until a worker makes them.
+    static constexpr std::size_t kMostQueuedFromRun = 256;
+    // Pages not settled that a worker makes or finishes at most; also the most pages with their bytes queued.
+    const std::size_t m_mostAhead;
     std::mutex m_mutex;
     std::condition_variable m_jobAdded;   // workers wait for pages to make
     std::condition_variable m_jobSettled; // the writers wait for room and for every page to settle
@@ -90,6 +95,7 @@ private:
     std::size_t m_firstJob = 0;      // the number of the first page in m_jobs, whose turn it is to settle
     std::size_t m_nextToPrepare = 0; // the number of the next page a worker takes
     std::vector<Settled> m_settled;  // settled pages not taken yet
+    std::optional<std::size_t> m_wakeWritersAt; // a writer waits until at most this many pages are not settled
     bool m_committing = false;       // a worker is committing pages
     bool m_failed = false;           // a page failed to be written: no later one is committed
     bool m_stopping = false;

@@ -98,12 +98,22 @@ void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBy
         }
         return;
     }
+    std::vector<std::string> paths;
+    paths.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) paths.push_back(m_outline.PagePath(name(index)));
+    m_fileSystem.LookUpAhead(paths);
     Run run(*this, name, write);
-    // The workers are done with the run's pages before it goes, also when a write error ends the export.
+    // The workers are done with the run's pages before it goes, also when a write error ends the export; what was
+    // looked up for the pages not made goes with it.
     struct WaitForRun {
         CPageCommits& commits;
-        ~WaitForRun() { commits.Wait(); }
-    } wait{*m_commits};
+        IFileSystem& fileSystem;
+        ~WaitForRun()
+        {
+            commits.Wait();
+            fileSystem.LookUpAhead({});
+        }
+    } wait{*m_commits, m_fileSystem};
     for (std::size_t index = 0; index < count && m_commits->AddFromRun(run, index); ++index) ThrowIfFailed(false);
 }
 

@@ -1,5 +1,7 @@
 #include "outline/file_system.h"
 
+#include "convert/work_pool.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -210,7 +212,29 @@ std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, st
     return std::make_unique<DiskInputFile>(fd);
 }
 
+void RealFileSystem::LookUpAhead(const std::vector<std::string>& paths)
+{
+    std::vector<NameLookUp> found(paths.size());
+    RunInChunks(paths.size(), 256, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) found[i] = LookUpNow(paths[i]);
+    });
+    std::unordered_map<std::string, NameLookUp> ahead;
+    ahead.reserve(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) ahead.emplace(paths[i], found[i]);
+    const std::lock_guard lock(m_aheadMutex);
+    m_ahead = std::move(ahead);
+}
+
 RealFileSystem::NameLookUp RealFileSystem::LookUp(const std::string& path)
+{
+    {
+        const std::lock_guard lock(m_aheadMutex);
+        if (auto node = m_ahead.extract(path)) return node.mapped();
+    }
+    return LookUpNow(path);
+}
+
+RealFileSystem::NameLookUp RealFileSystem::LookUpNow(const std::string& path)
 {
     NameLookUp found;
     found.exists = lstat(path.c_str(), &found.st) == 0;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 #include <sys/stat.h>
 
 // Where the converter reads outlines and writes pages. The real one works on disk; tests put an in-memory one in
@@ -67,6 +69,10 @@ public:
         namesKept = Identify(path) == kept;
         return namesKept ? nullptr : Create(path, reason);
     }
+    // Looks up the paths of pages about to be created, all before the first of them is; the next Create or
+    // CreateKeeping of each path then takes what was found instead of looking again. A call replaces what an earlier
+    // one found and not taken yet; an empty list drops it. Does nothing unless the file system gains from it.
+    virtual void LookUpAhead(const std::vector<std::string>& paths) { (void)paths; }
     // Whether Create, CreateKeeping and Identify may be called on several threads at once, and the files they
     // return written and committed on other threads than the one that created them.
     virtual bool ConcurrentWrites() const { return false; }
@@ -92,6 +98,9 @@ public:
     std::optional<CFileId> Identify(const std::string& path) override;
     std::unique_ptr<IOutputFile> CreateKeeping(const std::string& path, const CFileId& kept, bool& namesKept,
                                                std::string& reason) override;
+    // On disk, names looked up while no page is being given its name cost a fraction of those looked up one by one
+    // between the commits of other pages, which hold the directory meanwhile; so they are looked up on the pool.
+    void LookUpAhead(const std::vector<std::string>& paths) override;
     bool ConcurrentWrites() const override { return true; }
 
 private:
@@ -101,7 +110,9 @@ private:
         bool exists = false;
         int error = 0; // why the look-up failed
     };
-    static NameLookUp LookUp(const std::string& path);
+    // What LookUpAhead found for path, taken once, or else a fresh look-up.
+    NameLookUp LookUp(const std::string& path);
+    static NameLookUp LookUpNow(const std::string& path);
     std::unique_ptr<IOutputFile> CreateAfterLookUp(const std::string& path, const NameLookUp& found,
                                                    std::string& reason);
     // Why a page cannot be written at path in dir, or nothing when it can: the name cannot be made, is a directory,
@@ -109,6 +120,8 @@ private:
     std::optional<std::string> RefusalOf(const std::string& path, const std::string& dir, const NameLookUp& found);
 
     CTemporaryNames m_temporaryNames;
+    std::mutex m_aheadMutex;
+    std::unordered_map<std::string, NameLookUp> m_ahead; // looked up ahead, not taken yet
     std::mutex m_nameMaxMutex;
     std::map<std::string, long> m_nameMax; // the longest name each directory takes, asked once per directory
     bool m_unnamedTemporaries; // whether an unnamed file can be given a name here: /proc/self/fd is there

@@ -348,6 +348,23 @@ TEST_F(DiskFailuresTest, DirectoryAtAContentPageSkipsOnlyTheContentPagesFromTher
     EXPECT_NE(Read(dir / "Gtree.html").find("Gcontent3.html#000003"), std::string::npos);
 }
 
+// A name looked up ahead serves one Create: the page written under it is seen by the next, which here must refuse
+// it once it is protected.
+TEST_F(DiskFailuresTest, NameLookedUpAheadServesOneCreate)
+{
+    const fsys::path page = dir / "page.html";
+    RealFileSystem fs;
+    fs.LookUpAhead({page.string()});
+    std::string reason;
+    auto output = fs.Create(page.string(), reason);
+    ASSERT_TRUE(output) << reason;
+    ASSERT_TRUE(output->Write("first", reason) && output->Commit(reason)) << reason;
+    fsys::permissions(page, fsys::perms::owner_read);
+    EXPECT_EQ(fs.Create(page.string(), reason), nullptr);
+    EXPECT_EQ(reason, "read-only, kept as it is");
+    EXPECT_EQ(Read(page), "first");
+}
+
 TEST_F(DiskFailuresTest, SourceLinkedToAPageIsNotOverwritten)
 {
     Write(dir / "Gindex.html", ".G\nbody\n");
