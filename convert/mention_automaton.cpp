@@ -1,91 +1,83 @@
 #include "convert/mention_automaton.h"
 
 #include <algorithm>
-#include <queue>
-
-namespace {
-constexpr std::uint32_t kNoState = 0xFFFFFFFF;
-}
+#include <numeric>
 
 int CMentionAutomaton::Add(std::string_view pattern)
 {
-    std::uint32_t state = 0;
-    for (const char c : pattern) {
-        const auto byte = static_cast<unsigned char>(c);
-        std::vector<TrieEdge>& edges = m_trie[state];
-        const auto it = std::lower_bound(edges.begin(), edges.end(), byte,
-                                         [](const TrieEdge& e, unsigned char b) { return e.byte < b; });
-        if (it != edges.end() && it->byte == byte) {
-            state = it->target;
-            continue;
-        }
-        const auto next = static_cast<std::uint32_t>(m_trie.size());
-        edges.insert(it, TrieEdge{byte, next});
-        m_trie.emplace_back();
-        m_pattern.push_back(-1);
-        m_depth.push_back(m_depth[state] + 1);
-        state = next;
-    }
-    const int index = static_cast<int>(m_patterns.size());
     m_patterns.push_back(pattern);
-    m_pattern[state] = index;
-    return index;
+    return static_cast<int>(m_patterns.size() - 1);
 }
 
 void CMentionAutomaton::Build()
 {
-    const std::size_t states = m_trie.size();
-    m_firstEdge.assign(states + 1, 0);
-    for (std::size_t s = 0; s < states; ++s) {
-        m_firstEdge[s + 1] = m_firstEdge[s] + static_cast<std::uint32_t>(m_trie[s].size());
-        for (const TrieEdge& e : m_trie[s]) {
-            m_edgeBytes.push_back(e.byte);
-            m_edgeTargets.push_back(e.target);
+    // The trie is built from the patterns in byte order: each pattern shares with the one before it exactly the
+    // path of their common prefix, so its new states hang off that path, and every state's edges come out in byte
+    // order, one state after another, with no search and no list per state.
+    std::vector<std::uint32_t> order(m_patterns.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::sort(order.begin(), order.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return m_patterns[a] < m_patterns[b]; });
+
+    struct TrieEdge {
+        State parent;
+        State child;
+        unsigned char byte;
+    };
+    std::vector<TrieEdge> trie;
+    m_pattern.assign(1, -1);
+    m_depth.assign(1, 0);
+    std::vector<State> path{0}; // path[d]: the state at depth d on the path of the pattern before
+    std::string_view previous;
+    for (const std::uint32_t index : order) {
+        const std::string_view pattern = m_patterns[index];
+        const std::size_t shared =
+            static_cast<std::size_t>(std::mismatch(pattern.begin(), pattern.end(), previous.begin(), previous.end()).first -
+                                     pattern.begin());
+        path.resize(shared + 1);
+        for (std::size_t d = shared; d < pattern.size(); ++d) {
+            const auto child = static_cast<State>(m_pattern.size());
+            trie.push_back({path[d], child, static_cast<unsigned char>(pattern[d])});
+            m_pattern.push_back(-1);
+            m_depth.push_back(static_cast<std::uint32_t>(d + 1));
+            path.push_back(child);
         }
+        m_pattern[path[pattern.size()]] = static_cast<int>(index);
+        previous = pattern;
     }
-    m_fail.assign(states, 0);
-    m_output.assign(states, 0);
+
+    const std::size_t states = m_pattern.size();
+    m_states.assign(states, StateRecord{});
+    for (const TrieEdge& e : trie) ++m_states[e.parent].edgeCount;
+    std::uint32_t first = 0;
+    for (StateRecord& state : m_states) {
+        state.firstEdge = first;
+        first += state.edgeCount;
+    }
+    // The edges of one parent were made in byte order, so placing them in the order made keeps them sorted.
+    m_edges.assign(trie.size(), Edge{});
+    {
+        std::vector<std::uint32_t> filled(states, 0);
+        for (const TrieEdge& e : trie)
+            m_edges[m_states[e.parent].firstEdge + filled[e.parent]++] = Edge{e.child, e.byte};
+    }
+    trie.clear();
+    trie.shrink_to_fit();
 
     // Breadth first, so that every state's failure target is complete before its children need it.
-    std::queue<std::uint32_t> queue;
-    for (const TrieEdge& e : m_trie[0]) {
-        m_rootNext[e.byte] = e.target;
-        queue.push(e.target);
+    std::vector<State> queue;
+    queue.reserve(states);
+    for (std::uint32_t e = 0; e < m_states[0].edgeCount; ++e) {
+        m_rootNext[m_edges[e].byte] = m_edges[e].target;
+        queue.push_back(m_edges[e].target);
     }
-    while (!queue.empty()) {
-        const std::uint32_t state = queue.front();
-        queue.pop();
-        m_output[state] = m_pattern[state] >= 0 ? state : m_output[m_fail[state]];
-        for (const TrieEdge& e : m_trie[state]) {
-            m_fail[e.target] = Next(m_fail[state], e.byte);
-            queue.push(e.target);
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const State state = queue[head];
+        StateRecord& record = m_states[state];
+        record.output = m_pattern[state] >= 0 ? state : m_states[record.fail].output;
+        for (std::uint32_t e = record.firstEdge; e < record.firstEdge + record.edgeCount; ++e) {
+            m_states[m_edges[e].target].fail = Next(record.fail, m_edges[e].byte);
+            queue.push_back(m_edges[e].target);
         }
-    }
-    m_trie.clear();
-    m_trie.shrink_to_fit();
-}
-
-CMentionAutomaton::State CMentionAutomaton::Next(State state, unsigned char byte) const
-{
-    for (;;) {
-        if (state == 0) return m_rootNext[byte];
-        const std::uint32_t first = m_firstEdge[state];
-        const std::uint32_t last = m_firstEdge[state + 1];
-        std::uint32_t found = kNoState;
-        if (last - first <= 8) {
-            for (std::uint32_t e = first; e < last; ++e) {
-                if (m_edgeBytes[e] == byte) {
-                    found = m_edgeTargets[e];
-                    break;
-                }
-            }
-        } else {
-            const auto begin = m_edgeBytes.begin() + first;
-            const auto end = m_edgeBytes.begin() + last;
-            const auto it = std::lower_bound(begin, end, byte);
-            if (it != end && *it == byte) found = m_edgeTargets[static_cast<std::size_t>(it - m_edgeBytes.begin())];
-        }
-        if (found != kNoState) return found;
-        state = m_fail[state];
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -20,12 +21,13 @@ public:
 
     // Adds a pattern and returns its index; patterns must be distinct, not empty, and outlive the automaton.
     int Add(std::string_view pattern);
-    // Computes the failure links; call once after the last Add and before the pass.
+    // Builds the trie of the patterns and its failure links; call once after the last Add and before the pass.
     void Build();
 
+    // Inline: the pass calls it for every byte of every text.
     State Next(State state, unsigned char byte) const;
-    State FirstMatch(State state) const { return m_output[state]; }
-    State NextMatch(State match) const { return m_output[m_fail[match]]; }
+    State FirstMatch(State state) const { return m_states[state].output; }
+    State NextMatch(State match) const { return m_states[m_states[match].fail].output; }
     int PatternAt(State match) const { return m_pattern[match]; }
     // The length of the longest suffix of the text read so far that begins some pattern: every match reported
     // later begins at most this many bytes before the position the pass stands at.
@@ -34,22 +36,41 @@ public:
     std::size_t PatternLength(int pattern) const { return m_patterns[static_cast<std::size_t>(pattern)].size(); }
 
 private:
-    struct TrieEdge {
-        unsigned char byte;
+    // What the pass reads of a state at every byte, kept together so that a step touches one place in memory.
+    struct StateRecord {
+        std::uint32_t firstEdge = 0; // the state's edges are m_edges[firstEdge .. firstEdge + edgeCount], by byte
+        std::uint32_t edgeCount = 0;
+        State fail = 0;
+        State output = 0; // nearest state on the failure chain, itself included, that ends a pattern
+    };
+    struct Edge {
         State target;
+        unsigned char byte;
     };
 
-    // While adding: the trie's edges per state, sorted by byte.
-    std::vector<std::vector<TrieEdge>> m_trie{1};
-    // Once built: the same edges in one flat array (state s owns m_edgeBytes[m_firstEdge[s] .. m_firstEdge[s + 1]]),
-    // which keeps the pass's lookups close together in memory.
-    std::vector<std::uint32_t> m_firstEdge;
-    std::vector<unsigned char> m_edgeBytes;
-    std::vector<State> m_edgeTargets;
-    std::vector<State> m_fail;
-    std::vector<State> m_output; // nearest state on the failure chain, itself included, that ends a pattern
-    std::vector<int> m_pattern{-1}; // the pattern that ends at a state, or -1
-    std::vector<std::uint32_t> m_depth{0};
-    std::vector<State> m_rootNext = std::vector<State>(256, 0);
     std::vector<std::string_view> m_patterns;
+    std::vector<StateRecord> m_states;
+    std::vector<Edge> m_edges;
+    std::vector<int> m_pattern;          // the pattern that ends at a state, or -1
+    std::vector<std::uint32_t> m_depth;
+    std::vector<State> m_rootNext = std::vector<State>(256, 0);
 };
+
+inline CMentionAutomaton::State CMentionAutomaton::Next(State state, unsigned char byte) const
+{
+    for (;;) {
+        if (state == 0) return m_rootNext[byte];
+        const StateRecord& record = m_states[state];
+        const Edge* const begin = m_edges.data() + record.firstEdge;
+        const Edge* const end = begin + record.edgeCount;
+        if (record.edgeCount <= 8) {
+            for (const Edge* e = begin; e != end; ++e)
+                if (e->byte == byte) return e->target;
+        } else {
+            const Edge* const it =
+                std::lower_bound(begin, end, byte, [](const Edge& e, unsigned char b) { return e.byte < b; });
+            if (it != end && it->byte == byte) return it->target;
+        }
+        state = record.fail;
+    }
+}

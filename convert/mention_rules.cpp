@@ -1,5 +1,7 @@
 #include "convert/mention_rules.h"
 
+#include <algorithm>
+
 void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned char>& flags)
 {
     flags.assign(text.size() + 1, 0);
@@ -10,11 +12,16 @@ void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned c
         for (std::size_t i = 0; i < text.size(); i += CharLength(cp, text, i)) flags[i] = kMentionEdge;
     }
     flags[text.size()] = kMentionEdge;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&' && text[i] != '<') continue;
+    // The next "&" and the next "<" are each found with a fast byte search; most texts hold few of either.
+    std::size_t amp = text.find('&');
+    std::size_t lt = text.find('<');
+    for (std::size_t i = std::min(amp, lt); i != std::string_view::npos; i = std::min(amp, lt)) {
         const std::size_t close = text.find(text[i] == '&' ? ';' : '>', i + 1);
         const std::size_t last = close == std::string_view::npos ? text.size() : close;
-        for (std::size_t k = i + 1; k <= last; ++k) flags[k] = 0;
-        i = last;
+        std::fill(flags.begin() + static_cast<std::ptrdiff_t>(i + 1), flags.begin() + static_cast<std::ptrdiff_t>(last + 1),
+                  0);
+        if (last + 1 >= text.size()) break;
+        if (amp <= last) amp = text.find('&', last + 1);
+        if (lt <= last) lt = text.find('<', last + 1);
     }
 }
