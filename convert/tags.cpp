@@ -63,9 +63,10 @@ void SplitTags(COutline& outline)
 {
     // Finding the elements only reads the texts, so it runs on the pool; the cuts are numbered and made afterwards
     // in item order, which gives the new items the ids that cutting one item after the other gives.
+    // Only the texts that hold a "<" can hold an element; most outlines have few of them.
     std::vector<POSITION> texts;
     for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos)
-        if ((*pos)->m_nKind == ITEM_TEXT) texts.push_back(pos);
+        if ((*pos)->m_nKind == ITEM_TEXT && (*pos)->m_strText.str().find('<') != std::string::npos) texts.push_back(pos);
     std::vector<std::vector<CTextCut>> elements(texts.size());
     RunInChunks(texts.size(), 2048, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) elements[i] = FindElements(outline, **texts[i]);

@@ -2,14 +2,21 @@
 
 std::vector<CContentPage> ContentPages(const COutline& outline)
 {
+    // Counted first, so that the table takes no more memory than its pages: an outline may have one per heading.
+    std::size_t count = 0;
+    const COutlineItem* previous = nullptr;
+    for (const COutlineItem* item : outline.m_items) {
+        if (previous == nullptr || !(item->m_page == previous->m_page)) ++count;
+        previous = item;
+    }
     std::vector<CContentPage> pages;
-    std::size_t headings = 0;
+    pages.reserve(count);
+    std::uint32_t headings = 0;
+    previous = nullptr;
     for (auto it = outline.m_items.begin(); it != outline.m_items.end(); ++it) {
-        if (pages.empty() || !((*it)->m_page == (*pages.back().first)->m_page)) {
-            if (!pages.empty()) pages.back().end = it;
-            pages.push_back({it, outline.m_items.end(), headings});
-        }
+        if (previous == nullptr || !((*it)->m_page == previous->m_page)) pages.push_back({it, headings});
         if ((*it)->m_nKind == ITEM_HEADING) ++headings;
+        previous = *it;
     }
     return pages;
 }

@@ -4,15 +4,15 @@
 #include "outline/outline.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A content page: the run of consecutive items that carry its name.
+// A content page: the run of consecutive items that carry its name, from its first item up to the next page's.
 struct CContentPage {
     COutlineItemList::const_iterator first;
-    COutlineItemList::const_iterator end;
-    std::size_t firstHeading = 0; // how many headings come before the page's first item
+    std::uint32_t firstHeading = 0; // how many headings come before the page's first item
 };
 
 // The content pages of a converted outline, in item order.
@@ -30,11 +30,11 @@ void WriteContentPages(const COutline& outline, CPageSink& sink, Opening opening
     sink.WritePages(
         pages.size(), [&pages](std::size_t index) { return CString((*pages[index].first)->m_page.str()); },
         [&](std::size_t index, CTextFileWriter& page) {
-            const CContentPage& content = pages[index];
+            const auto end = index + 1 < pages.size() ? pages[index + 1].first : outline.m_items.end();
             page.WriteString(opening(index));
             std::string out; // the output of the item in hand, reused from item to item
-            std::size_t heading = content.firstHeading;
-            for (auto it = content.first; it != content.end; ++it) {
+            std::size_t heading = pages[index].firstHeading;
+            for (auto it = pages[index].first; it != end; ++it) {
                 const COutlineItem& item = **it;
                 out.clear();
                 appendItem(out, item, heading);

@@ -11,6 +11,8 @@ namespace {
 // The workers that make and finish pages. Pages share a directory, whose changes the file system makes one at a
 // time; past a few workers they mostly wait for each other there.
 constexpr std::size_t kMostPageWorkers = 4;
+// The names of the pages of a run looked up ahead at a time.
+constexpr std::size_t kLookUpWindow = 1024;
 
 } // namespace
 
@@ -39,6 +41,9 @@ CPageSink::CPageSink(IFileSystem& fileSystem, const COutline& outline, std::size
     : m_fileSystem(fileSystem), m_outline(outline), m_source(fileSystem.Identify(outline.m_strSourcePath.str())),
       m_pagesToWrite(pagesToWrite), m_progress(std::move(progress))
 {
+    // An outline of many small pages lists as many paths; grown by doubling, the list would for a while hold its
+    // old and its new copy.
+    m_written.reserve(pagesToWrite);
     const std::size_t threads = PoolThreads();
     if (!fileSystem.ConcurrentWrites() || threads < 2) return;
     try {
@@ -89,7 +94,8 @@ void CPageSink::Close(CTextFileWriter& page)
 
 void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBytes& write)
 {
-    if (!m_commits) {
+    // A single page gains nothing from the workers; made here, it takes the memory the passes gave back.
+    if (!m_commits || count < 2) {
         for (std::size_t index = 0; index < count; ++index) {
             std::optional<CTextFileWriter> page = Open(name(index));
             if (!page) return;
@@ -98,10 +104,6 @@ void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBy
         }
         return;
     }
-    std::vector<std::string> paths;
-    paths.reserve(count);
-    for (std::size_t index = 0; index < count; ++index) paths.push_back(m_outline.PagePath(name(index)));
-    m_fileSystem.LookUpAhead(paths);
     Run run(*this, name, write);
     // The workers are done with the run's pages before it goes, also when a write error ends the export; what was
     // looked up for the pages not made goes with it.
@@ -111,10 +113,23 @@ void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBy
         ~WaitForRun()
         {
             commits.Wait();
-            fileSystem.LookUpAhead({});
+            fileSystem.ForgetLookUps();
         }
     } wait{*m_commits, m_fileSystem};
-    for (std::size_t index = 0; index < count && m_commits->AddFromRun(run, index); ++index) ThrowIfFailed(false);
+    std::size_t lookedUp = 0; // the pages whose names are looked up
+    for (std::size_t index = 0; index < count; ++index) {
+        // A window of names at a time, well ahead of the pages the workers make, so that the names held stay few.
+        if (index + kLookUpWindow / 2 >= lookedUp && lookedUp < count) {
+            const std::size_t end = std::min(count, lookedUp + kLookUpWindow);
+            std::vector<std::string> paths;
+            paths.reserve(end - lookedUp);
+            for (std::size_t ahead = lookedUp; ahead < end; ++ahead) paths.push_back(m_outline.PagePath(name(ahead)));
+            m_fileSystem.LookUpAhead(paths);
+            lookedUp = end;
+        }
+        if (!m_commits->AddFromRun(run, index)) break;
+        ThrowIfFailed(false);
+    }
 }
 
 void CPageSink::Finish()
@@ -143,7 +158,7 @@ std::optional<CFileFailure> CPageSink::Settle(bool wait)
     if (!m_commits) return std::nullopt;
     for (CPageCommits::Settled& page : m_commits->TakeSettled(wait)) {
         if (!page.failure)
-            Settled(std::move(page.path));
+            Settled(page.path);
         else if (page.endsExport)
             return CFileFailure{std::move(page.path), std::move(*page.failure)};
         else
@@ -152,9 +167,11 @@ std::optional<CFileFailure> CPageSink::Settle(bool wait)
     return std::nullopt;
 }
 
-void CPageSink::Settled(std::string path)
+void CPageSink::Settled(const std::string& path)
 {
-    m_written.push_back(std::move(path));
+    // A copy made here: the path was made on a worker, whose memory stays free for its next pages when nothing it
+    // allocated outlives the page.
+    m_written.push_back(path);
     if (m_progress) m_progress(m_written.size(), m_pagesToWrite);
 }
 

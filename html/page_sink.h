@@ -56,7 +56,7 @@ private:
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) const;
     // Takes the pages finished on the workers; returns the write error that ended the export, if one did.
     std::optional<CFileFailure> Settle(bool wait);
-    void Settled(std::string path);
+    void Settled(const std::string& path);
     void ThrowIfFailed(bool wait);
 
     IFileSystem& m_fileSystem;

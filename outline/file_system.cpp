@@ -1,7 +1,5 @@
 #include "outline/file_system.h"
 
-#include "convert/work_pool.h"
-
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -214,15 +212,17 @@ std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, st
 
 void RealFileSystem::LookUpAhead(const std::vector<std::string>& paths)
 {
-    std::vector<NameLookUp> found(paths.size());
-    RunInChunks(paths.size(), 256, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) found[i] = LookUpNow(paths[i]);
-    });
-    std::unordered_map<std::string, NameLookUp> ahead;
-    ahead.reserve(paths.size());
-    for (std::size_t i = 0; i < paths.size(); ++i) ahead.emplace(paths[i], found[i]);
+    std::vector<NameLookUp> found;
+    found.reserve(paths.size());
+    for (const std::string& path : paths) found.push_back(LookUpNow(path));
     const std::lock_guard lock(m_aheadMutex);
-    m_ahead = std::move(ahead);
+    for (std::size_t i = 0; i < paths.size(); ++i) m_ahead.insert_or_assign(paths[i], found[i]);
+}
+
+void RealFileSystem::ForgetLookUps()
+{
+    const std::lock_guard lock(m_aheadMutex);
+    m_ahead.clear();
 }
 
 RealFileSystem::NameLookUp RealFileSystem::LookUp(const std::string& path)

@@ -69,10 +69,11 @@ public:
         namesKept = Identify(path) == kept;
         return namesKept ? nullptr : Create(path, reason);
     }
-    // Looks up the paths of pages about to be created, all before the first of them is; the next Create or
-    // CreateKeeping of each path then takes what was found instead of looking again. A call replaces what an earlier
-    // one found and not taken yet; an empty list drops it. Does nothing unless the file system gains from it.
+    // Looks up the paths of pages about to be created, before they are; the next Create or CreateKeeping of each
+    // path then takes what was found instead of looking again. ForgetLookUps drops what was found and not taken.
+    // Both do nothing unless the file system gains from it.
     virtual void LookUpAhead(const std::vector<std::string>& paths) { (void)paths; }
+    virtual void ForgetLookUps() {}
     // Whether Create, CreateKeeping and Identify may be called on several threads at once, and the files they
     // return written and committed on other threads than the one that created them.
     virtual bool ConcurrentWrites() const { return false; }
@@ -98,9 +99,10 @@ public:
     std::optional<CFileId> Identify(const std::string& path) override;
     std::unique_ptr<IOutputFile> CreateKeeping(const std::string& path, const CFileId& kept, bool& namesKept,
                                                std::string& reason) override;
-    // On disk, names looked up while no page is being given its name cost a fraction of those looked up one by one
-    // between the commits of other pages, which hold the directory meanwhile; so they are looked up on the pool.
+    // On disk, names looked up together, on one thread, cost a fraction of those looked up one by one by several
+    // threads between the commits of other pages, which hold the directory meanwhile.
     void LookUpAhead(const std::vector<std::string>& paths) override;
+    void ForgetLookUps() override;
     bool ConcurrentWrites() const override { return true; }
 
 private:
