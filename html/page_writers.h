@@ -6,6 +6,7 @@
 
 #include <future>
 #include <string>
+#include <vector>
 
 // The three kinds of page, written from an outline whose passes have run and whose items carry their page names.
 // A page that cannot be opened is skipped; a content page that cannot be opened ends the content pages. A write
@@ -16,6 +17,6 @@ void WriteIndex(const COutline& outline, CPageSink& sink);
 // The content page or pages, every item on the page its name says.
 void WriteContents(const COutline& outline, const ExportOptions& options, CPageSink& sink);
 // The tree page: one link per heading, nested as the outline is. StartTree makes its text on a thread of its own,
-// which reads the outline only, while the content pages are written; WriteTree writes it.
-std::future<std::string> StartTree(const COutline& outline, const ExportOptions& options);
-void WriteTree(const COutline& outline, std::future<std::string>& text, CPageSink& sink);
+// which reads the outline only, while the content pages are written, in pieces; WriteTree writes it.
+std::future<std::vector<std::string>> StartTree(const COutline& outline, const ExportOptions& options);
+void WriteTree(const COutline& outline, std::future<std::vector<std::string>>& text, CPageSink& sink);
