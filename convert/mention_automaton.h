@@ -21,7 +21,7 @@ public:
 
     // Adds a pattern and returns its index; patterns must be distinct, not empty, and outlive the automaton.
     int Add(std::string_view pattern);
-    // Builds the trie of the patterns and its failure links; call once after the last Add and before the pass.
+    // Computes the failure links; call once after the last Add and before the pass.
     void Build();
 
     // Inline: the pass calls it for every byte of every text.
@@ -48,11 +48,19 @@ private:
         unsigned char byte;
     };
 
+    struct TrieEdge {
+        unsigned char byte;
+        State target;
+    };
+
     std::vector<std::string_view> m_patterns;
+    // While adding: the trie's edges per state, sorted by byte.
+    std::vector<std::vector<TrieEdge>> m_trie{1};
+    // Once built:
     std::vector<StateRecord> m_states;
     std::vector<Edge> m_edges;
-    std::vector<int> m_pattern;          // the pattern that ends at a state, or -1
-    std::vector<std::uint32_t> m_depth;
+    std::vector<int> m_pattern{-1};      // the pattern that ends at a state, or -1
+    std::vector<std::uint32_t> m_depth{0};
     std::vector<State> m_rootNext = std::vector<State>(256, 0);
 };
 
