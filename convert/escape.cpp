@@ -81,11 +81,10 @@ void Rewrite(CString& text, const HtmlSteps& steps)
 }
 
 // Applies stepsOf(items, i) to every item i, runs of items on the pool's threads: each item's result depends on
-// its own text and its neighbours' kinds only, which no step changes. Does nothing once the outline is escaped.
+// its own text and its neighbours' kinds only, which no step changes.
 template <typename StepsOf>
 void RewriteItems(COutline& outline, StepsOf stepsOf)
 {
-    if (outline.m_bEscaped) return;
     std::vector<COutlineItem*> items;
     items.reserve(outline.m_items.size());
     for (COutlineItem* item : outline.m_items) items.push_back(item);
@@ -115,6 +114,7 @@ void MarkParagraph(const std::vector<COutlineItem*>& items, std::size_t i, HtmlS
 
 void EscapeHeadings(COutline& outline)
 {
+    if (outline.m_bEscaped) return;
     RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         steps.escape = items[i]->m_nKind == ITEM_HEADING;
@@ -124,6 +124,7 @@ void EscapeHeadings(COutline& outline)
 
 void BodiesToHtml(COutline& outline)
 {
+    if (outline.m_bEscaped) return;
     RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         if (items[i]->m_nKind == ITEM_HEADING) return steps;
@@ -136,6 +137,7 @@ void BodiesToHtml(COutline& outline)
 
 void EscapeText(COutline& outline)
 {
+    if (outline.m_bEscaped) return;
     RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         steps.escape = Escaped(*items[i]);
@@ -145,6 +147,7 @@ void EscapeText(COutline& outline)
 
 void BreakLines(COutline& outline)
 {
+    if (outline.m_bEscaped) return;
     RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         steps.breakLines = items[i]->m_nKind == ITEM_TEXT;
@@ -154,6 +157,7 @@ void BreakLines(COutline& outline)
 
 void MarkParagraphs(COutline& outline)
 {
+    if (outline.m_bEscaped) return;
     RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         MarkParagraph(items, i, steps);
