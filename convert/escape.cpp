@@ -112,22 +112,11 @@ void MarkParagraph(const std::vector<COutlineItem*>& items, std::size_t i, HtmlS
 
 } // namespace
 
-void EscapeHeadings(COutline& outline)
+void TextToHtml(COutline& outline)
 {
     if (outline.m_bEscaped) return;
     RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
-        steps.escape = items[i]->m_nKind == ITEM_HEADING;
-        return steps;
-    });
-}
-
-void BodiesToHtml(COutline& outline)
-{
-    if (outline.m_bEscaped) return;
-    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
-        HtmlSteps steps;
-        if (items[i]->m_nKind == ITEM_HEADING) return steps;
         steps.escape = Escaped(*items[i]);
         steps.breakLines = items[i]->m_nKind == ITEM_TEXT;
         MarkParagraph(items, i, steps);

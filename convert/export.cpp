@@ -10,22 +10,9 @@
 #include "html/page_writers.h"
 #include "outline/file_error.h"
 
-#include <functional>
-#include <future>
 #include <new>
-#include <system_error>
 
 namespace {
-
-// SortHeadings on a thread of its own, or when asked for if the system gives no thread.
-std::future<std::vector<const COutlineItem*>> StartSortHeadings(const COutline& outline)
-{
-    try {
-        return std::async(std::launch::async, SortHeadings, std::cref(outline));
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, SortHeadings, std::cref(outline));
-    }
-}
 
 // Names the pages after the root and runs the passes; returns how many content pages there are. dropped receives
 // the mentions the smart link rule left unlinked.
@@ -37,22 +24,16 @@ std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep li
     outline.m_strIndexFile = prefix + "index.html";
     outline.m_strTreeFile = prefix + "tree.html";
 
+    if (options.allowTags) SplitTags(outline);
+    TextToHtml(outline);
+    // From here on the texts are escaped; a later export must not escape them again, even if a write fails.
+    outline.m_bEscaped = true;
+    if (options.links == LinkRule::All) linkStep(outline, SortHeadings(outline), options.noSelfLinks);
     // The smart rule decides each body as a whole (its first mentions, the nearest of same-text headings), which a
     // later export can no longer see in the cut and numbered items; so it decides once per load, and a later
     // export with the same options writes the same pages.
-    const bool smart = options.links == LinkRule::Smart && !outline.m_bSmartLinked;
-    EscapeHeadings(outline);
-    // Cutting the tags and rewriting the bodies never touch a heading, so the headings are sorted for the links
-    // meanwhile.
-    std::future<std::vector<const COutlineItem*>> sorted;
-    if (options.links == LinkRule::All || smart) sorted = StartSortHeadings(outline);
-    if (options.allowTags) SplitTags(outline);
-    BodiesToHtml(outline);
-    // From here on the texts are escaped; a later export must not escape them again, even if a write fails.
-    outline.m_bEscaped = true;
-    if (options.links == LinkRule::All) linkStep(outline, sorted.get(), options.noSelfLinks);
-    if (smart) {
-        dropped = LinkSmart(outline, sorted.get(), options.noSelfLinks, options.keepDroppedMentions);
+    if (options.links == LinkRule::Smart && !outline.m_bSmartLinked) {
+        dropped = LinkSmart(outline, SortHeadings(outline), options.noSelfLinks, options.keepDroppedMentions);
         outline.m_bSmartLinked = true;
     }
     if (options.numberItems) NumberHeadings(outline);
