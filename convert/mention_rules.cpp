@@ -18,8 +18,7 @@ void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned c
     for (std::size_t i = std::min(amp, lt); i != std::string_view::npos; i = std::min(amp, lt)) {
         const std::size_t close = text.find(text[i] == '&' ? ';' : '>', i + 1);
         const std::size_t last = close == std::string_view::npos ? text.size() : close;
-        std::fill(flags.begin() + static_cast<std::ptrdiff_t>(i + 1), flags.begin() + static_cast<std::ptrdiff_t>(last + 1),
-                  0);
+        std::fill(flags.data() + i + 1, flags.data() + last + 1, 0);
         if (last + 1 >= text.size()) break;
         if (amp <= last) amp = text.find('&', last + 1);
         if (lt <= last) lt = text.find('<', last + 1);
