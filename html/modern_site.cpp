@@ -3,6 +3,7 @@
 #include "html/heading_ids.h"
 #include "html/page_language.h"
 #include "html/attribute_value.h"
+#include "html/page_url.h"
 #include "html/page_urls.h"
 #include "outline/encoding.h"
 #include "outline/parent_climb.h"
@@ -90,6 +91,10 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
     site.styleSheetHref = href(site.styleSheetName);
     site.scriptHref = href(site.scriptName);
     site.treePageHref = href(site.treePageName);
-    if (options.useStyleSheet) site.userStyleSheetHref = AttributeValue(options.styleSheet.str());
+    if (options.useStyleSheet) {
+        std::string url;
+        AppendStyleSheetUrl(url, cp, options.styleSheet.str());
+        site.userStyleSheetHref = AttributeValue(url);
+    }
     return site;
 }

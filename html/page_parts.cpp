@@ -1,6 +1,7 @@
 #include "html/page_parts.h"
 
 #include "html/attribute_value.h"
+#include "html/page_url.h"
 #include "outline/outline_item.h"
 
 void AppendFrameLink(std::string& out, const CPageUrls& urls, const std::string& page, int id, std::string_view text)
@@ -26,7 +27,9 @@ std::string PageHead(const ExportOptions& options, CodePage codePage)
     head += CharsetLine(codePage);
     if (options.useStyleSheet) {
         head += "<link rel=\"stylesheet\" type=\"text/css\" href=\"";
-        AppendAttributeValue(head, options.styleSheet.str());
+        std::string url;
+        AppendStyleSheetUrl(url, codePage, options.styleSheet.str());
+        AppendAttributeValue(head, url);
         head += "\">\n";
     }
     head += "</head>\n<body>\n";

@@ -1,6 +1,7 @@
 #include "html/page_url.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -15,20 +16,40 @@ constexpr std::array<bool, 256> SafeBytes()
 }
 
 constexpr std::array<bool, 256> kSafe = SafeBytes();
+constexpr std::string_view kHex = "0123456789ABCDEF";
+
+void AppendEscaped(std::string& out, unsigned char byte)
+{
+    out += '%';
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
 
 } // namespace
 
 void AppendPageUrl(std::string& out, std::string_view name)
 {
-    constexpr std::string_view hex = "0123456789ABCDEF";
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        if (kSafe[byte]) {
+        if (kSafe[byte])
             out += c;
-        } else {
-            out += '%';
-            out += hex[byte >> 4];
-            out += hex[byte & 0x0F];
-        }
+        else
+            AppendEscaped(out, byte);
+    }
+}
+
+void AppendStyleSheetUrl(std::string& out, CodePage cp, std::string_view name)
+{
+    const std::size_t first = name.find_first_not_of(' ');
+    const std::size_t last = name.find_last_not_of(' ');
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t length = CharLength(cp, name, i);
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const bool endSpace = byte == ' ' && (i < first || i > last);
+        if (length == 1 && (byte < 0x20 || byte == 0x7F || byte == '#' || byte == '?' || byte == '\\' || endSpace))
+            AppendEscaped(out, byte);
+        else
+            out.append(name, i, length);
+        i += length;
     }
 }

@@ -34,6 +34,34 @@ TEST(PageUrlTest, EncodesEveryByteOutsideTheSafeSet)
     }
 }
 
+TEST(StyleSheetUrlTest, EncodesOnlyWhatWouldLeadToAnotherFile)
+{
+    struct CodePageCase {
+        CodePage cp;
+        std::string given;
+        std::string written;
+    };
+    const CodePageCase cases[] = {
+        {CodePage::Utf8, "Guide.css", "Guide.css"},
+        {CodePage::Utf8, "css/site.css", "css/site.css"},
+        {CodePage::Utf8, "http://example.org/a.css", "http://example.org/a.css"},
+        {CodePage::Utf8, "C# notes?.css", "C%23 notes%3F.css"},
+        {CodePage::Utf8, "  My Notes.css ", "%20%20My Notes.css%20"},
+        {CodePage::Utf8, "a\\b\tc\x7F.css", "a%5Cb%09c%7F.css"},
+        {CodePage::Utf8, "50% off%20.css", "50% off%20.css"},
+        {CodePage::Utf8, "\xE6\x96\x87 &\".css", "\xE6\x96\x87 &\".css"},
+        {CodePage::Utf8, "   ", "%20%20%20"},
+        {CodePage::Cp932, "\x83\x5C#.css", "\x83\x5C%23.css"},
+        {CodePage::Cp932, "\\\x83.css", "%5C\x83.css"},
+        {CodePage::Utf8, "", ""},
+    };
+    for (const CodePageCase& c : cases) {
+        std::string out = "<";
+        AppendStyleSheetUrl(out, c.cp, c.given);
+        EXPECT_EQ(out, "<" + c.written) << c.given;
+    }
+}
+
 TEST(AttributeValueTest, EscapesOnlyWhatCouldEndTheValueOrOpenMarkup)
 {
     const Case cases[] = {

@@ -111,13 +111,16 @@ TEST_F(ModernPagesTest, ShiftJisOutlineAndNamesInLinks)
     // UTF-8 name on disk, into links.
     fs.files[kSource] = ".\x95\xB6\x8F\x91 #1\n..\x8F\x80\x94\xF5\n\x95\xB6\x8F\x91 #1\n";
     ASSERT_TRUE(Load(EncodingMode::Cp932).Loaded());
-    SetOptions(1, false, false, true, false);
+    // The style sheet name the title proposes stays in CP932, its "#" escaped.
+    SetOptions(1, false, false, true, true, "\x95\xB6\x8F\x91 #1.css");
     ASSERT_TRUE(Export().completed);
     const std::string encoded = "%E6%96%87%E6%9B%B8%20%231";
     const std::string page = Page("\xE6\x96\x87\xE6\x9B\xB8 #1content2.html");
     for (const std::string& part :
          {std::string("<html lang=\"ja\">"), std::string("<meta charset=\"Shift_JIS\">"),
-          "<link rel=\"stylesheet\" href=\"" + encoded + "site.css\">", "<script src=\"" + encoded + "tree.js\"",
+          "<link rel=\"stylesheet\" href=\"" + encoded + "site.css\">",
+          std::string("<link rel=\"stylesheet\" href=\"\x95\xB6\x8F\x91 %231.css\">"),
+          "<script src=\"" + encoded + "tree.js\"",
           std::string("aria-label=\"\x96\xDA\x8E\x9F\""),
           "<a href=\"" + encoded + "content1.html#\x95\xB6\x8F\x91-1\">\x95\xB6\x8F\x91 #1</a>",
           std::string("<h2 id=\"\x8F\x80\x94\xF5\"><span id=\"000001\"></span>\x8F\x80\x94\xF5</h2>")})

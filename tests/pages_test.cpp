@@ -303,7 +303,7 @@ TEST_F(PagesTest, TitleIsEscapedOnceOnEveryExport)
               std::string::npos);
 }
 
-TEST_F(PagesTest, StyleSheetNameIsAnAttributeValue)
+TEST_F(PagesTest, StyleSheetNameIsAUrlInAnAttributeValue)
 {
     struct Case {
         std::string name;
@@ -313,6 +313,8 @@ TEST_F(PagesTest, StyleSheetNameIsAnAttributeValue)
         {"\"><script>alert(1)</script>", "&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
         {"css/site.css", "css/site.css"},
         {"a&b 50%.css", "a&amp;b 50%.css"},
+        // A title such as " C# 1?" proposes a name that the browser would cut at "#" and "?" and trim.
+        {" C# 1?.css", "%20C%23 1%3F.css"},
     };
     for (const Case& c : cases) {
         LoadLines({".G", "body"});

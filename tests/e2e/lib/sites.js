@@ -7,16 +7,15 @@ import { basename, dirname, join } from 'node:path';
 import { convert } from './convert.js';
 import { examplesDir, sitesDir } from './paths.js';
 
-// Titles that file names take as they are but URLs do not: each makes a small site whose pages link to the root.
-// The style sheet name is written as given, a URL of the user's: where the title + ".css" is no URL of that file
-// ("#", "?", a leading space, "\"), the site is given a plain name.
+// Titles that file names take as they are but URLs do not: each makes a small site whose pages link to the root
+// and to the style sheet the title proposes, the title + ".css".
 const TITLES = [
-  { name: 'title-hash', title: '#', split: 1, style: 'site.css' },
-  { name: 'title-sharp', title: 'C#', split: 2, served: true, style: 'site.css' },
-  { name: 'title-question', title: 'What?', split: 1, served: true, style: 'site.css' },
+  { name: 'title-hash', title: '#', split: 1, style: true },
+  { name: 'title-sharp', title: 'C#', split: 2, served: true, style: true },
+  { name: 'title-question', title: 'What?', split: 1, served: true, style: true },
   { name: 'title-percent', title: '50% off', split: 2, style: true },
-  { name: 'title-leading-space', title: ' My Notes', split: 1, served: true, style: 'site.css' },
-  { name: 'title-backslash', title: 'a\\b', split: 1, style: 'site.css' },
+  { name: 'title-leading-space', title: ' My Notes', split: 1, served: true, style: true },
+  { name: 'title-backslash', title: 'a\\b', split: 1, style: true },
   { name: 'title-quote', title: 'say "hi"', split: 2, served: true, style: true },
   { name: 'title-ampersand', title: 'Fish & Chips', split: 1, style: true },
 ];
