@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Converts the hostile outlines (quillmere_gen --hostile) at four doubling sizes each with quillmere-convert and
-# prints, per size, the best wall time of five conversions and the highest peak resident memory among them, then
+# Converts the hostile outlines (quillmere_gen --hostile) at four doubling sizes each with quillmere-convert, under
+# the default link rule and, for the shapes of many mentions, under the smart rule too ("shape/smart"), and prints,
+# per size, the best wall time of five conversions and the highest peak resident memory among them, then
 # per shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling, and a peak of at most
 # 4 x the input + 30 MB. Called by run.sh; needs a Release build with -DQUILLMERE_BUILD_BENCH=ON.
 #
@@ -24,31 +25,38 @@ FILTER=${QUILLMERE_STRESS_FILTER:-.}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-stress.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
-# Shape and its four sizes in MB.
+# Shape, link rule and the four sizes in MB. The smart rule finds, sorts and decides mentions on a path of its own,
+# so the shapes of dense and repeated mentions run under it too.
 SHAPES=(
-  "upper-case-tags 0.3 0.6 1.2 2.4"
-  "shared-prefixes 1.5 3 6 12"
-  "weekday-journal 1 2 4 8"
-  "nested-runs 0.2 0.4 0.8 1.6"
-  "dense-japanese 1 2 4 8"
+  "upper-case-tags all 0.3 0.6 1.2 2.4"
+  "shared-prefixes all 1.5 3 6 12"
+  "weekday-journal all 1 2 4 8"
+  "nested-runs all 0.2 0.4 0.8 1.6"
+  "dense-japanese all 1 2 4 8"
+  "shared-prefixes smart 1.5 3 6 12"
+  "weekday-journal smart 1 2 4 8"
+  "nested-runs smart 0.2 0.4 0.8 1.6"
+  "dense-japanese smart 1 2 4 8"
 )
 
 echo "Hostile outlines, converted by $CONVERT (time limit ${TIMEOUT} s)"
-printf '  %-16s %8s %9s %10s %8s  %s\n' shape "input MB" "best s" "peak MB" "target" "within"
+printf '  %-22s %8s %9s %10s %8s  %s\n' shape "input MB" "best s" "peak MB" "target" "within"
 for entry in "${SHAPES[@]}"; do
-  read -r shape sizes <<<"$entry"
+  read -r generated rule sizes <<<"$entry"
+  shape=$generated
+  [ "$rule" = all ] || shape="$generated/$rule"
   [[ $shape =~ $FILTER ]] || continue
   times=()
   for mb in $sizes; do
-    dir=$WORK/$shape-$mb
+    dir=$WORK/$generated-$rule-$mb
     mkdir "$dir"
-    "$GEN" "$mb" 0 "$dir/outline.txt" --hostile "$shape"
+    "$GEN" "$mb" 0 "$dir/outline.txt" --hostile "$generated"
     status=0
     for run in 1 2 3 4 5; do
       # The wall time is read from the shell's clock in microseconds; time -v rounds it to 10 ms, too coarse for
       # the ratio of the small sizes.
       start=$EPOCHREALTIME
-      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" "$dir/outline.txt" >/dev/null \
+      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" --links "$rule" "$dir/outline.txt" >/dev/null \
         2>"$dir/err.txt" || status=$?
       end=$EPOCHREALTIME
       echo "Elapsed seconds: $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')" >>"$dir/time-$run.txt"
@@ -59,7 +67,7 @@ for entry in "${SHAPES[@]}"; do
     if [ $status -ne 0 ]; then
       reason="failed (exit $status)"
       grep -q "status 124" "$dir/time-$run.txt" && reason="did not finish within $TIMEOUT s"
-      printf '  %-16s %8.1f  %s\n' "$shape" "$(awk -v b="$input" 'BEGIN { print b / 1048576 }')" "$reason"
+      printf '  %-22s %8.1f  %s\n' "$shape" "$(awk -v b="$input" 'BEGIN { print b / 1048576 }')" "$reason"
       rm -rf "$dir"
       break
     fi
@@ -68,7 +76,7 @@ for entry in "${SHAPES[@]}"; do
       /^Elapsed seconds/ { if (best == "" || $2 < best) best = $2 }
       END {
         mb = 1048576; limit = 4 * input + 30 * mb
-        printf "  %-16s %8.1f %9.3f %10.1f %8.0f  %s\n", shape, input / mb, best, peak / mb, limit / mb,
+        printf "  %-22s %8.1f %9.3f %10.1f %8.0f  %s\n", shape, input / mb, best, peak / mb, limit / mb,
           peak <= limit ? "yes" : "NO"
         print best > "/dev/stderr"
       }' "$dir"/time-*.txt 2>"$dir/seconds"
@@ -76,11 +84,11 @@ for entry in "${SHAPES[@]}"; do
     rm -rf "$dir"
   done
   if [ ${#times[@]} -lt 4 ]; then
-    printf '  %-16s time ratio largest / second largest: n/a (not all sizes finished)\n' "$shape"
+    printf '  %-22s time ratio largest / second largest: n/a (not all sizes finished)\n' "$shape"
   else
     awk -v shape="$shape" -v big="${times[-1]}" -v small="${times[-2]}" 'BEGIN {
-      if (small > 0) printf "  %-16s time ratio largest / second largest: %.2f (target at most 2.3)\n", shape, big / small
-      else printf "  %-16s time ratio: too fast to measure\n", shape
+      if (small > 0) printf "  %-22s time ratio largest / second largest: %.2f (target at most 2.3)\n", shape, big / small
+      else printf "  %-22s time ratio: too fast to measure\n", shape
     }'
   fi
 done

@@ -52,16 +52,17 @@ void CollectGroups(const COutline& outline, const std::vector<const COutlineItem
     }
 }
 
-// Every occurrence of every pattern in text, as (begin, pattern), in the order the automaton reports them: by where
-// they end, and for one end longest first.
-void Scan(const CMentionAutomaton& automaton, std::string_view text, std::vector<std::pair<std::size_t, int>>& found)
+// Calls found(begin, pattern) for every occurrence of every pattern in text, in the order the automaton reports
+// them: by where they end, and for one end longest first. Each is decided at once, so none is kept.
+template <typename Found>
+void Scan(const CMentionAutomaton& automaton, std::string_view text, Found found)
 {
     CMentionAutomaton::State state = CMentionAutomaton::kStart;
     for (std::size_t i = 0; i < text.size(); ++i) {
         state = automaton.Next(state, static_cast<unsigned char>(text[i]));
         for (auto m = automaton.FirstMatch(state); m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m)) {
             const int pattern = automaton.PatternAt(m);
-            found.emplace_back(i + 1 - automaton.PatternLength(pattern), pattern);
+            found(i + 1 - automaton.PatternLength(pattern), pattern);
         }
     }
 }
@@ -94,7 +95,6 @@ private:
 
 // A mention dropped while found, with where it stands, so that one a link covers can be left out of the report.
 struct FoundDrop {
-    std::size_t item;
     std::size_t begin;
     std::size_t end;
     CDroppedMention record;
@@ -102,7 +102,6 @@ struct FoundDrop {
 
 // A mention found in a text item, with the heading nearest it.
 struct Candidate {
-    std::size_t item; // index into the text items that hold mentions
     std::size_t begin;
     std::size_t group;
     std::size_t target;
@@ -135,83 +134,46 @@ void SortByBegin(std::vector<TakenLink>& links, std::vector<TakenLink>& scratch)
     }
 }
 
-// A stable counting sort by a key below keys.
-template <typename Key>
-std::vector<Candidate> SortedBy(const std::vector<Candidate>& in, std::size_t keys, Key key)
+// Puts the mentions of one text item, found left to right by where they end, in link order: by group, each group's
+// left to right. With at least as many mentions as groups a counting sort takes time linear in the mentions.
+void SortInLinkOrder(std::vector<Candidate>& candidates, std::size_t groups, std::vector<Candidate>& scratch,
+                     std::vector<std::size_t>& start)
 {
-    std::vector<std::size_t> start(keys + 1, 0);
-    for (const Candidate& c : in) ++start[key(c) + 1];
-    for (std::size_t k = 1; k <= keys; ++k) start[k] += start[k - 1];
-    std::vector<Candidate> out(in.size());
-    for (const Candidate& c : in) out[start[key(c)]++] = c;
-    return out;
-}
-
-// The text items that hold mentions and their mentions, ordered by item, then by link order, then left to right.
-struct Mentions {
-    std::vector<const COutlineItem*> items;
-    std::vector<std::size_t> bodyOf; // per item: the heading whose body it is
-    std::vector<Candidate> candidates;
-    // The links an earlier export of the same load made, as (body, target), in outline order.
-    std::vector<std::pair<std::size_t, std::size_t>> earlierLinks;
-    std::vector<FoundDrop> drops; // in outline order
-};
-
-// Walks the outline once: finds the mentions in each text item, the heading nearest each, and drops at once those
-// whose heading is too short or that cut a word, which cover nothing and so need no comparing with the others.
-void FindMentions(COutline& outline, HeadingGroups& groups, Mentions& mentions, CDropLog& drops)
-{
-    const std::size_t groupCount = groups.tooShort.size();
-    CNearestHeading nearest(groups.groupOf, groups.parentOf, groupCount);
-    std::vector<std::size_t> targetOf(groupCount), targetItem(groupCount, kNone);
-    std::vector<std::pair<std::size_t, int>> found;
-    std::vector<unsigned char> edges;
-    std::size_t heading = 0;
-    for (const COutlineItem* pos : outline.m_items) {
-        const COutlineItem& item = *pos;
-        if (item.m_nKind == ITEM_HEADING) nearest.Enter(heading++);
-        if (item.m_nKind != ITEM_TEXT || nearest.Current() == kNone) continue;
-        const std::span<const CTextLink> earlier = outline.LinksOf(item);
-        for (const CTextLink& link : earlier) mentions.earlierLinks.emplace_back(nearest.Current(), link.heading);
-        const std::size_t index = mentions.items.size();
-        bool any = false;
-        // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
-        ForEachGap(item.m_strText.str(), earlier, [&](std::size_t offset, std::string_view text) {
-            found.clear();
-            Scan(groups.automaton, text, found);
-            if (found.empty()) return;
-            MarkMentionEdges(outline.m_codePage, text, edges);
-            std::vector<CDroppedMention> dropped;
-            for (const auto& [begin, pattern] : found) {
-                const auto group = static_cast<std::size_t>(pattern);
-                const std::size_t end = begin + groups.automaton.PatternLength(pattern);
-                if (!(edges[begin] & kMentionEdge) || !(edges[end] & kMentionEdge)) continue;
-                any = true;
-                if (targetItem[group] != index) {
-                    targetItem[group] = index;
-                    targetOf[group] = nearest.Nearest(group);
-                }
-                const bool tooShort = groups.tooShort[group];
-                if (!tooShort && !CutsWord(text, edges, begin, end)) {
-                    mentions.candidates.push_back({index, offset + begin, group, targetOf[group]});
-                    continue;
-                }
-                drops.Add(dropped, nearest.Current(), targetOf[group], group,
-                          tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
-                if (!dropped.empty())
-                    mentions.drops.push_back({index, offset + begin, offset + end, std::move(dropped.back())});
-                dropped.clear();
-            }
-        });
-        if (!any) continue;
-        mentions.items.push_back(pos);
-        mentions.bodyOf.push_back(nearest.Current());
+    if (candidates.size() < groups) {
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.group < b.group; });
+        return;
     }
-    // Found item by item and, within an item, by where each mention ends; one occurrence per position and group.
-    mentions.candidates = SortedBy(mentions.candidates, groupCount, [](const Candidate& c) { return c.group; });
-    mentions.candidates =
-        SortedBy(mentions.candidates, mentions.items.size(), [](const Candidate& c) { return c.item; });
+    start.assign(groups + 1, 0);
+    for (const Candidate& c : candidates) ++start[c.group + 1];
+    for (std::size_t g = 1; g <= groups; ++g) start[g] += start[g - 1];
+    scratch.resize(candidates.size());
+    for (const Candidate& c : candidates) scratch[start[c.group]++] = c;
+    candidates.swap(scratch);
 }
+
+// The links an earlier export of the same load made, as (body, target), in outline order. A body's links count as
+// its first mentions wherever in the body they stand, so they are all read before the walk that links.
+std::vector<std::pair<std::size_t, std::size_t>> EarlierLinks(const COutline& outline)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> links;
+    if (outline.m_links.empty()) return links;
+    std::size_t headings = 0;
+    for (const COutlineItem* item : outline.m_items) {
+        if (item->m_nKind == ITEM_HEADING) ++headings;
+        if (item->m_nKind != ITEM_TEXT || headings == 0) continue;
+        for (const CTextLink& link : outline.LinksOf(*item)) links.emplace_back(headings - 1, link.heading);
+    }
+    return links;
+}
+
+// The mentions of the text item in hand, with the heading nearest each. Those whose heading is too short or that
+// cut a word are dropped at once: they cover nothing and so need no comparing with the others.
+struct ItemMentions {
+    std::vector<Candidate> candidates; // in the order found
+    std::vector<FoundDrop> drops;      // in text order
+    bool any = false;                  // a mention stands on character boundaries outside markup
+};
 
 // Decides the mentions of one text item at a time and links them.
 class CSmartLinker {
@@ -295,33 +257,73 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
     HeadingGroups groups(outline);
     CollectGroups(outline, headings, groups);
     if (groups.tooShort.empty()) return {};
-    Mentions mentions;
+    const std::size_t groupCount = groups.tooShort.size();
     CDropLog drops(groups, keepDropped);
-    FindMentions(outline, groups, mentions, drops);
     CSmartLinker linker(outline, groups, noSelfLinks, drops);
-    const std::vector<Candidate>& all = mentions.candidates;
+    CNearestHeading nearest(groups.groupOf, groups.parentOf, groupCount);
+    const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
+    std::size_t earlier = 0;
+    // Each item's mentions are found and linked before the next item is searched, so only one item's are kept.
+    std::vector<std::size_t> targetOf(groupCount), targetItem(groupCount, kNone);
+    ItemMentions mentions;
+    std::vector<Candidate> scratch;
+    std::vector<std::size_t> start;
+    std::vector<unsigned char> edges;
     std::vector<CDroppedMention> dropped;
     std::vector<CDroppedMention> dropsOfItem;
-    std::size_t first = 0;
-    std::size_t earlier = 0;
-    std::size_t found = 0;
-    for (std::size_t item = 0; item < mentions.items.size(); ++item) {
-        std::size_t last = first;
-        while (last < all.size() && all[last].item == item) ++last;
-        const std::size_t body = mentions.bodyOf[item];
-        // A body's links from an earlier export count as its first mentions, wherever in the body they stand.
-        for (; earlier < mentions.earlierLinks.size() && mentions.earlierLinks[earlier].first <= body; ++earlier)
-            linker.Linked(mentions.earlierLinks[earlier].first, mentions.earlierLinks[earlier].second);
-        dropsOfItem.clear();
-        if (last > first)
-            linker.LinkItem(*mentions.items[item], body, all.data() + first, all.data() + last, dropsOfItem);
-        // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
-        for (; found < mentions.drops.size() && mentions.drops[found].item == item; ++found) {
-            const FoundDrop& d = mentions.drops[found];
-            if (last == first || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
+    std::size_t heading = 0;
+    std::size_t textItem = 0;
+    for (const COutlineItem* pos : outline.m_items) {
+        const COutlineItem& item = *pos;
+        if (item.m_nKind == ITEM_HEADING) nearest.Enter(heading++);
+        if (item.m_nKind != ITEM_TEXT || nearest.Current() == kNone) continue;
+        const std::size_t body = nearest.Current();
+        const std::size_t index = textItem++;
+        mentions.candidates.clear();
+        mentions.drops.clear();
+        mentions.any = false;
+        // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
+        ForEachGap(item.m_strText.str(), outline.LinksOf(item), [&](std::size_t offset, std::string_view text) {
+            bool edgesMarked = false;
+            Scan(groups.automaton, text, [&](std::size_t begin, int pattern) {
+                if (!edgesMarked) {
+                    MarkMentionEdges(outline.m_codePage, text, edges);
+                    edgesMarked = true;
+                }
+                const auto group = static_cast<std::size_t>(pattern);
+                const std::size_t end = begin + groups.automaton.PatternLength(pattern);
+                if (!(edges[begin] & kMentionEdge) || !(edges[end] & kMentionEdge)) return;
+                mentions.any = true;
+                if (targetItem[group] != index) {
+                    targetItem[group] = index;
+                    targetOf[group] = nearest.Nearest(group);
+                }
+                const bool tooShort = groups.tooShort[group];
+                if (!tooShort && !CutsWord(text, edges, begin, end)) {
+                    mentions.candidates.push_back({offset + begin, group, targetOf[group]});
+                    return;
+                }
+                drops.Add(dropsOfItem, body, targetOf[group], group,
+                          tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
+                if (!dropsOfItem.empty())
+                    mentions.drops.push_back({offset + begin, offset + end, std::move(dropsOfItem.back())});
+                dropsOfItem.clear();
+            });
+        });
+        if (!mentions.any) continue;
+        for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= body; ++earlier)
+            linker.Linked(earlierLinks[earlier].first, earlierLinks[earlier].second);
+        const bool linking = !mentions.candidates.empty();
+        if (linking) {
+            SortInLinkOrder(mentions.candidates, groupCount, scratch, start);
+            linker.LinkItem(item, body, mentions.candidates.data(),
+                            mentions.candidates.data() + mentions.candidates.size(), dropsOfItem);
         }
+        // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
+        for (const FoundDrop& d : mentions.drops)
+            if (!linking || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
         dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
-        first = last;
+        dropsOfItem.clear();
     }
     return dropped;
 }
