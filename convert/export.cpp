@@ -76,7 +76,7 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
         if (modern) {
             WriteModernSite(outline, options, sink);
         } else {
-            std::future<std::vector<std::string>> tree = StartTree(outline, options);
+            std::future<CTreeAhead> tree = StartTree(outline, options);
             WriteIndex(outline, sink);
             WriteContents(outline, options, sink);
             WriteTree(outline, tree, sink);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "html/page_sink.h"
+#include "html/tree_text.h"
 #include "outline/export_options.h"
 #include "outline/outline.h"
 
@@ -17,6 +18,7 @@ void WriteIndex(const COutline& outline, CPageSink& sink);
 // The content page or pages, every item on the page its name says.
 void WriteContents(const COutline& outline, const ExportOptions& options, CPageSink& sink);
 // The tree page: one link per heading, nested as the outline is. StartTree makes its text on a thread of its own,
-// which reads the outline only, while the content pages are written, in pieces; WriteTree writes it.
-std::future<std::vector<std::string>> StartTree(const COutline& outline, const ExportOptions& options);
-void WriteTree(const COutline& outline, std::future<std::vector<std::string>>& text, CPageSink& sink);
+// which reads the outline only, while the content pages are written, in pieces and up to a bound; WriteTree writes
+// it and makes the rest.
+std::future<CTreeAhead> StartTree(const COutline& outline, const ExportOptions& options);
+void WriteTree(const COutline& outline, std::future<CTreeAhead>& text, CPageSink& sink);

@@ -11,52 +11,68 @@ namespace {
 // The text is made in pieces of about this many bytes, so that a large tree is never copied whole to grow and holds
 // little unused room.
 constexpr std::size_t kPieceSize = 1 << 16;
+// The most text made ahead, while the content pages are written. A tree of many headings (one page per journal
+// entry) makes the rest piece by piece as it is written, so that it is never held whole beside the pages.
+constexpr std::size_t kMostMadeAhead = 2 << 20;
 
-std::vector<std::string> TreePageText(const COutline& outline, const ExportOptions& options)
+CTreeAhead MakeAhead(const COutline& outline, const ExportOptions& options)
 {
-    const CPageUrls urls(outline);
-    // Every level of the climb below the first is one open "<ul>".
-    CParentClimb climb;
-    std::vector<std::string> pieces;
-    std::string out;
-    out.reserve(kPieceSize + kPieceSize / 4);
-    for (const COutlineItem* item : outline.m_headings) {
-        const bool first = climb.Depth() == 0;
-        const CParentClimb::Step step = climb.Enter(item->m_nParentId);
-        for (std::size_t i = 0; i < step.closed; ++i) out += "</ul>\n";
-        if (first)
-            out += PageHead(options, outline.m_codePage);
-        else
-            out += step.opened ? "<ul>\n<li>" : "<li>";
-        AppendFrameLink(out, urls, item->m_page.str(), item->m_nId, item->m_strText.str());
-        out += "\n";
-        if (out.size() >= kPieceSize) {
-            pieces.push_back(std::move(out));
-            out = std::string();
-            out.reserve(kPieceSize + kPieceSize / 4);
-        }
+    CTreeAhead ahead{{}, CTreeText(outline, options)};
+    for (std::size_t made = 0; !ahead.rest.Done() && made < kMostMadeAhead;) {
+        ahead.pieces.push_back(ahead.rest.NextPiece());
+        made += ahead.pieces.back().size();
     }
-    out += kPageFoot;
-    pieces.push_back(std::move(out));
-    return pieces;
+    return ahead;
 }
 
 } // namespace
 
-std::future<std::vector<std::string>> StartTree(const COutline& outline, const ExportOptions& options)
+CTreeText::CTreeText(const COutline& outline, const ExportOptions& options)
+    : m_outline(&outline), m_options(&options), m_urls(outline)
+{
+}
+
+std::string CTreeText::NextPiece()
+{
+    const std::vector<const COutlineItem*>& headings = m_outline->m_headings;
+    std::string out;
+    out.reserve(kPieceSize + kPieceSize / 4);
+    while (m_next < headings.size() && out.size() < kPieceSize) {
+        const COutlineItem* item = headings[m_next++];
+        const bool first = m_climb.Depth() == 0;
+        const CParentClimb::Step step = m_climb.Enter(item->m_nParentId);
+        for (std::size_t i = 0; i < step.closed; ++i) out += "</ul>\n";
+        if (first)
+            out += PageHead(*m_options, m_outline->m_codePage);
+        else
+            out += step.opened ? "<ul>\n<li>" : "<li>";
+        AppendFrameLink(out, m_urls, item->m_page.str(), item->m_nId, item->m_strText.str());
+        out += "\n";
+    }
+    if (m_next == headings.size()) {
+        out += kPageFoot;
+        m_done = true;
+    }
+    return out;
+}
+
+std::future<CTreeAhead> StartTree(const COutline& outline, const ExportOptions& options)
 {
     try {
-        return std::async(std::launch::async, TreePageText, std::cref(outline), std::cref(options));
+        return std::async(std::launch::async, MakeAhead, std::cref(outline), std::cref(options));
     } catch (const std::system_error&) {
         // The system gives no thread: the text is made when it is asked for.
-        return std::async(std::launch::deferred, TreePageText, std::cref(outline), std::cref(options));
+        return std::async(std::launch::deferred, MakeAhead, std::cref(outline), std::cref(options));
     }
 }
 
-void WriteTree(const COutline& outline, std::future<std::vector<std::string>>& text, CPageSink& sink)
+void WriteTree(const COutline& outline, std::future<CTreeAhead>& text, CPageSink& sink)
 {
     std::optional<CTextFileWriter> page = sink.Open(outline.m_strTreeFile);
     if (!page) return;
-    for (const std::string& piece : text.get()) page->WriteString(piece);
+    CTreeAhead ahead = text.get();
+    for (const std::string& piece : ahead.pieces) page->WriteString(piece);
+    ahead.pieces.clear();
+    while (!ahead.rest.Done()) page->WriteString(ahead.rest.NextPiece());
     sink.Close(*page);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string CrLf(const std::string& text)
@@ -217,6 +219,30 @@ TEST_F(PagesTest, OnlyTheRoot)
     EXPECT_EQ(Page("Notescontent.html"), head + "<a name=\"000000\"><hr></a><h1>Notes</h1>\n</body>\n</html>\n");
     EXPECT_EQ(Page("Notestree.html"),
               head + "<a href=\"Notescontent.html#000000\" target=content>Notes</a>\n</body>\n</html>\n");
+}
+
+TEST_F(PagesTest, TreeOfManyHeadingsIsWrittenWhole)
+{
+    // Over 2 MB of tree: more than is made ahead while the content pages are written, so the rest is made as the
+    // tree page is written.
+    std::vector<std::string> lines{".R"};
+    const std::string head =
+        "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n</head>\n<body>\n";
+    std::string tree = head + "<a href=\"Rcontent.html#000000\" target=content>R</a>\n<ul>\n";
+    for (int i = 1; i <= 40000; ++i) {
+        lines.push_back("..Heading number " + std::to_string(i));
+        tree += "<li><a href=\"Rcontent.html#" + AnchorName(i).str() + "\" target=content>Heading number " +
+                std::to_string(i) + "</a>\n";
+    }
+    tree += "</body>\n</html>\n";
+    LoadLines(lines);
+    SetOptions(0, false, false, true, false);
+    ASSERT_TRUE(Export().completed);
+    const std::string written = Page("Rtree.html");
+    EXPECT_EQ(written.size(), tree.size());
+    EXPECT_TRUE(written == tree) << "the tree page differs at byte "
+                                 << std::mismatch(written.begin(), written.end(), tree.begin(), tree.end()).first -
+                                        written.begin();
 }
 
 TEST_F(PagesTest, DeepHeadingsUseH6AndEmptyStyleSheetNameIsWritten)
