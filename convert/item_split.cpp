@@ -16,20 +16,17 @@ POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut
     const std::string_view text(whole);
     item.m_strText = CString(text.substr(0, cuts.front().begin));
     // The links stay with the piece of text that holds them; no range overlaps a link.
-    std::vector<CTextLink> links;
-    if (const auto it = outline.m_links.find(&item); it != outline.m_links.end()) {
-        links = std::move(it->second);
-        outline.m_links.erase(it);
-    }
+    const std::span<const CTextLink> held = outline.LinksOf(item);
+    const std::vector<CTextLink> links(held.begin(), held.end());
     std::size_t link = 0;
+    std::vector<CTextLink> moved;
     const auto moveLinks = [&](const COutlineItem& to, std::size_t from, std::size_t end) {
-        std::vector<CTextLink> held;
+        moved.clear();
         for (; link < links.size() && links[link].begin < end; ++link) {
-            CTextLink moved = links[link];
-            moved.begin -= static_cast<std::uint32_t>(from);
-            held.push_back(moved);
+            moved.push_back(links[link]);
+            moved.back().begin -= static_cast<std::uint32_t>(from);
         }
-        if (!held.empty()) outline.m_links.emplace(&to, std::move(held));
+        outline.m_links.Set(to, moved);
     };
     moveLinks(item, 0, cuts.front().begin);
     POSITION at = pos;

@@ -157,7 +157,7 @@ void SortInLinkOrder(std::vector<Candidate>& candidates, std::size_t groups, std
 std::vector<std::pair<std::size_t, std::size_t>> EarlierLinks(const COutline& outline)
 {
     std::vector<std::pair<std::size_t, std::size_t>> links;
-    if (outline.m_links.empty()) return links;
+    if (outline.m_links.Empty()) return links;
     std::size_t headings = 0;
     for (const COutlineItem* item : outline.m_items) {
         if (item->m_nKind == ITEM_HEADING) ++headings;

@@ -27,14 +27,14 @@ std::string COutline::PagePath(const CString& pageName) const
 void COutline::AddLinks(const COutlineItem& text, std::vector<CTextLink> links)
 {
     if (links.empty()) return;
-    std::vector<CTextLink>& held = m_links[&text];
+    const std::span<const CTextLink> held = m_links.Of(text);
     if (held.empty()) {
-        held = std::move(links);
+        m_links.Set(text, links);
         return;
     }
     std::vector<CTextLink> merged;
     merged.reserve(held.size() + links.size());
     std::merge(held.begin(), held.end(), links.begin(), links.end(), std::back_inserter(merged),
                [](const CTextLink& a, const CTextLink& b) { return a.begin < b.begin; });
-    held = std::move(merged);
+    m_links.Set(text, merged);
 }

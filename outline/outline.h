@@ -3,12 +3,12 @@
 #include "outline/cstring.h"
 #include "outline/mbcs.h"
 #include "outline/item_list.h"
+#include "outline/link_table.h"
 #include "outline/text_link.h"
 
 #include <deque>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 using POSITION = COutlineItemList::iterator;
@@ -20,7 +20,7 @@ struct COutline {
     std::vector<const COutlineItem*> m_headings; // the heading items, in document order; links name their index
     // The links inside each text item that has any, in text order. Kept beside the items, so that a mention costs
     // a few bytes and not an item of its own, and only the items that hold links pay for the table.
-    std::unordered_map<const COutlineItem*, std::vector<CTextLink>> m_links;
+    CLinkTable m_links;
     std::deque<std::string> m_pageNames; // the names of the content pages of the last Export, shared by their items
     CodePage m_codePage = CodePage::Utf8;
     CString m_strSourcePath; // the loaded file
@@ -39,11 +39,7 @@ struct COutline {
     CString FilePrefix() const;
     // The path on disk of a page named by the export (a name that begins with FilePrefix()).
     std::string PagePath(const CString& pageName) const;
-    std::span<const CTextLink> LinksOf(const COutlineItem& text) const
-    {
-        const auto it = m_links.find(&text);
-        return it == m_links.end() ? std::span<const CTextLink>() : std::span<const CTextLink>(it->second);
-    }
+    std::span<const CTextLink> LinksOf(const COutlineItem& text) const { return m_links.Of(text); }
     // Adds links of a text item, in text order, that overlap none of those it has.
     void AddLinks(const COutlineItem& text, std::vector<CTextLink> links);
     // The next id, taken.
