@@ -41,6 +41,6 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
     std::vector<const COutlineItem*> textItems;
     for (const COutlineItem* item : outline.m_items)
         if (item->m_nKind == ITEM_TEXT) textItems.push_back(item);
-    for (ItemLinks& links : FindLinks(outline, textItems, groups, headings, headingOfRank, automaton, noSelfLinks))
-        outline.AddLinks(*links.first, std::move(links.second));
+    for (FoundLinks& found : FindLinks(outline, textItems, groups, headings, headingOfRank, automaton, noSelfLinks))
+        outline.m_links.Add(std::move(found.blocks), found.runs);
 }

@@ -3,7 +3,6 @@
 #include "convert/work_pool.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -33,21 +32,25 @@ std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& t
 
 } // namespace
 
-std::vector<ItemLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
-                                 const std::vector<PatternGroup>& groups,
-                                 const std::vector<const COutlineItem*>& headings,
-                                 const std::vector<std::uint32_t>& headingOfRank, const CMentionAutomaton& automaton,
-                                 bool noSelfLinks)
+std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
+                                  const std::vector<PatternGroup>& groups,
+                                  const std::vector<const COutlineItem*>& headings,
+                                  const std::vector<std::uint32_t>& headingOfRank, const CMentionAutomaton& automaton,
+                                  bool noSelfLinks)
 {
     const std::size_t threads = PoolThreads();
     const std::vector<std::size_t> starts = SplitIntoRuns(texts, threads);
-    std::vector<std::vector<ItemLinks>> runLinks(starts.size() - 1);
+    std::vector<FoundLinks> runLinks(starts.size() - 1);
     RunTasks(runLinks.size(), threads, [&](std::size_t run) {
         CMentionResolver resolver(groups, headings, automaton, outline.m_codePage, noSelfLinks);
         std::vector<FoundLink> found;
+        // The links of the item in hand, gathered here and then stored once at their size: growing a store of all
+        // of them would leave its old room behind on this thread's heap.
+        std::vector<CTextLink> links;
+        FoundLinks& out = runLinks[run];
         for (std::size_t i = starts[run]; i < starts[run + 1]; ++i) {
             const COutlineItem& item = *texts[i];
-            std::vector<CTextLink> links;
+            links.clear();
             ForEachGap(item.m_strText.str(), outline.LinksOf(item), [&](std::size_t offset, std::string_view gap) {
                 found.clear();
                 resolver.Resolve(gap, item.m_nParentId, found);
@@ -55,16 +58,11 @@ std::vector<ItemLinks> FindLinks(const COutline& outline, const std::vector<cons
                     links.push_back({LinkOffset(offset + link.begin), LinkOffset(link.end - link.begin),
                                      headingOfRank[link.rank]});
             });
-            if (links.empty()) continue;
-            links.shrink_to_fit();
-            runLinks[run].emplace_back(&item, std::move(links));
+            if (!links.empty())
+                out.runs.push_back({&item, out.blocks.Store(links), static_cast<std::uint32_t>(links.size())});
         }
+        // The blocks are kept as they are, so they hold no room they do not fill.
+        out.blocks.ShrinkShared();
     });
-    if (runLinks.size() == 1) return std::move(runLinks.front());
-    std::size_t count = 0;
-    for (const auto& links : runLinks) count += links.size();
-    std::vector<ItemLinks> links;
-    links.reserve(count);
-    for (auto& run : runLinks) std::move(run.begin(), run.end(), std::back_inserter(links));
-    return links;
+    return runLinks;
 }

@@ -7,14 +7,17 @@
 #include <utility>
 #include <vector>
 
-// The links that one link pass adds to a text item, in text order.
-using ItemLinks = std::pair<const COutlineItem*, std::vector<CTextLink>>;
+// The links that one link pass adds to a run of consecutive text items, each item's in text order.
+struct FoundLinks {
+    CLinkBlocks blocks;
+    std::vector<CLinkTable::BlockRun> runs; // each item that gets links, in list order
+};
 
-// The new links of the text items at texts, in list order: every mention in the stretches outside the links the
-// items hold already. headingOfRank maps a heading's index in link order to its index in the outline's headings.
-// Runs of consecutive items are searched on the pool's threads, each with a resolver of its own, and their links
-// are joined in list order, so the result is that of one thread.
-std::vector<ItemLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
+// The new links of the text items at texts: every mention in the stretches outside the links the items hold
+// already. headingOfRank maps a heading's index in link order to its index in the outline's headings. Runs of
+// consecutive items are searched on the pool's threads, each with a resolver of its own, and come back in list
+// order, so the result is that of one thread.
+std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
                                  const std::vector<PatternGroup>& groups,
                                  const std::vector<const COutlineItem*>& headings,
                                  const std::vector<std::uint32_t>& headingOfRank, const CMentionAutomaton& automaton,

@@ -1,21 +1,52 @@
 #include "outline/link_table.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-// Links in a block that many runs share.
-constexpr std::size_t kBlockLinks = 4096;
-// A run longer than this takes a block of its own, so that a shared block wastes at most this much at its end.
-constexpr std::size_t kLongestShared = kBlockLinks / 8;
+// Unused room, in links, that is left in the blocks before runs are moved to give it back.
+constexpr std::size_t kMostUnused = 4096;
 
 } // namespace
 
 void CLinkTable::Set(const COutlineItem& item, std::span<const CTextLink> links)
 {
+    Replace(item, links);
+    CompactIfWasteful();
+}
+
+void CLinkTable::Add(CLinkBlocks blocks, std::span<const BlockRun> runs)
+{
+    // The blocks are kept whole; a run whose item has links already is merged with them into a run of its own, and
+    // its room in the blocks stays unused.
+    const std::uint32_t first = m_blocks.Append(std::move(blocks));
+    std::vector<CTextLink> merged;
+    for (const auto& [item, place, count] : runs) {
+        const std::span<const CTextLink> links(m_blocks.At({first + place.block, place.offset}), count);
+        const auto it = m_runs.find(item);
+        if (it == m_runs.end()) {
+            m_runs.emplace(item, Run{links.data(), count});
+            m_inUse += count;
+            continue;
+        }
+        const std::span<const CTextLink> held(it->second.first, it->second.count);
+        merged.clear();
+        merged.reserve(held.size() + links.size());
+        std::merge(held.begin(), held.end(), links.begin(), links.end(), std::back_inserter(merged),
+                   [](const CTextLink& a, const CTextLink& b) { return a.begin < b.begin; });
+        m_unused += count;
+        Replace(*item, merged);
+    }
+    CompactIfWasteful();
+}
+
+void CLinkTable::Replace(const COutlineItem& item, std::span<const CTextLink> links)
+{
     // The new run is stored before the old one is let go, so that an allocation that fails leaves the item as it
     // was; the links may be those of the old run.
-    const Run run{links.empty() ? nullptr : Store(links), static_cast<std::uint32_t>(links.size())};
+    const Run run{links.empty() ? nullptr : m_blocks.At(m_blocks.Store(links)),
+                  static_cast<std::uint32_t>(links.size())};
     const auto it = m_runs.find(&item);
     if (it != m_runs.end()) {
         m_inUse -= it->second.count;
@@ -28,33 +59,13 @@ void CLinkTable::Set(const COutlineItem& item, std::span<const CTextLink> links)
         m_runs.emplace(&item, run);
     }
     m_inUse += links.size();
-    if (m_unused > kBlockLinks && m_unused > m_inUse) Compact();
 }
 
-const CTextLink* CLinkTable::Store(std::span<const CTextLink> links)
+void CLinkTable::CompactIfWasteful()
 {
-    if (links.size() > kLongestShared) {
-        // The shared block in hand stays in hand: m_next points into it wherever it stands among the blocks.
-        m_blocks.push_back(std::make_unique<CTextLink[]>(links.size()));
-        std::copy(links.begin(), links.end(), m_blocks.back().get());
-        return m_blocks.back().get();
-    }
-    if (links.size() > m_room) {
-        m_blocks.push_back(std::make_unique<CTextLink[]>(kBlockLinks));
-        m_next = m_blocks.back().get();
-        m_room = kBlockLinks;
-    }
-    CTextLink* first = m_next;
-    std::copy(links.begin(), links.end(), first);
-    m_next += links.size();
-    m_room -= links.size();
-    return first;
-}
-
-void CLinkTable::Compact()
-{
+    if (m_unused <= kMostUnused || m_unused <= m_inUse) return;
     CLinkTable fresh;
     fresh.m_runs.reserve(m_runs.size());
-    for (const auto& [item, run] : m_runs) fresh.Set(*item, std::span<const CTextLink>(run.first, run.count));
+    for (const auto& [item, run] : m_runs) fresh.Replace(*item, std::span<const CTextLink>(run.first, run.count));
     *this = std::move(fresh);
 }

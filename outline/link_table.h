@@ -1,10 +1,10 @@
 #pragma once
 
+#include "outline/link_blocks.h"
 #include "outline/text_link.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +17,13 @@ class COutlineItem;
 // are given back once they outnumber the links in use.
 class CLinkTable {
 public:
+    // The links of an item among blocks made elsewhere.
+    struct BlockRun {
+        const COutlineItem* item;
+        CLinkBlocks::Place place;
+        std::uint32_t count;
+    };
+
     std::span<const CTextLink> Of(const COutlineItem& item) const
     {
         const auto it = m_runs.find(&item);
@@ -25,6 +32,9 @@ public:
     }
     // Gives the item the links, in text order, in place of those it had; none takes its links away.
     void Set(const COutlineItem& item, std::span<const CTextLink> links);
+    // Adds links made elsewhere without copying them: the runs, in blocks, each in text order and overlapping none
+    // of the links its item has.
+    void Add(CLinkBlocks blocks, std::span<const BlockRun> runs);
     bool Empty() const { return m_runs.empty(); }
 
 private:
@@ -33,15 +43,13 @@ private:
         std::uint32_t count;
     };
 
-    // Copies the links into the blocks.
-    const CTextLink* Store(std::span<const CTextLink> links);
-    // Moves every run in use into new blocks, without the room of the runs replaced.
-    void Compact();
+    // Set without giving back the room of the runs replaced.
+    void Replace(const COutlineItem& item, std::span<const CTextLink> links);
+    // Moves every run in use into new blocks, without the room of the runs replaced, once that room is large.
+    void CompactIfWasteful();
 
     std::unordered_map<const COutlineItem*, Run> m_runs;
-    std::vector<std::unique_ptr<CTextLink[]>> m_blocks;
-    std::size_t m_room = 0;      // links that still fit into the shared block in hand
-    CTextLink* m_next = nullptr; // where the next run in that block begins
+    CLinkBlocks m_blocks;
     std::size_t m_inUse = 0;  // links that the runs hold
     std::size_t m_unused = 0; // links stored in runs that were replaced
 };

@@ -61,4 +61,27 @@ TEST(LinkTableTest, AnItemGivenPartOfItsOwnLinksKeepsThem)
     EXPECT_EQ(Held(table, text), std::vector<CTextLink>(all.begin(), all.begin() + 1));
 }
 
+TEST(LinkTableTest, ABlockOfRunsJoinsTheLinksItsItemsHave)
+{
+    COutlineItemList items;
+    const COutlineItem& fresh = items.Append();
+    const COutlineItem& linked = items.Append();
+    const COutlineItem& last = items.Append();
+    CLinkTable table;
+    table.Set(linked, std::vector<CTextLink>{{0, 2, 7}, {10, 2, 7}});
+    // fresh: two links; linked: one between and one after those it has; last: a run long enough for a block of
+    // its own.
+    CLinkBlocks blocks;
+    const std::vector<CLinkTable::BlockRun> runs{
+        {&fresh, blocks.Store(std::vector<CTextLink>{{0, 1, 1}, {5, 1, 1}}), 2},
+        {&linked, blocks.Store(std::vector<CTextLink>{{4, 3, 8}, {20, 3, 8}}), 2},
+        {&last, blocks.Store(std::vector<CTextLink>(600, {3, 3, 9})), 600},
+    };
+    blocks.ShrinkShared();
+    table.Add(std::move(blocks), runs);
+    EXPECT_EQ(Held(table, fresh), (std::vector<CTextLink>{{0, 1, 1}, {5, 1, 1}}));
+    EXPECT_EQ(Held(table, linked), (std::vector<CTextLink>{{0, 2, 7}, {4, 3, 8}, {10, 2, 7}, {20, 3, 8}}));
+    EXPECT_EQ(Held(table, last), (std::vector<CTextLink>(600, {3, 3, 9})));
+}
+
 } // namespace
