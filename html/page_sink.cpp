@@ -39,11 +39,11 @@ private:
 
 CPageSink::CPageSink(IFileSystem& fileSystem, const COutline& outline, std::size_t pagesToWrite, Progress progress)
     : m_fileSystem(fileSystem), m_outline(outline), m_source(fileSystem.Identify(outline.m_strSourcePath.str())),
-      m_pagesToWrite(pagesToWrite), m_progress(std::move(progress))
+      m_pagesToWrite(pagesToWrite), m_progress(std::move(progress)), m_written(outline.m_strDir.str())
 {
     // An outline of many small pages lists as many paths; grown by doubling, the list would for a while hold its
-    // old and its new copy.
-    m_written.reserve(pagesToWrite);
+    // old and its new copy. A page's name is the file prefix and a short suffix ("content123.html").
+    m_written.reserve(pagesToWrite, outline.FilePrefix().str().size() + 16);
     const std::size_t threads = PoolThreads();
     if (!fileSystem.ConcurrentWrites() || threads < 2) return;
     try {
@@ -146,7 +146,7 @@ void CPageSink::Fail(std::string path, std::string reason)
     m_failures.push_back({std::move(path), std::move(reason)});
 }
 
-void CPageSink::TakeResults(std::vector<std::string>& written, std::vector<CFileFailure>& failures)
+void CPageSink::TakeResults(CWrittenPages& written, std::vector<CFileFailure>& failures)
 {
     if (const std::optional<CFileFailure> failure = Settle(true)) m_failures.push_back(*failure);
     written = std::move(m_written);

@@ -5,6 +5,7 @@
 #include "outline/file_system.h"
 #include "outline/outline.h"
 #include "outline/text_file_writer.h"
+#include "outline/written_pages.h"
 
 #include <cstddef>
 #include <functional>
@@ -48,7 +49,7 @@ public:
 
     // The page that Open started and Close has not finished, or empty.
     const std::string& OpenPage() const { return m_openPage; }
-    void TakeResults(std::vector<std::string>& written, std::vector<CFileFailure>& failures);
+    void TakeResults(CWrittenPages& written, std::vector<CFileFailure>& failures);
 
 private:
     class Run;
@@ -65,7 +66,7 @@ private:
     std::size_t m_pagesToWrite;
     Progress m_progress;
     std::string m_openPage;
-    std::vector<std::string> m_written;
+    CWrittenPages m_written;
     std::vector<CFileFailure> m_failures;
     std::unique_ptr<CPageCommits> m_commits; // null when pages are finished in turn
 };

@@ -2,6 +2,7 @@
 
 #include "outline/dropped_mention.h"
 #include "outline/file_failure.h"
+#include "outline/written_pages.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ struct LoadResult {
 // What one Export did.
 struct ExportResult {
     // The full paths of the pages written, in the order they were written.
-    std::vector<std::string> pagesWritten;
+    CWrittenPages pagesWritten;
     // Every page that could not be created or written, in page order.
     std::vector<CFileFailure> failures;
     // The full path of the frameset page, the page that is offered for opening, and whether it was written.
