@@ -8,7 +8,7 @@ std::size_t AssignPages(COutline& outline, int splitLevel)
     // Every item is given a name from the new table, so no item keeps a handle into the old one.
     outline.m_pageNames.clear();
     if (splitLevel == 0) {
-        const CPageName single(outline.m_pageNames.emplace_back((prefix + "content.html").str()));
+        const CPageName single = outline.m_pageNames.Add((prefix + "content.html").str());
         for (const auto& item : outline.m_items) item->m_page = single;
         return outline.m_items.empty() ? 0 : 1;
     }
@@ -19,7 +19,7 @@ std::size_t AssignPages(COutline& outline, int splitLevel)
             ++count;
             char number[32];
             std::snprintf(number, sizeof number, "content%d.html", count);
-            current = CPageName(outline.m_pageNames.emplace_back((prefix + number).str()));
+            current = outline.m_pageNames.Add((prefix + number).str());
         }
         item->m_page = current;
     }

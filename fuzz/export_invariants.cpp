@@ -36,11 +36,11 @@ bool IsEscaped(std::string_view text, bool marksAllowed)
     return true;
 }
 
-bool IsContentPage(const COutline& outline, int splitLevel, const std::string& page)
+bool IsContentPage(const COutline& outline, int splitLevel, std::string_view page)
 {
     const std::string prefix = outline.FilePrefix().str();
     if (!page.starts_with(prefix)) return false;
-    const std::string_view name = std::string_view(page).substr(prefix.size());
+    const std::string_view name = page.substr(prefix.size());
     if (splitLevel == 0) return name == "content.html";
     if (!name.starts_with("content") || !name.ends_with(".html")) return false;
     const std::string_view number = name.substr(7, name.size() - 12);

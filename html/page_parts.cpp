@@ -4,7 +4,7 @@
 #include "html/page_url.h"
 #include "outline/outline_item.h"
 
-void AppendFrameLink(std::string& out, const CPageUrls& urls, const std::string& page, int id, std::string_view text)
+void AppendFrameLink(std::string& out, const CPageUrls& urls, std::string_view page, int id, std::string_view text)
 {
     out += "<a href=\"";
     urls.Append(out, page);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // A link that opens heading id of another page in the content frame, as the tree and the cross-page links write it.
-void AppendFrameLink(std::string& out, const CPageUrls& urls, const std::string& page, int id, std::string_view text);
+void AppendFrameLink(std::string& out, const CPageUrls& urls, std::string_view page, int id, std::string_view text);
 
 // The line right after "<head>" of every page, which declares the code page the page is written in. A browser
 // must not guess it: a web server that sends "text/html" without a charset leaves the declaration the only word.

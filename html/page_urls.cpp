@@ -25,12 +25,12 @@ CPageUrls::CPageUrls(const COutline& outline)
 {
 }
 
-void CPageUrls::Append(std::string& out, const std::string& pageName) const
+void CPageUrls::Append(std::string& out, std::string_view pageName) const
 {
     // The suffix after the prefix ("tree.html", "content12.html") is ASCII and reaches the disk as it stands.
-    if (pageName.compare(0, m_prefix.size(), m_prefix) == 0) {
+    if (pageName.starts_with(m_prefix)) {
         out += m_prefixUrl;
-        AppendPageUrl(out, std::string_view(pageName).substr(m_prefix.size()));
+        AppendPageUrl(out, pageName.substr(m_prefix.size()));
         return;
     }
     AppendPageUrl(out, DiskName(m_outline, CString(pageName)));

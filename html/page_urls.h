@@ -3,6 +3,7 @@
 #include "outline/outline.h"
 
 #include <string>
+#include <string_view>
 
 // The pages of one export as links name them: each page's name on disk, percent-encoded (AppendPageUrl). Every page
 // name begins with the outline's file prefix, whose name on disk is found and encoded once, so a link costs only
@@ -10,7 +11,7 @@
 class CPageUrls {
 public:
     explicit CPageUrls(const COutline& outline);
-    void Append(std::string& out, const std::string& pageName) const;
+    void Append(std::string& out, std::string_view pageName) const;
 
 private:
     const COutline& m_outline;

@@ -4,9 +4,9 @@
 #include "outline/mbcs.h"
 #include "outline/item_list.h"
 #include "outline/link_table.h"
+#include "outline/page_names.h"
 #include "outline/text_link.h"
 
-#include <deque>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ struct COutline {
     // The links inside each text item that has any, in text order. Kept beside the items, so that a mention costs
     // a few bytes and not an item of its own, and only the items that hold links pay for the table.
     CLinkTable m_links;
-    std::deque<std::string> m_pageNames; // the names of the content pages of the last Export, shared by their items
+    CPageNames m_pageNames; // the names of the content pages of the last Export, shared by their items
     CodePage m_codePage = CodePage::Utf8;
     CString m_strSourcePath; // the loaded file
     CString m_strDir;        // its directory, with the trailing "/"

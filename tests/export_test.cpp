@@ -24,7 +24,7 @@ TEST_F(ExportTest, PagesAtEachSplitLevel)
         SetOptions(split, false, false, true);
         Export();
         std::vector<std::string> names;
-        for (const auto& item : outline.m_items) names.push_back(item->m_page.str());
+        for (const auto& item : outline.m_items) names.emplace_back(item->m_page.str());
         std::vector<std::string> want;
         for (int n : pages) want.push_back(n == 0 ? "Guidecontent.html" : "Guidecontent" + std::to_string(n) + ".html");
         EXPECT_EQ(names, want) << "split level " << split;

@@ -84,7 +84,7 @@ TEST_F(ModernSiteTest, LinksFindTheirTargetHeading)
     for (const LinkView& link : Links(outline)) {
         const CModernHeading& target = site.headings.at(link.link.heading);
         EXPECT_EQ(target.item, link.target);
-        targets.push_back(site.pages[static_cast<std::size_t>(target.page)].str() + "#" + target.id);
+        targets.push_back(std::string(site.pages[static_cast<std::size_t>(target.page)].str()) + "#" + target.id);
     }
     EXPECT_EQ(targets, (std::vector<std::string>{"Guidecontent2.html#usage-3", "Guidecontent2.html#usage-3"}));
 }
