@@ -4,7 +4,6 @@
 #include "outline/outline.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // The links that one link pass adds to a run of consecutive text items, each item's in text order.

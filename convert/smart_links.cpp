@@ -175,6 +175,75 @@ struct ItemMentions {
     bool any = false;                  // a mention stands on character boundaries outside markup
 };
 
+// Finds the mentions of one text item at a time, walking the outline's headings along with the items.
+class CMentionFinder {
+public:
+    CMentionFinder(const COutline& outline, const HeadingGroups& groups, CDropLog& drops)
+        : m_outline(outline), m_groups(groups), m_drops(drops),
+          m_nearest(groups.groupOf, groups.parentOf, groups.tooShort.size()), m_targetOf(groups.tooShort.size()),
+          m_targetItem(groups.tooShort.size(), kNone)
+    {
+    }
+
+    // Steps past the next heading of the outline.
+    void EnterHeading() { m_nearest.Enter(m_heading++); }
+    // The heading whose body the items now stand in, or kNone before the first.
+    std::size_t Body() const { return m_nearest.Current(); }
+
+    // The mentions of item, the index-th text item, in the body of Body().
+    void Find(const COutlineItem& item, std::size_t index, ItemMentions& mentions)
+    {
+        mentions.candidates.clear();
+        mentions.drops.clear();
+        mentions.any = false;
+        // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
+        ForEachGap(item.m_strText.str(), m_outline.LinksOf(item), [&](std::size_t offset, std::string_view text) {
+            bool edgesMarked = false;
+            Scan(m_groups.automaton, text, [&](std::size_t begin, int pattern) {
+                if (!edgesMarked) {
+                    MarkMentionEdges(m_outline.m_codePage, text, m_edges);
+                    edgesMarked = true;
+                }
+                Found(text, offset, begin, pattern, index, mentions);
+            });
+        });
+    }
+
+private:
+    void Found(std::string_view text, std::size_t offset, std::size_t begin, int pattern, std::size_t index,
+               ItemMentions& mentions)
+    {
+        const auto group = static_cast<std::size_t>(pattern);
+        const std::size_t end = begin + m_groups.automaton.PatternLength(pattern);
+        if (!(m_edges[begin] & kMentionEdge) || !(m_edges[end] & kMentionEdge)) return;
+        mentions.any = true;
+        if (m_targetItem[group] != index) {
+            m_targetItem[group] = index;
+            m_targetOf[group] = m_nearest.Nearest(group);
+        }
+        const bool tooShort = m_groups.tooShort[group];
+        if (!tooShort && !CutsWord(text, m_edges, begin, end)) {
+            mentions.candidates.push_back({offset + begin, group, m_targetOf[group]});
+            return;
+        }
+        m_dropped.clear();
+        m_drops.Add(m_dropped, Body(), m_targetOf[group], group,
+                    tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
+        if (!m_dropped.empty()) mentions.drops.push_back({offset + begin, offset + end, std::move(m_dropped.back())});
+    }
+
+    const COutline& m_outline;
+    const HeadingGroups& m_groups;
+    CDropLog& m_drops;
+    CNearestHeading m_nearest;
+    std::size_t m_heading = 0; // the headings entered
+    // Per group: the heading nearest the item m_targetItem names, found once per item.
+    std::vector<std::size_t> m_targetOf;
+    std::vector<std::size_t> m_targetItem;
+    std::vector<unsigned char> m_edges;      // per position of the stretch in hand
+    std::vector<CDroppedMention> m_dropped; // what the drop log gives for one mention
+};
+
 // Decides the mentions of one text item at a time and links them.
 class CSmartLinker {
 public:
@@ -260,60 +329,27 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
     const std::size_t groupCount = groups.tooShort.size();
     CDropLog drops(groups, keepDropped);
     CSmartLinker linker(outline, groups, noSelfLinks, drops);
-    CNearestHeading nearest(groups.groupOf, groups.parentOf, groupCount);
+    CMentionFinder finder(outline, groups, drops);
     const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
     std::size_t earlier = 0;
     // Each item's mentions are found and linked before the next item is searched, so only one item's are kept.
-    std::vector<std::size_t> targetOf(groupCount), targetItem(groupCount, kNone);
     ItemMentions mentions;
     std::vector<Candidate> scratch;
     std::vector<std::size_t> start;
-    std::vector<unsigned char> edges;
     std::vector<CDroppedMention> dropped;
     std::vector<CDroppedMention> dropsOfItem;
-    std::size_t heading = 0;
     std::size_t textItem = 0;
     for (const COutlineItem* pos : outline.m_items) {
         const COutlineItem& item = *pos;
-        if (item.m_nKind == ITEM_HEADING) nearest.Enter(heading++);
-        if (item.m_nKind != ITEM_TEXT || nearest.Current() == kNone) continue;
-        const std::size_t body = nearest.Current();
-        const std::size_t index = textItem++;
-        mentions.candidates.clear();
-        mentions.drops.clear();
-        mentions.any = false;
-        // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
-        ForEachGap(item.m_strText.str(), outline.LinksOf(item), [&](std::size_t offset, std::string_view text) {
-            bool edgesMarked = false;
-            Scan(groups.automaton, text, [&](std::size_t begin, int pattern) {
-                if (!edgesMarked) {
-                    MarkMentionEdges(outline.m_codePage, text, edges);
-                    edgesMarked = true;
-                }
-                const auto group = static_cast<std::size_t>(pattern);
-                const std::size_t end = begin + groups.automaton.PatternLength(pattern);
-                if (!(edges[begin] & kMentionEdge) || !(edges[end] & kMentionEdge)) return;
-                mentions.any = true;
-                if (targetItem[group] != index) {
-                    targetItem[group] = index;
-                    targetOf[group] = nearest.Nearest(group);
-                }
-                const bool tooShort = groups.tooShort[group];
-                if (!tooShort && !CutsWord(text, edges, begin, end)) {
-                    mentions.candidates.push_back({offset + begin, group, targetOf[group]});
-                    return;
-                }
-                drops.Add(dropsOfItem, body, targetOf[group], group,
-                          tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
-                if (!dropsOfItem.empty())
-                    mentions.drops.push_back({offset + begin, offset + end, std::move(dropsOfItem.back())});
-                dropsOfItem.clear();
-            });
-        });
+        if (item.m_nKind == ITEM_HEADING) finder.EnterHeading();
+        if (item.m_nKind != ITEM_TEXT || finder.Body() == kNone) continue;
+        const std::size_t body = finder.Body();
+        finder.Find(item, textItem++, mentions);
         if (!mentions.any) continue;
         for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= body; ++earlier)
             linker.Linked(earlierLinks[earlier].first, earlierLinks[earlier].second);
         const bool linking = !mentions.candidates.empty();
+        dropsOfItem.clear();
         if (linking) {
             SortInLinkOrder(mentions.candidates, groupCount, scratch, start);
             linker.LinkItem(item, body, mentions.candidates.data(),
@@ -323,7 +359,6 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
         for (const FoundDrop& d : mentions.drops)
             if (!linking || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
         dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
-        dropsOfItem.clear();
     }
     return dropped;
 }
