@@ -6,6 +6,7 @@
 #include "bench/outline_generator.h"
 #include "bench/stress_outlines.h"
 #include "convert/outline_converter.h"
+#include "platform/work_pool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,11 +67,13 @@ void RunConversion(benchmark::State& state, const std::string& outline, bool exp
                    Layout layout = Layout::Frameset, int splitLevel = ExportOptions().splitLevel,
                    LinkRule links = LinkRule::All)
 {
+    // One pool for every conversion, as the command has one for its run.
+    static CWorkPool pool(DefaultPoolThreads());
     DiscardingFileSystem fileSystem;
     fileSystem.AddInput(kPath, outline);
     std::size_t items = 0;
     for (auto _ : state) {
-        auto converter = std::make_unique<COutlineConverter>(fileSystem);
+        auto converter = std::make_unique<COutlineConverter>(fileSystem, pool);
         bool failed = !converter->Load(kPath).Loaded();
         if (exportPages && !failed) {
             const ExportResult result =

@@ -28,7 +28,7 @@ void WriteReport(const std::string& path, const std::string& text, CConvertOutco
 
 } // namespace
 
-CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings,
+CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool,
                                std::unique_ptr<COutlineConverter>* keep)
 {
     std::error_code ec;
@@ -36,7 +36,7 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
     const std::string path = ec ? file : absolute.string();
 
     CConvertOutcome outcome;
-    auto converter = std::make_unique<COutlineConverter>();
+    auto converter = std::make_unique<COutlineConverter>(pool);
     const LoadResult loaded = converter->Load(CString(path), settings.encoding);
     if (loaded.status == LoadResult::Status::ReadError) {
         Fail(outcome, *loaded.failure);

@@ -2,6 +2,7 @@
 
 #include "outline/export_options.h"
 #include "outline/reader.h"
+#include "platform/work_pool.h"
 
 #include <memory>
 #include <optional>
@@ -25,8 +26,9 @@ struct CConvertOutcome {
 
 class COutlineConverter;
 
-// Loads the outline at file (made absolute) and exports it beside itself, then writes the link report if asked.
+// Loads the outline at file (made absolute) and exports it beside itself on pool, then writes the link report if
+// asked.
 // When keep is given, a loaded outline's converter ends up there instead of being destroyed, for a run that ends
 // right after and leaves the memory of every item to the system rather than freeing them one by one.
-CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings,
+CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool,
                                std::unique_ptr<COutlineConverter>* keep = nullptr);

@@ -7,6 +7,7 @@
 #include "cli/watch.h"
 #include "convert/outline_converter.h"
 #include "outline/file_failure.h"
+#include "platform/work_pool.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,9 +18,9 @@
 #include <iostream>
 #include <map>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -53,8 +54,21 @@ std::string CheckSplitLevel(const std::string& text)
     return {};
 }
 
-// kept receives the converter of a single outline converted without watching.
-int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
+// The threads of the run's pool: --threads when given, else QUILLMERE_THREADS, else the cores the process may use.
+// Nothing, with the reason, when QUILLMERE_THREADS holds no thread count.
+std::optional<std::size_t> PoolThreads(std::size_t given, std::string& reason)
+{
+    if (given > 0) return given;
+    const char* set = std::getenv("QUILLMERE_THREADS");
+    if (set != nullptr && !ParseThreadCount(set)) {
+        reason = std::string("QUILLMERE_THREADS must be a whole number of 1 or more, not \"") + set + "\"";
+        return std::nullopt;
+    }
+    return DefaultPoolThreads();
+}
+
+// pool and kept receive the run's pool and the converter of a single outline converted without watching.
+int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr<COutlineConverter>& kept)
 {
     CLI::App app{"Converts hierarchical text outlines into linked HTML pages (frameset, tree and content pages) "
                  "written beside each.",
@@ -69,7 +83,8 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
     std::string layout = "frameset";
     std::string links = "all";
     bool watch = false;
-    unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
+    std::size_t jobs = 0;
+    std::size_t threads = 0;
     std::vector<std::string> files;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
@@ -105,7 +120,10 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
     app.add_option("--link-report", settings.linkReport,
                    "Write every link, and every mention the smart rule dropped, to this tab-separated file");
     app.add_flag("--watch", watch, "Export FILE, then again each time it is saved, until Ctrl+C");
-    app.add_option("-j,--jobs", jobs, "Outlines converted at the same time (default: the number of cores)")
+    app.add_option("-j,--jobs", jobs, "Outlines converted at the same time (default: the number of threads)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--threads", threads,
+                   "Threads the conversions share (default: QUILLMERE_THREADS, else the cores the process may use)")
         ->check(CLI::PositiveNumber);
     app.add_option("FILE", files, "The outline text files")->required();
     app.set_version_flag("--version", std::string("quillmere-convert ") + QUILLMERE_VERSION);
@@ -123,6 +141,13 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
         std::cerr << "quillmere-convert: " << e.what() << "\n";
         return kUsage;
     }
+    std::string reason;
+    const std::optional<std::size_t> poolThreads = PoolThreads(threads, reason);
+    if (!poolThreads) {
+        std::cerr << "quillmere-convert: " << reason << "\n";
+        return kUsage;
+    }
+    pool = std::make_unique<CWorkPool>(*poolThreads);
 
     options.layout = layout == "modern" ? Layout::Modern : Layout::Frameset;
     options.allowTags = !noTags;
@@ -132,9 +157,12 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
     if (styleOption->count() > 0) settings.styleSheet = styleSheet;
     settings.encoding = encodings.at(encoding);
     std::unique_ptr<COutlineConverter>* const keep = !watch && files.size() == 1 ? &kept : nullptr;
-    const auto convert = [&settings, keep](const std::string& file) { return ConvertOutline(file, settings, keep); };
+    CWorkPool& runPool = *pool;
+    const auto convert = [&settings, &runPool, keep](const std::string& file) {
+        return ConvertOutline(file, settings, runPool, keep);
+    };
     if (watch) return RunWatch(files.front(), convert, std::cout, std::cerr);
-    return RunBatch(files, jobs, convert, std::cout, std::cerr);
+    return RunBatch(files, jobs > 0 ? jobs : runPool.Threads(), runPool, convert, std::cout, std::cerr);
 }
 
 } // namespace
@@ -145,11 +173,12 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     // The converter of a single outline outlives Run, and std::exit ends the process without destroying it: its
     // items go back to the system with the process instead of being freed one by one. The output is flushed by
-    // then, and std::exit flushes the streams again.
+    // then, and std::exit flushes the streams again. The pool it works on outlives it.
+    std::unique_ptr<CWorkPool> pool;
     std::unique_ptr<COutlineConverter> kept;
     int status = kOk;
     try {
-        status = Run(argc, argv, kept);
+        status = Run(argc, argv, pool, kept);
     } catch (const std::bad_alloc&) {
         // Load and Export report their own; this is memory running out anywhere else.
         std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";

@@ -1,6 +1,6 @@
 #include "convert/escape.h"
 
-#include "convert/work_pool.h"
+#include "platform/work_pool.h"
 
 #include <array>
 #include <string_view>
@@ -83,12 +83,12 @@ void Rewrite(CString& text, const HtmlSteps& steps)
 // Applies stepsOf(items, i) to every item i, runs of items on the pool's threads: each item's result depends on
 // its own text and its neighbours' kinds only, which no step changes.
 template <typename StepsOf>
-void RewriteItems(COutline& outline, StepsOf stepsOf)
+void RewriteItems(COutline& outline, CWorkPool& pool, StepsOf stepsOf)
 {
     std::vector<COutlineItem*> items;
     items.reserve(outline.m_items.size());
     for (COutlineItem* item : outline.m_items) items.push_back(item);
-    RunInChunks(items.size(), 2048, [&](std::size_t begin, std::size_t end) {
+    pool.RunInChunks(items.size(), 2048, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             const HtmlSteps steps = stepsOf(items, i);
             if (steps.escape || steps.breakLines || steps.open || steps.close) Rewrite(items[i]->m_strText, steps);
@@ -112,10 +112,10 @@ void MarkParagraph(const std::vector<COutlineItem*>& items, std::size_t i, HtmlS
 
 } // namespace
 
-void TextToHtml(COutline& outline)
+void TextToHtml(COutline& outline, CWorkPool& pool)
 {
     if (outline.m_bEscaped) return;
-    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+    RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         steps.escape = Escaped(*items[i]);
         steps.breakLines = items[i]->m_nKind == ITEM_TEXT;
@@ -124,30 +124,30 @@ void TextToHtml(COutline& outline)
     });
 }
 
-void EscapeText(COutline& outline)
+void EscapeText(COutline& outline, CWorkPool& pool)
 {
     if (outline.m_bEscaped) return;
-    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+    RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         steps.escape = Escaped(*items[i]);
         return steps;
     });
 }
 
-void BreakLines(COutline& outline)
+void BreakLines(COutline& outline, CWorkPool& pool)
 {
     if (outline.m_bEscaped) return;
-    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+    RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         steps.breakLines = items[i]->m_nKind == ITEM_TEXT;
         return steps;
     });
 }
 
-void MarkParagraphs(COutline& outline)
+void MarkParagraphs(COutline& outline, CWorkPool& pool)
 {
     if (outline.m_bEscaped) return;
-    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+    RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         MarkParagraph(items, i, steps);
         return steps;

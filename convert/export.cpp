@@ -16,7 +16,7 @@ namespace {
 
 // Names the pages after the root and runs the passes; returns how many content pages there are. dropped receives
 // the mentions the smart link rule left unlinked.
-std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep linkStep,
+std::size_t Convert(COutline& outline, CWorkPool& pool, const ExportOptions& options, const LinkStep& linkStep,
                     std::vector<CDroppedMention>& dropped)
 {
     outline.m_strBaseName = outline.m_items.front()->m_strText;
@@ -24,11 +24,16 @@ std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep li
     outline.m_strIndexFile = prefix + "index.html";
     outline.m_strTreeFile = prefix + "tree.html";
 
-    if (options.allowTags) SplitTags(outline);
-    TextToHtml(outline);
+    if (options.allowTags) SplitTags(outline, pool);
+    TextToHtml(outline, pool);
     // From here on the texts are escaped; a later export must not escape them again, even if a write fails.
     outline.m_bEscaped = true;
-    if (options.links == LinkRule::All) linkStep(outline, SortHeadings(outline), options.noSelfLinks);
+    if (options.links == LinkRule::All) {
+        if (linkStep)
+            linkStep(outline, SortHeadings(outline), options.noSelfLinks);
+        else
+            LinkHeadings(outline, SortHeadings(outline), options.noSelfLinks, pool);
+    }
     // The smart rule decides each body as a whole (its first mentions, the nearest of same-text headings), which a
     // later export can no longer see in the cut and numbered items; so it decides once per load, and a later
     // export with the same options writes the same pages.
@@ -42,15 +47,15 @@ std::size_t Convert(COutline& outline, const ExportOptions& options, LinkStep li
 
 } // namespace
 
-ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const ExportOptions& options,
-                           LinkStep linkStep)
+ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, CWorkPool& pool, const ExportOptions& options,
+                           const LinkStep& linkStep)
 {
     if (outline.m_items.empty()) return {};
 
     std::size_t contentPages = 0;
     std::vector<CDroppedMention> dropped;
     try {
-        contentPages = Convert(outline, options, linkStep, dropped);
+        contentPages = Convert(outline, pool, options, linkStep, dropped);
     } catch (const std::bad_alloc&) {
         // A pass that ran out of memory leaves the items part rewritten, so the outline is dropped and no later
         // export writes them; dropping it gives back the memory that the report needs.
@@ -66,7 +71,7 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
     const bool writeStyleSheet = options.writeStyleSheet && options.useStyleSheet && !options.styleSheet.IsEmpty() &&
                                  !fileSystem.Identify(outline.PagePath(options.styleSheet));
     const bool modern = options.layout == Layout::Modern;
-    CPageSink sink(fileSystem, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
+    CPageSink sink(fileSystem, pool, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
                    options.progress);
     ExportResult result;
     result.droppedMentions = std::move(dropped);
@@ -76,7 +81,7 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
         if (modern) {
             WriteModernSite(outline, options, sink);
         } else {
-            std::future<CTreeAhead> tree = StartTree(outline, options);
+            CTreeAheadTask tree(outline, options, pool);
             WriteIndex(outline, sink);
             WriteContents(outline, options, sink);
             WriteTree(outline, tree, sink);

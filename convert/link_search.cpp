@@ -10,7 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
-void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks)
+void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks,
+                  CWorkPool& pool)
 {
     CMentionAutomaton automaton;
     std::vector<PatternGroup> groups;
@@ -41,6 +42,6 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
     std::vector<const COutlineItem*> textItems;
     for (const COutlineItem* item : outline.m_items)
         if (item->m_nKind == ITEM_TEXT) textItems.push_back(item);
-    for (FoundLinks& found : FindLinks(outline, textItems, groups, headings, headingOfRank, automaton, noSelfLinks))
+    for (FoundLinks& found : FindLinks(outline, textItems, groups, headings, headingOfRank, automaton, noSelfLinks, pool))
         outline.m_links.Add(std::move(found.blocks), found.runs);
 }

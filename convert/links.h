@@ -1,7 +1,9 @@
 #pragma once
 
 #include "outline/outline.h"
+#include "platform/work_pool.h"
 
+#include <functional>
 #include <vector>
 
 // The headings in the order their mentions are linked: longest text first, equal lengths in ascending character
@@ -10,8 +12,11 @@ std::vector<const COutlineItem*> SortHeadings(const COutline& outline);
 
 // Links every mention of a heading in the text items to that heading, as linking one heading at a time in the
 // order of headings gives it: each heading takes its mentions left to right wherever no link made before, in this
-// export or an earlier one, covers them. With noSelfLinks a heading's own body is not searched for it.
-void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks);
+// export or an earlier one, covers them. With noSelfLinks a heading's own body is not searched for it. The text
+// items are searched on the pool.
+void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks,
+                  CWorkPool& pool);
 
 // The link step of an export; LinkHeadings unless a test puts another in its place.
-using LinkStep = void (*)(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks);
+using LinkStep =
+    std::function<void(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks)>;

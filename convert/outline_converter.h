@@ -5,6 +5,7 @@
 #include "outline/file_system.h"
 #include "outline/outline.h"
 #include "outline/reader.h"
+#include "platform/work_pool.h"
 
 #include <memory>
 
@@ -12,10 +13,14 @@
 // converts it and writes its pages beside the file.
 class COutlineConverter {
 public:
-    // Reads and writes the disk.
+    // Reads and writes the disk, on a pool of its own.
     COutlineConverter();
-    // Reads and writes fileSystem, which must outlive the converter.
+    // Reads and writes fileSystem, which must outlive the converter, on a pool of its own.
     explicit COutlineConverter(IFileSystem& fileSystem);
+    // Reads and writes the disk on pool, which must outlive the converter.
+    explicit COutlineConverter(CWorkPool& pool);
+    // Reads and writes fileSystem on pool; both must outlive the converter.
+    COutlineConverter(IFileSystem& fileSystem, CWorkPool& pool);
     COutlineConverter(const COutlineConverter&) = delete;
     COutlineConverter& operator=(const COutlineConverter&) = delete;
 
@@ -29,5 +34,7 @@ public:
 private:
     std::unique_ptr<IFileSystem> m_ownFileSystem; // the disk, when no file system was given
     IFileSystem& m_fileSystem;
+    std::unique_ptr<CWorkPool> m_ownPool; // when no pool was given
+    CWorkPool& m_pool;
     COutline m_outline;
 };

@@ -27,19 +27,16 @@ std::optional<std::string> Finish(CTextFileWriter& page, bool commit)
 
 } // namespace
 
-CPageCommits::CPageCommits(std::size_t threads) : m_mostAhead(4 * threads)
+CPageCommits::CPageCommits(CWorkPool& pool, std::size_t mostAtOnce)
+    : m_mostAtOnce(std::max<std::size_t>(mostAtOnce, 1)), m_mostAhead(4 * m_mostAtOnce), m_tasks(pool)
 {
-    for (std::size_t t = 0; t < threads; ++t) m_workers.emplace_back([this] { Work(); });
 }
 
 CPageCommits::~CPageCommits()
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_jobAdded.notify_all();
-    m_workers.clear();
+    // The tasks stop at the page in hand; m_tasks, which goes first, waits for them.
+    const std::lock_guard lock(m_mutex);
+    m_stopping = true;
 }
 
 void CPageCommits::Add(CTextFileWriter page)
@@ -48,7 +45,7 @@ void CPageCommits::Add(CTextFileWriter page)
     Job job;
     job.page = std::move(page);
     job.path = std::move(path);
-    Push(std::move(job), nullptr, m_mostAhead);
+    Push(std::move(job), m_mostAhead);
 }
 
 void CPageCommits::AddRefused(std::string path, std::string reason)
@@ -56,26 +53,34 @@ void CPageCommits::AddRefused(std::string path, std::string reason)
     Job job;
     job.path = std::move(path);
     job.refusal = std::move(reason);
-    Push(std::move(job), nullptr, m_mostAhead);
+    Push(std::move(job), m_mostAhead);
 }
 
-bool CPageCommits::AddFromRun(IPageRun& run, std::size_t index)
+std::size_t CPageCommits::StartRun(IPageRun& pages)
+{
+    const std::lock_guard lock(m_mutex);
+    m_runs.push_back({pages});
+    return m_runs.size() - 1;
+}
+
+bool CPageCommits::AddFromRun(std::size_t run, std::size_t index)
 {
     Job job;
-    job.run = &run;
+    {
+        const std::lock_guard lock(m_mutex);
+        job.run = &m_runs[run];
+    }
     job.index = index;
-    return Push(std::move(job), &run, kMostQueuedFromRun);
+    return Push(std::move(job), kMostQueuedFromRun);
 }
 
-bool CPageCommits::Push(Job job, const IPageRun* run, std::size_t mostQueued)
+bool CPageCommits::Push(Job job, std::size_t mostQueued)
 {
-    {
-        std::unique_lock lock(m_mutex);
-        if (m_jobs.size() >= mostQueued) WaitUntilQueued(lock, mostQueued / 2);
-        if (run != nullptr && run->m_ended) return false;
-        m_jobs.push_back(std::move(job));
-    }
-    m_jobAdded.notify_one();
+    std::unique_lock lock(m_mutex);
+    if (m_jobs.size() >= mostQueued) WaitUntilQueued(lock, mostQueued / 2);
+    if (job.run != nullptr && job.run->ended) return false;
+    m_jobs.push_back(std::move(job));
+    StartTasks();
     return true;
 }
 
@@ -88,7 +93,12 @@ void CPageCommits::Wait()
 void CPageCommits::WaitUntilQueued(std::unique_lock<std::mutex>& lock, std::size_t queued)
 {
     m_wakeWritersAt = queued;
-    m_jobSettled.wait(lock, [&] { return m_jobs.size() <= queued; });
+    lock.unlock();
+    m_tasks.HelpUntil([&] {
+        const std::lock_guard held(m_mutex);
+        return m_jobs.size() <= queued;
+    });
+    lock.lock();
     m_wakeWritersAt.reset();
 }
 
@@ -101,15 +111,36 @@ std::vector<CPageCommits::Settled> CPageCommits::TakeSettled(bool wait)
 
 bool CPageCommits::Dropped(const Job& job) const
 {
-    return m_failed || (job.run != nullptr && job.run->m_ended);
+    return m_failed || (job.run != nullptr && job.run->ended);
+}
+
+std::size_t CPageCommits::Preparable() const
+{
+    const std::size_t end = m_firstJob + std::min(m_jobs.size(), m_mostAhead);
+    return end > m_nextToPrepare ? end - m_nextToPrepare : 0;
+}
+
+void CPageCommits::StartTasks()
+{
+    while (!m_stopping && m_working < m_mostAtOnce && m_working < Preparable()) {
+        ++m_working;
+        try {
+            m_tasks.Submit([this] { Work(); });
+        } catch (...) {
+            // Memory ran out: the tasks that run go on with the pages; without any, nothing would make them.
+            --m_working;
+            if (m_working == 0) throw;
+            return;
+        }
+    }
 }
 
 std::optional<std::string> CPageCommits::Prepare(Job& job)
 {
     if (job.run != nullptr) {
         try {
-            job.page = job.run->Open(job.index, job.path, job.refusal);
-            if (job.page) job.run->Write(job.index, *job.page);
+            job.page = job.run->pages.Open(job.index, job.path, job.refusal);
+            if (job.page) job.run->pages.Write(job.index, *job.page);
         } catch (const CFileException& e) {
             return e.Reason();
         } catch (const std::bad_alloc&) {
@@ -119,15 +150,11 @@ std::optional<std::string> CPageCommits::Prepare(Job& job)
     return job.page ? Finish(*job.page, false) : std::nullopt;
 }
 
-void CPageCommits::Work()
+void CPageCommits::Work() noexcept
 {
     std::unique_lock lock(m_mutex);
-    for (;;) {
-        // A worker keeps to the first pages not settled, so that the files and bytes held stay few.
-        m_jobAdded.wait(lock, [&] {
-            return m_stopping || m_nextToPrepare < m_firstJob + std::min(m_jobs.size(), m_mostAhead);
-        });
-        if (m_stopping) return;
+    // A task keeps to the first pages not settled, so that the files and bytes held stay few.
+    while (!m_stopping && Preparable() > 0) {
         // A reference into the deque stays valid while other pages are added and earlier ones removed.
         Job& job = m_jobs[m_nextToPrepare++ - m_firstJob];
         // A page that can no longer be committed is not made.
@@ -138,14 +165,15 @@ void CPageCommits::Work()
             job.failure = std::move(failure);
         }
         job.prepared = true;
-        // One worker at a time commits, each prepared page in turn from the first, and goes on with the pages the
-        // others prepared meanwhile; no worker ever sleeps waiting for its page's turn.
+        // One task at a time commits, each prepared page in turn from the first, and goes on with the pages the
+        // others prepared meanwhile; no task ever waits for its page's turn.
         if (!m_committing) {
             m_committing = true;
             CommitPrepared(lock);
             m_committing = false;
         }
     }
+    --m_working;
 }
 
 void CPageCommits::CommitPrepared(std::unique_lock<std::mutex>& lock)
@@ -161,7 +189,7 @@ void CPageCommits::CommitPrepared(std::unique_lock<std::mutex>& lock)
             }
             if (!job.page && !job.failure) {
                 m_settled.push_back({std::move(job.path), std::move(job.refusal), false});
-                if (job.run != nullptr) job.run->m_ended = true;
+                if (job.run != nullptr) job.run->ended = true;
             } else {
                 m_failed = job.failure.has_value();
                 m_settled.push_back({std::move(job.path), std::move(job.failure), m_failed});
@@ -170,8 +198,8 @@ void CPageCommits::CommitPrepared(std::unique_lock<std::mutex>& lock)
         // Removing the page drops its unnamed file when it was not committed.
         m_jobs.pop_front();
         ++m_firstJob;
-        if (m_wakeWritersAt && m_jobs.size() <= *m_wakeWritersAt) m_jobSettled.notify_all();
+        if (m_wakeWritersAt && m_jobs.size() <= *m_wakeWritersAt) m_tasks.Wake();
     }
-    // The workers held back by the first pages not settled may go on.
-    m_jobAdded.notify_all();
+    // The pages held back behind the first pages not settled may be started.
+    StartTasks();
 }

@@ -15,6 +15,10 @@
 
 // Where the converter reads outlines and writes pages. The real one works on disk; tests put an in-memory one in
 // its place to see exactly what was written and to make writes fail on purpose.
+//
+// Every file system is safe to use from several threads at once: the pages of an export are created, written and
+// committed on the threads of its pool, several at a time, each file on one thread at a time but not always the one
+// that created it.
 
 // An outline being read, one block at a time, so that a large file is never held twice in memory.
 class IInputFile {
@@ -74,9 +78,6 @@ public:
     // Both do nothing unless the file system gains from it.
     virtual void LookUpAhead(const std::vector<std::string>& paths) { (void)paths; }
     virtual void ForgetLookUps() {}
-    // Whether Create, CreateKeeping and Identify may be called on several threads at once, and the files they
-    // return written and committed on other threads than the one that created them.
-    virtual bool ConcurrentWrites() const { return false; }
 };
 
 // The disk. Only regular files are read: anything else given as an outline (a directory, a FIFO, a socket, a device)
@@ -103,7 +104,6 @@ public:
     // threads between the commits of other pages, which hold the directory meanwhile.
     void LookUpAhead(const std::vector<std::string>& paths) override;
     void ForgetLookUps() override;
-    bool ConcurrentWrites() const override { return true; }
 
 private:
     // What looking up a page's name, without following a link, found.

@@ -1,8 +1,8 @@
 #include "outline/reader.h"
 
-#include "convert/work_pool.h"
 #include "outline/file_error.h"
 #include "outline/line_reader.h"
+#include "platform/work_pool.h"
 
 #include <atomic>
 #include <new>
@@ -14,13 +14,13 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // Whether the texts of all items are UTF-8, checked on the pool's threads. The items hold every line from the first
 // heading on as it was read, less the ASCII dots of the headings, so this tells whether those lines are UTF-8.
-bool TextsAreUtf8(const COutline& outline)
+bool TextsAreUtf8(const COutline& outline, CWorkPool& pool)
 {
     std::vector<const COutlineItem*> items;
     items.reserve(outline.m_items.size());
     for (const COutlineItem* item : outline.m_items) items.push_back(item);
     std::atomic<bool> valid{true};
-    RunInChunks(items.size(), 4096, [&](std::size_t begin, std::size_t end) {
+    pool.RunInChunks(items.size(), 4096, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end && valid.load(std::memory_order_relaxed); ++i)
             if (!IsValidUtf8(items[i]->m_strText)) valid.store(false, std::memory_order_relaxed);
     });
@@ -44,7 +44,7 @@ Reading Failed(const CString& path, CFileFailure failure, COutline& outline)
     return reading;
 }
 
-Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline)
+Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode, COutline& outline)
 {
     outline = COutline{};
     outline.m_strSourcePath = path;
@@ -72,7 +72,7 @@ Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, 
             if (mode == EncodingMode::Auto && utf8 && !outline.m_bLoaded) utf8 = IsValidUtf8(lines);
             reader.ReadLine(lines);
         }
-        if (mode == EncodingMode::Auto && utf8) utf8 = TextsAreUtf8(outline);
+        if (mode == EncodingMode::Auto && utf8) utf8 = TextsAreUtf8(outline, pool);
         if (!utf8) outline.m_codePage = CodePage::Cp932;
         reading.readAgain = !utf8 && bomDropped;
     } catch (const CFileException& e) {
@@ -88,13 +88,14 @@ Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, 
 
 } // namespace
 
-LoadResult LoadOutline(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline)
+LoadResult LoadOutline(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode,
+                       COutline& outline)
 {
     // Reading lines does not depend on the code page; only whether a leading byte-order mark is dropped does. So
     // "auto" reads once as UTF-8 while checking that the bytes are UTF-8, and reads again as CP932 only when they
     // are not and a mark was dropped.
-    Reading reading = ReadAs(fileSystem, path, mode, outline);
-    if (reading.readAgain) reading = ReadAs(fileSystem, path, EncodingMode::Cp932, outline);
+    Reading reading = ReadAs(fileSystem, pool, path, mode, outline);
+    if (reading.readAgain) reading = ReadAs(fileSystem, pool, path, EncodingMode::Cp932, outline);
     return reading.result;
 }
 

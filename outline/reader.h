@@ -3,6 +3,7 @@
 #include "outline/export_result.h"
 #include "outline/file_system.h"
 #include "outline/outline.h"
+#include "platform/work_pool.h"
 
 #include <vector>
 
@@ -37,4 +38,5 @@ private:
 
 // Replaces outline with the outline read from path. A file that cannot be opened or holds no heading line leaves
 // outline empty; so does a read error, which is reported, after which nothing of the file is kept.
-LoadResult LoadOutline(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline);
+LoadResult LoadOutline(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode,
+                       COutline& outline);

@@ -65,13 +65,14 @@ TEST_F(CliTest, DefaultsAreTheExportOptionsDefaults)
     Write("guide.txt", guide);
     ASSERT_EQ(Run("guide.txt").exitCode, 0);
 
+    CWorkPool pool(kTestThreads);
     MemoryFileSystem fs;
     fs.files["/d/guide.txt"] = guide;
     COutline outline;
-    ASSERT_TRUE(LoadOutline(fs, "/d/guide.txt", EncodingMode::Auto, outline).Loaded());
+    ASSERT_TRUE(LoadOutline(fs, pool, "/d/guide.txt", EncodingMode::Auto, outline).Loaded());
     ExportOptions options;
     options.styleSheet = "Guide.css";
-    ASSERT_TRUE(ExportOutline(outline, fs, options).completed);
+    ASSERT_TRUE(ExportOutline(outline, fs, pool, options).completed);
     std::size_t pages = 0;
     for (const auto& [path, bytes] : fs.files) {
         if (path == "/d/guide.txt") continue;
@@ -305,6 +306,7 @@ TEST_F(CliTest, UsageErrors)
         {"--link-report r.tsv a.txt b.txt", "--link-report takes exactly one FILE"},
         {"--links some a.txt", ""},
         {"-j 0 a.txt", ""},
+        {"--threads 0 a.txt", ""},
         {"--layout grid a.txt", ""},
         {"--lang ja_JP a.txt", "--lang: not a language tag such as ja or en-GB: ja_JP"},
         {"--lang '' a.txt", ""},
@@ -318,6 +320,9 @@ TEST_F(CliTest, UsageErrors)
             EXPECT_EQ(r.err, "quillmere-convert: " + says + "\n");
         }
     }
+    const Result r = Run("a.txt", "QUILLMERE_THREADS=all ");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "quillmere-convert: QUILLMERE_THREADS must be a whole number of 1 or more, not \"all\"\n");
     EXPECT_FALSE(fsys::exists(dir / "Aindex.html"));
     EXPECT_FALSE(fsys::exists(dir / "r.tsv"));
 }
@@ -337,6 +342,10 @@ TEST_F(CliTest, ManyOutlinesPrintInArgumentOrderAndExitWithTheWorstStatus)
     const Case cases[] = {
         {"-j 3 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
         {"-j 1 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
+        // More outlines at a time than the pool has threads: they share them, and the command's thread converts
+        // what no other thread has begun.
+        {"-j 3 --threads 1 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
+        {"-j 3 --threads 2 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
         {"missing.txt folder.txt c.txt", "Cindex.html",
          "missing.txt" + notAnOutline + (dir / "folder.txt").string() + ": not a regular file\n", 3},
     };

@@ -10,10 +10,10 @@ protected:
     void Convert(const std::vector<std::string>& lines, bool allowTags = false)
     {
         LoadLines(lines);
-        if (allowTags) SplitTags(outline);
-        EscapeText(outline);
-        BreakLines(outline);
-        MarkParagraphs(outline);
+        if (allowTags) SplitTags(outline, pool);
+        EscapeText(outline, pool);
+        BreakLines(outline, pool);
+        MarkParagraphs(outline, pool);
     }
 };
 
@@ -21,11 +21,11 @@ TEST_F(EscapeTest, WorkedExampleStepByStep)
 {
     LoadLines({".Guide", "..Setup", "Mix A & B.", "", "Use <x> twice.", "..Use"});
     COutlineItem& body = **std::next(outline.m_items.begin(), 2);
-    EscapeText(outline);
+    EscapeText(outline, pool);
     EXPECT_EQ(body.m_strText.str(), "Mix A &amp; B.\n\nUse &lt;x&gt; twice.\n");
-    BreakLines(outline);
+    BreakLines(outline, pool);
     EXPECT_EQ(body.m_strText.str(), "Mix A &amp; B.<br>\n<br>\nUse &lt;x&gt; twice.<br>\n");
-    MarkParagraphs(outline);
+    MarkParagraphs(outline, pool);
     EXPECT_EQ(body.m_strText.str(), "<p>\nMix A &amp; B.<br>\n<br>\nUse &lt;x&gt; twice.<br>\n</p>\n");
     EXPECT_EQ(Texts(outline, ITEM_HEADING), (std::vector<std::string>{"Guide", "Setup", "Use"}));
 }
@@ -42,7 +42,7 @@ TEST_F(EscapeTest, EscapingNeverSearchesItsReplacements)
     };
     for (const auto& [in, out] : cases) {
         LoadLines({".R", in});
-        EscapeText(outline);
+        EscapeText(outline, pool);
         EXPECT_EQ(outline.m_items.back()->m_strText.str(), out + "\n") << in;
     }
 }
@@ -90,9 +90,9 @@ TEST_F(EscapeTest, PassesRunOncePerLoad)
     Convert({".Q&A", "a & b"});
     const std::vector<ItemView> once = Items(outline);
     outline.m_bEscaped = true;
-    EscapeText(outline);
-    BreakLines(outline);
-    MarkParagraphs(outline);
+    EscapeText(outline, pool);
+    BreakLines(outline, pool);
+    MarkParagraphs(outline, pool);
     EXPECT_EQ(Items(outline), once);
 }
 

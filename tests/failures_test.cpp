@@ -23,6 +23,7 @@ namespace {
 
 class FailuresTest : public ::testing::Test, public OutlineFixture {
 protected:
+    explicit FailuresTest(std::size_t threads = kTestThreads) : OutlineFixture(threads) {}
     void LoadGuide(int splitLevel)
     {
         LoadLines({".G", "..A", "x & y", "..B", "..C"});
@@ -37,15 +38,16 @@ protected:
     ExportResult result;
 };
 
-// The pages made in turn on the calling thread, or on workers several at once: the failures are the same.
-class WriteFailuresTest : public FailuresTest, public ::testing::WithParamInterface<bool> {
+// The pages made in turn on the calling thread of a pool of one, or on a pool of several threads, several at once:
+// the failures are the same.
+class WriteFailuresTest : public FailuresTest, public ::testing::WithParamInterface<std::size_t> {
 protected:
-    WriteFailuresTest() { fs.concurrent = GetParam(); }
+    WriteFailuresTest() : FailuresTest(GetParam()) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages, WriteFailuresTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "OnWorkers" : "InTurn";
+INSTANTIATE_TEST_SUITE_P(Pages, WriteFailuresTest, ::testing::Values(std::size_t{1}, kTestThreads),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return info.param > 1 ? "OnSeveralThreads" : "OnOneThread";
                          });
 
 TEST_P(WriteFailuresTest, PageThatCannotBeCreatedIsReportedAndTheOthersWritten)
@@ -104,7 +106,7 @@ TEST_P(WriteFailuresTest, TheLoadedOutlineIsNeverOverwritten)
         const std::string text = Lines({".G", "body"});
         if (source == "/docs/link.txt") fs.aliases[source] = "/docs/Gcontent.html";
         fs.files["/docs/Gcontent.html"] = text;
-        LoadOutline(fs, CString(source), EncodingMode::Auto, outline);
+        LoadOutline(fs, pool, CString(source), EncodingMode::Auto, outline);
         SetOptions(0, false, false, true);
         result = Export();
         EXPECT_EQ(fs.files["/docs/Gcontent.html"], text) << source;
@@ -113,9 +115,10 @@ TEST_P(WriteFailuresTest, TheLoadedOutlineIsNeverOverwritten)
     }
 }
 
-// Pages made on workers, several at once, against the same export made in turn: the same files, the same pages
-// written in the same order and the same failures, also when a page in the middle is refused or fails.
-TEST(PagesOnWorkersTest, SameAsPagesMadeInTurn)
+// Pages made on a pool of several threads, several at once, against the same export on a pool of one: the same
+// files, the same pages written in the same order and the same failures, also when a page in the middle is refused
+// or fails.
+TEST(PagesOnSeveralThreadsTest, SameAsPagesMadeInTurn)
 {
     std::vector<std::string> lines{".G", "intro mentions S7 and S55"};
     for (int i = 0; i < 60; ++i) {
@@ -142,16 +145,15 @@ TEST(PagesOnWorkersTest, SameAsPagesMadeInTurn)
         SCOPED_TRACE(c.name);
         std::map<std::string, std::string> files[2];
         ExportResult results[2];
-        for (const bool concurrent : {false, true}) {
-            OutlineFixture fixture;
-            fixture.fs.concurrent = concurrent;
+        for (const bool several : {false, true}) {
+            OutlineFixture fixture(several ? kTestThreads : 1);
             fixture.LoadLines(lines);
             fixture.SetOptions(2, true, true, true);
             fixture.options.layout = c.layout;
             if (!c.refused.empty()) fixture.fs.unwritable[c.refused] = "Permission denied";
             if (!c.outOfMemory.empty()) fixture.fs.outOfMemory.insert(c.outOfMemory);
-            results[concurrent] = fixture.Export();
-            files[concurrent] = fixture.fs.files;
+            results[several] = fixture.Export();
+            files[several] = fixture.fs.files;
         }
         EXPECT_GE(results[0].pagesWritten.size(), 30U) << "the pages before page 30 are written";
         EXPECT_EQ(files[0], files[1]);
@@ -169,7 +171,7 @@ TEST_F(FailuresTest, ReadErrorLeavesTheOutlineEmpty)
         fs.files["/docs/broken.txt"] = ".New\nbody\n..More\nlost\n";
         fs.unreadable["/docs/broken.txt"] = "Input/output error";
         fs.failAfter["/docs/broken.txt"] = given;
-        const LoadResult loaded = LoadOutline(fs, "/docs/broken.txt", EncodingMode::Auto, outline);
+        const LoadResult loaded = LoadOutline(fs, pool, "/docs/broken.txt", EncodingMode::Auto, outline);
         EXPECT_EQ(loaded.status, LoadResult::Status::ReadError) << given;
         EXPECT_TRUE(outline.m_items.empty()) << given;
         EXPECT_FALSE(outline.m_bLoaded);
@@ -186,7 +188,7 @@ TEST_F(FailuresTest, RunningOutOfMemoryWhileReadingIsAReadError)
     fs.files["/docs/big.txt"] = ".New\nbody\n..More\nlost\n";
     fs.outOfMemory.insert("/docs/big.txt");
     fs.failAfter["/docs/big.txt"] = 12;
-    const LoadResult loaded = LoadOutline(fs, "/docs/big.txt", EncodingMode::Auto, outline);
+    const LoadResult loaded = LoadOutline(fs, pool, "/docs/big.txt", EncodingMode::Auto, outline);
     EXPECT_EQ(loaded.status, LoadResult::Status::ReadError);
     EXPECT_EQ(loaded.failure, (CFileFailure{"/docs/big.txt", "out of memory"}));
     EXPECT_TRUE(outline.m_items.empty());
@@ -213,7 +215,7 @@ TEST_F(FailuresTest, RunningOutOfMemoryInAPassDropsTheOutline)
     const LinkStep outOfMemory = [](COutline&, const std::vector<const COutlineItem*>&, bool) {
         throw std::bad_alloc();
     };
-    result = ExportOutline(outline, fs, options, outOfMemory);
+    result = ExportOutline(outline, fs, pool, options, outOfMemory);
     EXPECT_EQ(result.failures, (std::vector<CFileFailure>{{kSource, "out of memory"}}));
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(fs.files.size(), 1U) << "no page written";

@@ -11,17 +11,21 @@
 
 namespace {
 
-// One load of an outline, exported either with the real link step or with the per-heading walk.
+// One load of an outline, exported either with the real link step (an empty LinkStep) or with the per-heading walk.
 struct Conversion {
+    CWorkPool pool{kTestThreads};
     MemoryFileSystem fs;
     COutline outline;
 
     void Load(const std::string& text, EncodingMode mode)
     {
         fs.files["/d/o.txt"] = text;
-        LoadOutline(fs, "/d/o.txt", mode, outline);
+        LoadOutline(fs, pool, "/d/o.txt", mode, outline);
     }
-    void Export(const ExportOptions& options, LinkStep linkStep) { ExportOutline(outline, fs, options, linkStep); }
+    void Export(const ExportOptions& options, const LinkStep& linkStep)
+    {
+        ExportOutline(outline, fs, pool, options, linkStep);
+    }
 };
 
 // Every item with the position of a link's target heading in the list, so that a link to the wrong one of two
@@ -118,7 +122,7 @@ TEST(LinkSearch, SameItemsAndPagesAsThePerHeadingWalk)
             }
             // The first export and two later ones with other options, on the same load.
             for (const unsigned variant : {seed, seed * 7 + 3, seed * 13 + 8}) {
-                fast.Export(Variant(variant), LinkHeadings);
+                fast.Export(Variant(variant), LinkStep());
                 walk.Export(Variant(variant), LinkEachHeading);
                 ASSERT_EQ(Describe(fast.outline), Describe(walk.outline))
                     << "seed " << seed << " variant " << variant << "\n" << text;
@@ -135,7 +139,7 @@ void ExpectSameAsThePerHeadingWalk(const std::string& text, unsigned variant)
     Conversion fast;
     Conversion walk;
     for (Conversion* r : {&fast, &walk}) r->Load(text, EncodingMode::Auto);
-    fast.Export(Variant(variant), LinkHeadings);
+    fast.Export(Variant(variant), LinkStep());
     walk.Export(Variant(variant), LinkEachHeading);
     ASSERT_EQ(Describe(fast.outline), Describe(walk.outline)) << "variant " << variant;
     EXPECT_EQ(fast.outline.m_nLastId, walk.outline.m_nLastId);
@@ -219,7 +223,7 @@ TEST(LinkSearch, LongHeadingsInsideLongBodies)
     Conversion fast;
     Conversion walk;
     for (Conversion* r : {&fast, &walk}) r->Load(text, EncodingMode::Auto);
-    fast.Export(Variant(1), LinkHeadings);
+    fast.Export(Variant(1), LinkStep());
     walk.Export(Variant(1), LinkEachHeading);
     EXPECT_EQ(Describe(fast.outline), Describe(walk.outline));
     EXPECT_GT(Texts(fast.outline, kLinkView).size(), 68U);

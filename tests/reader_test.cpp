@@ -86,7 +86,7 @@ TEST_F(ReaderTest, FilesWithoutHeadingsGiveNoItems)
         EXPECT_EQ(outline.m_nLastId, -1);
         EXPECT_EQ(Load().status, LoadResult::Status::NotAnOutline);
     }
-    const LoadResult missing = LoadOutline(fs, "/docs/missing.txt", EncodingMode::Auto, outline);
+    const LoadResult missing = LoadOutline(fs, pool, "/docs/missing.txt", EncodingMode::Auto, outline);
     EXPECT_TRUE(outline.m_items.empty());
     EXPECT_EQ(outline.m_strSourcePath.str(), "/docs/missing.txt");
     EXPECT_EQ(outline.m_strDir.str(), "/docs/");

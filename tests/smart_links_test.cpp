@@ -28,7 +28,7 @@ protected:
         if (rule == LinkRule::Smart) {
             m_dropped = LinkSmart(outline, SortHeadings(outline), true, true);
         } else {
-            LinkHeadings(outline, SortHeadings(outline), true);
+            LinkHeadings(outline, SortHeadings(outline), true, pool);
         }
     }
 

@@ -15,14 +15,14 @@ LoadResult OutlineFixture::LoadLines(const std::vector<std::string>& lines, Enco
 void OutlineFixture::LoadForLinking(const std::vector<std::string>& lines, EncodingMode mode)
 {
     LoadLines(lines, mode);
-    EscapeText(outline);
-    BreakLines(outline);
-    MarkParagraphs(outline);
+    EscapeText(outline, pool);
+    BreakLines(outline, pool);
+    MarkParagraphs(outline, pool);
 }
 
 LoadResult OutlineFixture::Load(EncodingMode mode)
 {
-    return LoadOutline(fs, kSource, mode, outline);
+    return LoadOutline(fs, pool, kSource, mode, outline);
 }
 
 void OutlineFixture::SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks,

@@ -8,16 +8,23 @@
 #include "convert/page_assignment.h"
 #include "convert/tags.h"
 #include "outline/reader.h"
+#include "platform/work_pool.h"
 #include "tests/memory_file_system.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+// The threads of the pools that tests convert on, unless a test says otherwise: several, so that every test runs
+// the parallel steps on several threads.
+inline constexpr std::size_t kTestThreads = 4;
+
 // One outline on an in-memory file system with its text stored at kSource. Tests run Load and Export on it, or the
-// passes one by one.
+// passes one by one, on a pool of its own.
 struct OutlineFixture {
     static constexpr const char* kSource = "/docs/guide.txt";
+    explicit OutlineFixture(std::size_t threads = kTestThreads) : pool(threads) {}
+    CWorkPool pool;
     MemoryFileSystem fs;
     COutline outline;
     ExportOptions options;
@@ -32,7 +39,7 @@ struct OutlineFixture {
     // Sets the export options the way the Export command copies them in.
     void SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks, bool useStyleSheet = false,
                     const std::string& styleSheet = "");
-    ExportResult Export() { return ExportOutline(outline, fs, options); }
+    ExportResult Export() { return ExportOutline(outline, fs, pool, options); }
     // A page written under /docs/, with CR LF turned back into "\n"; fails the test when it is missing.
     std::string Page(const std::string& name) const;
 };
