@@ -1,11 +1,10 @@
 #include "app/quillmere_app.h"
-
-#include <csignal>
+#include "platform/process.h"
 
 int main(int argc, char** argv)
 {
-    // A file-size limit then fails the write with EFBIG, reported like any write error, instead of killing the run.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A file-size limit then fails the write, reported like any write error, instead of killing the run.
+    IgnoreFileSizeLimitSignal();
     CQuillmereApp app(argc, argv);
     app.InitInstance();
     return 0;

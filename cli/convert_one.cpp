@@ -4,8 +4,8 @@
 #include "convert/link_report.h"
 #include "convert/outline_converter.h"
 #include "outline/encoding.h"
-
-#include <filesystem>
+#include "platform/paths.h"
+#include "platform/real_file_system.h"
 
 namespace {
 
@@ -31,9 +31,7 @@ void WriteReport(const std::string& path, const std::string& text, CConvertOutco
 CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool,
                                std::unique_ptr<COutlineConverter>* keep)
 {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
-    const std::string path = ec ? file : absolute.string();
+    const std::string path = AbsolutePath(file);
 
     CConvertOutcome outcome;
     auto converter = std::make_unique<COutlineConverter>(pool);

@@ -7,13 +7,13 @@
 #include "cli/watch.h"
 #include "convert/outline_converter.h"
 #include "outline/file_failure.h"
+#include "platform/process.h"
 #include "platform/work_pool.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <charconv>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -169,8 +169,8 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
 
 int main(int argc, char** argv)
 {
-    // A file-size limit then fails the write with EFBIG, reported like any write error, instead of killing the run.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A file-size limit then fails the write, reported like any write error, instead of killing the run.
+    IgnoreFileSizeLimitSignal();
     // The converter of a single outline outlives Run, and std::exit ends the process without destroying it: its
     // items go back to the system with the process instead of being freed one by one. The output is flushed by
     // then, and std::exit flushes the streams again. The pool it works on outlives it.

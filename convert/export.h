@@ -3,7 +3,7 @@
 #include "convert/links.h"
 #include "outline/export_options.h"
 #include "outline/export_result.h"
-#include "outline/file_system.h"
+#include "platform/file_system.h"
 #include "outline/outline.h"
 #include "platform/work_pool.h"
 

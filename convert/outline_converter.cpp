@@ -1,6 +1,7 @@
 #include "convert/outline_converter.h"
 
 #include "convert/export.h"
+#include "platform/real_file_system.h"
 
 COutlineConverter::COutlineConverter()
     : m_ownFileSystem(std::make_unique<RealFileSystem>()), m_fileSystem(*m_ownFileSystem),

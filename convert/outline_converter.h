@@ -2,7 +2,7 @@
 
 #include "outline/export_options.h"
 #include "outline/export_result.h"
-#include "outline/file_system.h"
+#include "platform/file_system.h"
 #include "outline/outline.h"
 #include "outline/reader.h"
 #include "platform/work_pool.h"

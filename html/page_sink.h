@@ -2,7 +2,7 @@
 
 #include "html/page_commits.h"
 #include "outline/file_failure.h"
-#include "outline/file_system.h"
+#include "platform/file_system.h"
 #include "outline/outline.h"
 #include "outline/text_file_writer.h"
 #include "outline/written_pages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outline/cstring.h"
-#include "outline/file_system.h"
+#include "platform/file_system.h"
 
 #include <memory>
 #include <string>

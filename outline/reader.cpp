@@ -2,6 +2,7 @@
 
 #include "outline/file_error.h"
 #include "outline/line_reader.h"
+#include "platform/paths.h"
 #include "platform/work_pool.h"
 
 #include <atomic>
@@ -49,8 +50,7 @@ Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, En
     outline = COutline{};
     outline.m_strSourcePath = path;
     outline.m_codePage = mode == EncodingMode::Cp932 ? CodePage::Cp932 : CodePage::Utf8;
-    const int slash = path.ReverseFind('/', outline.m_codePage);
-    outline.m_strDir = slash >= 0 ? path.Left(slash + 1) : CString();
+    outline.m_strDir = CString(DirectoryOf(path.str()));
 
     Reading reading;
     CLineReader file(fileSystem);

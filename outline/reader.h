@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outline/export_result.h"
-#include "outline/file_system.h"
+#include "platform/file_system.h"
 #include "outline/outline.h"
 #include "platform/work_pool.h"
 

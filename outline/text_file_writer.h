@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outline/file_system.h"
+#include "platform/file_system.h"
 
 #include <memory>
 #include <string>

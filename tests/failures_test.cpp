@@ -1,5 +1,6 @@
 // Files that cannot be read or written: reported with the path and the reason, nothing half-written.
 
+#include "platform/real_file_system.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,18 @@
-#include "outline/file_system.h"
+#include "platform/real_file_system.h"
+
+#include "platform/paths.h"
+#include "platform/temporary_names.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 
@@ -16,13 +22,6 @@ constexpr const char* kReadOnly = "read-only, kept as it is";
 std::string SystemReason(int err)
 {
     return std::strerror(err);
-}
-
-// The directory part of path, with its trailing "/", or empty for a bare name.
-std::string DirectoryOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 CFileId IdOf(const struct stat& st)
@@ -175,21 +174,47 @@ public:
     }
 };
 
-} // namespace
-
-long CMemoryInputFile::Read(char* buffer, std::size_t size, std::string&)
-{
-    const std::size_t n = size < m_rest.size() ? size : m_rest.size();
-    m_rest.copy(buffer, n);
-    m_rest.remove_prefix(n);
-    return static_cast<long>(n);
-}
-
-RealFileSystem::RealFileSystem()
+std::optional<CFileId> IdentifyPath(const std::string& path)
 {
     struct stat st {};
-    m_unnamedTemporaries = stat("/proc/self/fd", &st) == 0 && S_ISDIR(st.st_mode);
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    return IdOf(st);
 }
+
+} // namespace
+
+struct RealFileSystem::State {
+    // What looking up a page's name, without following a link, found.
+    struct NameLookUp {
+        struct stat st {};
+        bool exists = false;
+        int error = 0; // why the look-up failed
+    };
+    // What LookUpAhead found for path, taken once, or else a fresh look-up.
+    NameLookUp LookUp(const std::string& path);
+    static NameLookUp LookUpNow(const std::string& path);
+    std::unique_ptr<IOutputFile> CreateAfterLookUp(const std::string& path, const NameLookUp& found,
+                                                   std::string& reason);
+    // Why a page cannot be written at path in dir, or nothing when it can: the name cannot be made, is a directory,
+    // or is an existing page protected from writing.
+    std::optional<std::string> RefusalOf(const std::string& path, const std::string& dir, const NameLookUp& found);
+
+    CTemporaryNames m_temporaryNames;
+    std::mutex m_aheadMutex;
+    std::unordered_map<std::string, NameLookUp> m_ahead; // looked up ahead, not taken yet
+    std::mutex m_nameMaxMutex;
+    std::map<std::string, long> m_nameMax; // the longest name each directory takes, asked once per directory
+    bool m_unnamedTemporaries = false; // whether an unnamed file can be given a name here: /proc/self/fd is there
+    std::atomic<bool> m_linkThroughProc{false}; // the system refused to link an unnamed file through its descriptor
+};
+
+RealFileSystem::RealFileSystem() : m_state(std::make_unique<State>())
+{
+    struct stat st {};
+    m_state->m_unnamedTemporaries = stat("/proc/self/fd", &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+RealFileSystem::~RealFileSystem() = default;
 
 std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, std::string& reason)
 {
@@ -212,20 +237,20 @@ std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, st
 
 void RealFileSystem::LookUpAhead(const std::vector<std::string>& paths)
 {
-    std::vector<NameLookUp> found;
+    std::vector<State::NameLookUp> found;
     found.reserve(paths.size());
-    for (const std::string& path : paths) found.push_back(LookUpNow(path));
-    const std::lock_guard lock(m_aheadMutex);
-    for (std::size_t i = 0; i < paths.size(); ++i) m_ahead.insert_or_assign(paths[i], found[i]);
+    for (const std::string& path : paths) found.push_back(State::LookUpNow(path));
+    const std::lock_guard lock(m_state->m_aheadMutex);
+    for (std::size_t i = 0; i < paths.size(); ++i) m_state->m_ahead.insert_or_assign(paths[i], found[i]);
 }
 
 void RealFileSystem::ForgetLookUps()
 {
-    const std::lock_guard lock(m_aheadMutex);
-    m_ahead.clear();
+    const std::lock_guard lock(m_state->m_aheadMutex);
+    m_state->m_ahead.clear();
 }
 
-RealFileSystem::NameLookUp RealFileSystem::LookUp(const std::string& path)
+RealFileSystem::State::NameLookUp RealFileSystem::State::LookUp(const std::string& path)
 {
     {
         const std::lock_guard lock(m_aheadMutex);
@@ -234,7 +259,7 @@ RealFileSystem::NameLookUp RealFileSystem::LookUp(const std::string& path)
     return LookUpNow(path);
 }
 
-RealFileSystem::NameLookUp RealFileSystem::LookUpNow(const std::string& path)
+RealFileSystem::State::NameLookUp RealFileSystem::State::LookUpNow(const std::string& path)
 {
     NameLookUp found;
     found.exists = lstat(path.c_str(), &found.st) == 0;
@@ -242,8 +267,8 @@ RealFileSystem::NameLookUp RealFileSystem::LookUpNow(const std::string& path)
     return found;
 }
 
-std::optional<std::string> RealFileSystem::RefusalOf(const std::string& path, const std::string& dir,
-                                                     const NameLookUp& found)
+std::optional<std::string> RealFileSystem::State::RefusalOf(const std::string& path, const std::string& dir,
+                                                            const NameLookUp& found)
 {
     const struct stat& st = found.st;
     if (!found.exists) {
@@ -270,7 +295,7 @@ std::optional<std::string> RealFileSystem::RefusalOf(const std::string& path, co
 
 std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std::string& reason)
 {
-    return CreateAfterLookUp(path, LookUp(path), reason);
+    return m_state->CreateAfterLookUp(path, m_state->LookUp(path), reason);
 }
 
 std::unique_ptr<IOutputFile> RealFileSystem::CreateKeeping(const std::string& path, const CFileId& kept,
@@ -278,14 +303,14 @@ std::unique_ptr<IOutputFile> RealFileSystem::CreateKeeping(const std::string& pa
 {
     // One look-up tells both: a name that no file has is not the kept file's, and a name that is not a symbolic
     // link names the file the look-up found.
-    const NameLookUp found = LookUp(path);
-    namesKept = found.exists && (S_ISLNK(found.st.st_mode) ? Identify(path) == kept : IdOf(found.st) == kept);
+    const State::NameLookUp found = m_state->LookUp(path);
+    namesKept = found.exists && (S_ISLNK(found.st.st_mode) ? IdentifyPath(path) == kept : IdOf(found.st) == kept);
     if (namesKept) return nullptr;
-    return CreateAfterLookUp(path, found, reason);
+    return m_state->CreateAfterLookUp(path, found, reason);
 }
 
-std::unique_ptr<IOutputFile> RealFileSystem::CreateAfterLookUp(const std::string& path, const NameLookUp& found,
-                                                               std::string& reason)
+std::unique_ptr<IOutputFile> RealFileSystem::State::CreateAfterLookUp(const std::string& path,
+                                                                      const NameLookUp& found, std::string& reason)
 {
     const std::string dir = DirectoryOf(path);
     const bool exists = found.exists;
@@ -323,7 +348,5 @@ std::unique_ptr<IOutputFile> RealFileSystem::CreateAfterLookUp(const std::string
 
 std::optional<CFileId> RealFileSystem::Identify(const std::string& path)
 {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return std::nullopt;
-    return IdOf(st);
+    return IdentifyPath(path);
 }

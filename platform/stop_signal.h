@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-// Ctrl+C (SIGINT) and SIGTERM as a descriptor to poll, instead of a handler: while it exists the signals are
-// blocked for the process's threads and wait in a signalfd, so work under way is never interrupted half-done.
+// Ctrl+C and the system's request to end (SIGINT and SIGTERM) taken as something to wait on, instead of a handler:
+// while it exists, they do not interrupt the process but wait to be seen, so work under way is never cut short.
 class CStopSignal {
 public:
     // Null, with reason set, when the signals cannot be taken.
@@ -13,7 +14,8 @@ public:
     CStopSignal(const CStopSignal&) = delete;
     CStopSignal& operator=(const CStopSignal&) = delete;
 
-    int Descriptor() const { return m_fd; }
+    // What the platform layer's waits sleep on to see a stop come: a descriptor that becomes readable.
+    std::intptr_t WaitHandle() const { return m_fd; }
 
 private:
     explicit CStopSignal(int fd) : m_fd(fd) {}

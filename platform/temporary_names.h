@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 
 // The names pages have while they are being given their place: ".qm-PID-N" in the page's directory, short so that
 // they fit wherever the page's own name fits. Names may be asked for on several threads at once.
@@ -21,5 +22,10 @@ private:
     std::set<std::string> m_swept; // directories cleared of stale temporary files
 };
 
+// What the names of temporary files begin with.
+inline constexpr std::string_view kTemporaryPrefix = ".qm-";
+
+// Whether name is that of a temporary file of a process that no longer runs.
+bool IsStaleTemporary(std::string_view name);
 // Removes from dir every regular file named like a temporary file of a process that no longer runs.
 void RemoveStaleTemporaries(const std::string& dir);

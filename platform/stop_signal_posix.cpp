@@ -1,4 +1,4 @@
-#include "cli/stop_signal.h"
+#include "platform/stop_signal.h"
 
 #include <cerrno>
 #include <csignal>
