@@ -1,6 +1,7 @@
 #include "convert/link_report.h"
 
 #include "outline/encoding.h"
+#include "outline/html_escape.h"
 
 #include <string_view>
 
@@ -20,19 +21,12 @@ const char* RuleName(MentionDrop reason)
 // The text as the reader sees it: the entities of escaping turned back into their characters, in UTF-8.
 void AppendField(std::string& out, CodePage cp, std::string_view escaped)
 {
-    static constexpr std::pair<std::string_view, char> kEntities[] = {
-        {"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}};
     std::string plain;
     for (std::size_t i = 0; i < escaped.size(); ++i) {
         char c = escaped[i];
-        if (c == '&') {
-            for (const auto& [entity, ch] : kEntities) {
-                if (escaped.substr(i, entity.size()) == entity) {
-                    c = ch;
-                    i += entity.size() - 1;
-                    break;
-                }
-            }
+        if (const CEntityAt entity = EntityAt(escaped, i); entity.length > 0) {
+            c = entity.character;
+            i += entity.length - 1;
         }
         plain += c == '\t' ? ' ' : c;
     }

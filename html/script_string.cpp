@@ -1,13 +1,10 @@
 #include "html/script_string.h"
 
-#include <array>
+#include "outline/html_escape.h"
+
 #include <cstdio>
-#include <utility>
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, char>, 4> kEntities = {
-    {{"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}}};
 
 void AppendChar(std::string& out, char c)
 {
@@ -35,18 +32,12 @@ void AppendScriptString(std::string& out, CodePage cp, std::string_view htmlText
             i += n;
             continue;
         }
-        bool entity = false;
-        if (htmlText[i] == '&') {
-            for (const auto& [name, c] : kEntities) {
-                if (htmlText.compare(i, name.size(), name) == 0) {
-                    AppendChar(out, c);
-                    i += name.size();
-                    entity = true;
-                    break;
-                }
-            }
+        if (const CEntityAt entity = EntityAt(htmlText, i); entity.length > 0) {
+            AppendChar(out, entity.character);
+            i += entity.length;
+            continue;
         }
-        if (!entity) AppendChar(out, htmlText[i++]);
+        AppendChar(out, htmlText[i++]);
     }
     out += '"';
 }

@@ -1,3 +1,4 @@
+#include "outline/html_escape.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,33 @@ TEST_F(EscapeTest, PassesRunOncePerLoad)
     BreakLines(outline, pool);
     MarkParagraphs(outline, pool);
     EXPECT_EQ(Items(outline), once);
+}
+
+// What the escaper writes, the entity reader reads back as it was, byte for byte; what only looks like an entity is
+// left alone by both.
+TEST(HtmlEscapeTest, EscapedTextReadsBackAsItWas)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "plain"},
+        {"a<b>&\"c\"", "a&lt;b&gt;&amp;&quot;c&quot;"},
+        {"&amp;", "&amp;amp;"},
+        {"&lt &gt;x &;", "&amp;lt &amp;gt;x &amp;;"},
+        {"\x83\x5C&\n", "\x83\x5C&amp;\n"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        std::string out;
+        AppendHtmlEscaped(out, text);
+        EXPECT_EQ(out, escaped) << text;
+        std::string back;
+        for (std::size_t i = 0; i < out.size();) {
+            const CEntityAt entity = EntityAt(out, i);
+            back += entity.length > 0 ? entity.character : out[i];
+            i += entity.length > 0 ? entity.length : 1;
+        }
+        EXPECT_EQ(back, text);
+    }
+    EXPECT_EQ(EntityAt("&quot", 0).length, 0U) << "an entity without its semicolon";
+    EXPECT_EQ(EntityAt("x&gt;", 1).character, '>');
 }
 
 } // namespace
