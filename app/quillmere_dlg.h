@@ -2,7 +2,7 @@
 
 #include "app/data_exchange.h"
 #include "app/dialog.h"
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 
 #include <QIcon>
 

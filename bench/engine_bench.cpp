@@ -5,7 +5,7 @@
 #include "bench/discarding_file_system.h"
 #include "bench/outline_generator.h"
 #include "bench/stress_outlines.h"
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 #include "platform/work_pool.h"
 
 #include <benchmark/benchmark.h>

@@ -13,7 +13,7 @@
 
 #include "bench/discarding_file_system.h"
 #include "convert/mention_rules.h"
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 #include "convert/smart_rules.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "convert/link_report.h"
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 #include "outline/encoding.h"
 #include "platform/paths.h"
 #include "platform/real_file_system.h"

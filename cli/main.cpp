@@ -5,7 +5,7 @@
 #include "cli/convert_one.h"
 #include "cli/exit_status.h"
 #include "cli/watch.h"
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 #include "outline/file_failure.h"
 #include "platform/process.h"
 #include "platform/work_pool.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 #include "platform/real_file_system.h"
 #include "fuzz/recording_file_system.h"
 #include "fuzz/scratch_dir.h"

@@ -1,6 +1,6 @@
 // Loads arbitrary bytes as an outline with each encoding mode, one converter after the other, from memory.
 
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 #include "fuzz/invariants.h"
 #include "tests/memory_file_system.h"
 

@@ -1,7 +1,7 @@
 // Loads the outline from memory and exports it twice in the modern layout with the same options. Input: one option
 // byte (see FuzzOptions), then the outline.
 
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/modern_invariants.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "convert/escape.h"
-#include "convert/export.h"
+#include "export/export.h"
 #include "convert/links.h"
 #include "convert/numbering.h"
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 #include "convert/page_assignment.h"
 #include "convert/tags.h"
 #include "outline/reader.h"

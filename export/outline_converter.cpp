@@ -1,6 +1,6 @@
-#include "convert/outline_converter.h"
+#include "export/outline_converter.h"
 
-#include "convert/export.h"
+#include "export/export.h"
 #include "platform/real_file_system.h"
 
 COutlineConverter::COutlineConverter()

@@ -1,4 +1,4 @@
-#include "convert/export.h"
+#include "export/export.h"
 
 #include "convert/escape.h"
 #include "convert/numbering.h"
