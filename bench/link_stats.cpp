@@ -13,8 +13,10 @@
 
 #include "bench/discarding_file_system.h"
 #include "convert/mention_rules.h"
-#include "export/outline_converter.h"
 #include "convert/smart_rules.h"
+#include "export/export.h"
+#include "outline/reader.h"
+#include "platform/work_pool.h"
 
 #include <cstdio>
 #include <fstream>
@@ -125,16 +127,15 @@ Figures Measure(const std::string& path, const std::string& bytes, LinkRule rule
 {
     DiscardingFileSystem fs;
     fs.AddInput(path, bytes);
-    COutlineConverter converter(fs);
+    CWorkPool pool(DefaultPoolThreads());
+    COutline outline;
     Figures f;
-    if (!converter.Load(path.c_str()).Loaded()) return f;
-    f.words = CountWords(converter.Outline());
+    if (!LoadOutline(fs, pool, CString(path), EncodingMode::Auto, outline).Loaded()) return f;
+    f.words = CountWords(outline);
     ExportOptions options;
     options.links = rule;
-    options.styleSheet = converter.Outline().m_strBaseName + ".css";
-    converter.Export(options);
+    ExportOutline(outline, fs, pool, options);
 
-    const COutline& outline = converter.Outline();
     const CLinkCheck check(outline);
     std::vector<unsigned char> edges;
     for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {

@@ -1,7 +1,7 @@
 #include "cli/batch.h"
 
 #include "cli/exit_status.h"
-#include "outline/file_failure.h"
+#include "quillmere/results.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,11 +1,8 @@
 #include "cli/convert_one.h"
 
 #include "cli/exit_status.h"
-#include "convert/link_report.h"
-#include "export/outline_converter.h"
-#include "outline/encoding.h"
 #include "platform/paths.h"
-#include "platform/real_file_system.h"
+#include "quillmere/converter.h"
 
 namespace {
 
@@ -17,15 +14,6 @@ void Fail(CConvertOutcome& outcome, const CFileFailure& failure)
     outcome.errors.push_back(failure.path + ": " + failure.reason);
 }
 
-// Writes the report whole or not at all, as the pages are written.
-void WriteReport(const std::string& path, const std::string& text, CConvertOutcome& outcome)
-{
-    RealFileSystem disk;
-    std::string reason;
-    const std::unique_ptr<IOutputFile> file = disk.Create(path, reason);
-    if (!file || !file->Write(text, reason) || !file->Commit(reason)) Fail(outcome, {path, reason});
-}
-
 } // namespace
 
 CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool,
@@ -34,8 +22,8 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
     const std::string path = AbsolutePath(file);
 
     CConvertOutcome outcome;
-    auto converter = std::make_unique<COutlineConverter>(pool);
-    const LoadResult loaded = converter->Load(CString(path), settings.encoding);
+    auto converter = std::make_unique<COutlineConverter>(EngineEnv{.pool = &pool});
+    const LoadResult loaded = converter->Load(path, settings.encoding);
     if (loaded.status == LoadResult::Status::ReadError) {
         Fail(outcome, *loaded.failure);
         return outcome;
@@ -48,16 +36,15 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
         return outcome;
     }
 
-    const COutline& outline = converter->Outline();
     ExportOptions options = settings.options;
     options.keepDroppedMentions = !settings.linkReport.empty();
-    options.styleSheet = settings.styleSheet ? CString(Utf8ToCodePage(outline.m_codePage, *settings.styleSheet))
-                                             : outline.m_strBaseName + ".css";
     const ExportResult result = converter->Export(options);
     if (result.indexWritten) outcome.indexPath = result.indexPath;
     for (const CFileFailure& failure : result.failures) Fail(outcome, failure);
+    // Written whole or not at all, as the pages are.
     if (!settings.linkReport.empty())
-        WriteReport(settings.linkReport, LinkReport(outline, result.droppedMentions), outcome);
+        if (const std::optional<CFileFailure> failure = converter->WriteLinkReport(settings.linkReport))
+            Fail(outcome, *failure);
     if (keep) *keep = std::move(converter);
     return outcome;
 }

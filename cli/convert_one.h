@@ -1,8 +1,7 @@
 #pragma once
 
-#include "outline/export_options.h"
-#include "outline/reader.h"
 #include "platform/work_pool.h"
+#include "quillmere/options.h"
 
 #include <memory>
 #include <optional>
@@ -11,8 +10,7 @@
 
 // What the command line asks of every outline it converts.
 struct CConvertSettings {
-    ExportOptions options;                 // options.styleSheet is set per outline from styleSheet
-    std::optional<std::string> styleSheet; // in UTF-8; without it, the root heading + ".css"
+    ExportOptions options;
     EncodingMode encoding = EncodingMode::Auto;
     std::string linkReport; // where the link report goes; empty for none
 };
@@ -27,8 +25,7 @@ struct CConvertOutcome {
 class COutlineConverter;
 
 // Loads the outline at file (made absolute) and exports it beside itself on pool, then writes the link report if
-// asked.
-// When keep is given, a loaded outline's converter ends up there instead of being destroyed, for a run that ends
-// right after and leaves the memory of every item to the system rather than freeing them one by one.
+// asked. When keep is given, a loaded outline's converter ends up there instead of being destroyed, for a run that
+// ends right after and leaves the memory of every item to the system rather than freeing them one by one.
 CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool,
                                std::unique_ptr<COutlineConverter>* keep = nullptr);

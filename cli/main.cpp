@@ -5,10 +5,9 @@
 #include "cli/convert_one.h"
 #include "cli/exit_status.h"
 #include "cli/watch.h"
-#include "export/outline_converter.h"
-#include "outline/file_failure.h"
 #include "platform/process.h"
 #include "platform/work_pool.h"
+#include "quillmere/converter.h"
 
 #include <CLI/CLI.hpp>
 
@@ -154,7 +153,7 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
     options.noSelfLinks = !allowSelfLinks;
     options.useStyleSheet = !noStyleSheet;
     options.links = rules.at(links);
-    if (styleOption->count() > 0) settings.styleSheet = styleSheet;
+    if (styleOption->count() > 0) options.styleSheet = styleSheet;
     settings.encoding = encodings.at(encoding);
     std::unique_ptr<COutlineConverter>* const keep = !watch && files.size() == 1 ? &kept : nullptr;
     CWorkPool& runPool = *pool;

@@ -1,24 +1,30 @@
 #include "export/export.h"
 
 #include "convert/escape.h"
+#include "convert/links.h"
 #include "convert/numbering.h"
 #include "convert/page_assignment.h"
 #include "convert/smart_links.h"
 #include "convert/tags.h"
+#include "export/link_step.h"
+#include "export/outline_summary.h"
 #include "html/modern_writers.h"
 #include "html/page_sink.h"
 #include "html/page_writers.h"
+#include "outline/encoding.h"
 #include "outline/file_error.h"
 
 #include <new>
 
 namespace {
 
-// Names the pages after the root and runs the passes; returns how many content pages there are. dropped receives
-// the mentions the smart link rule left unlinked.
+// Names the style sheet and the pages, these after the root, and runs the passes; returns how many content pages
+// there are. dropped receives the mentions the smart link rule left unlinked.
 std::size_t Convert(COutline& outline, CWorkPool& pool, const ExportOptions& options, const LinkStep& linkStep,
                     std::vector<CDroppedMention>& dropped)
 {
+    outline.m_strStyleSheet =
+        CString(Utf8ToCodePage(outline.m_codePage, options.styleSheet.value_or(ProposedStyleSheet(outline))));
     outline.m_strBaseName = outline.m_items.front()->m_strText;
     const CString prefix = outline.FilePrefix();
     outline.m_strIndexFile = prefix + "index.html";
@@ -47,34 +53,39 @@ std::size_t Convert(COutline& outline, CWorkPool& pool, const ExportOptions& opt
 
 } // namespace
 
-ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, CWorkPool& pool, const ExportOptions& options,
-                           const LinkStep& linkStep)
+CExportOutcome ExportOutline(COutline& outline, IFileSystem& fileSystem, CWorkPool& pool, const ExportOptions& options)
 {
-    if (outline.m_items.empty()) return {};
+    return ExportLinkingWith({}, outline, fileSystem, pool, options);
+}
+
+CExportOutcome ExportLinkingWith(const LinkStep& linkStep, COutline& outline, IFileSystem& fileSystem,
+                                 CWorkPool& pool, const ExportOptions& options)
+{
+    CExportOutcome outcome;
+    if (outline.m_items.empty()) return outcome;
 
     std::size_t contentPages = 0;
-    std::vector<CDroppedMention> dropped;
     try {
-        contentPages = Convert(outline, pool, options, linkStep, dropped);
+        contentPages = Convert(outline, pool, options, linkStep, outcome.droppedMentions);
     } catch (const std::bad_alloc&) {
         // A pass that ran out of memory leaves the items part rewritten, so the outline is dropped and no later
         // export writes them; dropping it gives back the memory that the report needs.
         CString source = std::move(outline.m_strSourcePath);
         outline = COutline{};
-        ExportResult result;
-        result.failures.push_back({source.str(), kOutOfMemory});
+        outcome.droppedMentions.clear();
+        outcome.result.failures.push_back({source.str(), kOutOfMemory});
         outline.m_strSourcePath = std::move(source);
-        return result;
+        return outcome;
     }
 
     // The linked style sheet is written only where no file of its name exists; one that does is never touched.
-    const bool writeStyleSheet = options.writeStyleSheet && options.useStyleSheet && !options.styleSheet.IsEmpty() &&
-                                 !fileSystem.Identify(outline.PagePath(options.styleSheet));
+    const CString& styleSheet = outline.m_strStyleSheet;
+    const bool writeStyleSheet = options.writeStyleSheet && options.useStyleSheet && !styleSheet.IsEmpty() &&
+                                 !fileSystem.Identify(outline.PagePath(styleSheet));
     const bool modern = options.layout == Layout::Modern;
     CPageSink sink(fileSystem, pool, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
                    options.progress);
-    ExportResult result;
-    result.droppedMentions = std::move(dropped);
+    ExportResult& result = outcome.result;
     try {
         result.indexPath = outline.PagePath(outline.m_strIndexFile);
         // Both layouts write the page under the frameset page's name first.
@@ -86,7 +97,7 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, CWorkPool
             WriteContents(outline, options, sink);
             WriteTree(outline, tree, sink);
         }
-        if (writeStyleSheet) WriteStyleSheet(options.styleSheet, sink);
+        if (writeStyleSheet) WriteStyleSheet(styleSheet, sink);
         sink.Finish();
         result.completed = true;
     } catch (const CFileException& e) {
@@ -98,5 +109,5 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, CWorkPool
     }
     sink.TakeResults(result.pagesWritten, result.failures);
     result.indexWritten = !result.pagesWritten.empty() && result.pagesWritten.front() == result.indexPath;
-    return result;
+    return outcome;
 }

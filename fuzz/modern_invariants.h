@@ -1,7 +1,7 @@
 #pragma once
 
-#include "outline/export_result.h"
 #include "outline/outline.h"
+#include "quillmere/results.h"
 
 #include <map>
 #include <string>

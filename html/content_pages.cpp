@@ -38,7 +38,7 @@ void AppendLink(std::string& out, const CPageUrls& urls, const COutlineItem& ite
 void WriteContents(const COutline& outline, const ExportOptions& options, CPageSink& sink)
 {
     const CPageUrls urls(outline);
-    const std::string head = PageHead(options, outline.m_codePage);
+    const std::string head = PageHead(outline, options);
     WriteContentPages(
         outline, sink, [&head](std::size_t) -> const std::string& { return head; }, kPageFoot,
         [&urls, &outline](std::string& out, const COutlineItem& item, std::size_t) {

@@ -93,7 +93,7 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
     site.treePageHref = href(site.treePageName);
     if (options.useStyleSheet) {
         std::string url;
-        AppendStyleSheetUrl(url, cp, options.styleSheet.str());
+        AppendStyleSheetUrl(url, cp, outline.m_strStyleSheet.str());
         site.userStyleSheetHref = AttributeValue(url);
     }
     return site;

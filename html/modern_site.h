@@ -1,7 +1,7 @@
 #pragma once
 
-#include "outline/export_options.h"
 #include "outline/outline.h"
+#include "quillmere/options.h"
 
 #include <cstddef>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "html/modern_site.h"
 #include "html/page_sink.h"
-#include "outline/export_options.h"
 #include "outline/outline.h"
+#include "quillmere/options.h"
 
 // The pages of the modern layout, written from an outline whose passes have run and whose items carry their page
 // names, and from the site worked out once from it (BuildModernSite). As in the frameset layout, a page that cannot

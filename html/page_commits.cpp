@@ -1,7 +1,7 @@
 #include "html/page_commits.h"
 
 #include "outline/file_error.h"
-#include "outline/file_failure.h"
+#include "quillmere/results.h"
 
 #include <algorithm>
 #include <new>

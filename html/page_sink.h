@@ -1,12 +1,12 @@
 #pragma once
 
 #include "html/page_commits.h"
-#include "outline/file_failure.h"
-#include "platform/file_system.h"
 #include "outline/outline.h"
 #include "outline/text_file_writer.h"
-#include "outline/written_pages.h"
+#include "platform/file_system.h"
 #include "platform/work_pool.h"
+#include "quillmere/results.h"
+#include "quillmere/written_pages.h"
 
 #include <cstddef>
 #include <functional>

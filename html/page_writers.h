@@ -2,8 +2,8 @@
 
 #include "html/page_sink.h"
 #include "html/tree_text.h"
-#include "outline/export_options.h"
 #include "outline/outline.h"
+#include "quillmere/options.h"
 
 #include <string>
 #include <vector>

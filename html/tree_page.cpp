@@ -42,7 +42,7 @@ std::string CTreeText::NextPiece()
         const CParentClimb::Step step = m_climb.Enter(item->m_nParentId);
         for (std::size_t i = 0; i < step.closed; ++i) out += "</ul>\n";
         if (first)
-            out += PageHead(*m_options, m_outline->m_codePage);
+            out += PageHead(*m_outline, *m_options);
         else
             out += step.opened ? "<ul>\n<li>" : "<li>";
         AppendFrameLink(out, m_urls, item->m_page.str(), item->m_nId, item->m_strText.str());

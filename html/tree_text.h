@@ -1,10 +1,10 @@
 #pragma once
 
 #include "html/page_urls.h"
-#include "outline/export_options.h"
 #include "outline/outline.h"
 #include "outline/parent_climb.h"
 #include "platform/work_pool.h"
+#include "quillmere/options.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "outline/cstring.h"
-#include "outline/mbcs.h"
 #include "outline/item_list.h"
 #include "outline/link_table.h"
+#include "outline/mbcs.h"
 #include "outline/page_names.h"
 #include "outline/text_link.h"
 
@@ -28,6 +28,7 @@ struct COutline {
     CString m_strBaseName;   // the root heading's text: the prefix of the page names and the frameset's title
     CString m_strIndexFile;  // page names of the last Export, without directory
     CString m_strTreeFile;
+    CString m_strStyleSheet; // the style sheet name that the pages of the last Export link
     int m_nLastId = -1;      // the last id handed out; new items take the next ones
     bool m_bLoaded = false;  // at least one heading line was read
     bool m_bEscaped = false; // escaping, line breaks and paragraph marks are in the texts

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "outline/export_result.h"
-#include "platform/file_system.h"
 #include "outline/outline.h"
+#include "platform/file_system.h"
 #include "platform/work_pool.h"
+#include "quillmere/options.h"
+#include "quillmere/results.h"
 
 #include <vector>
 
@@ -12,9 +13,6 @@ enum {
     READ_HEADING = 10,
     READ_BODY = 20,
 };
-
-// How Load picks the code page: from the bytes (UTF-8 when the whole file is valid UTF-8, otherwise CP932), or forced.
-enum class EncodingMode { Auto, Utf8, Cp932 };
 
 // Turns the lines of one outline file into its items: a heading item per heading line and one text item per body.
 // Lives for one reading; its state and level stack are of no use afterwards.

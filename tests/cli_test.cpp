@@ -72,7 +72,7 @@ TEST_F(CliTest, DefaultsAreTheExportOptionsDefaults)
     ASSERT_TRUE(LoadOutline(fs, pool, "/d/guide.txt", EncodingMode::Auto, outline).Loaded());
     ExportOptions options;
     options.styleSheet = "Guide.css";
-    ASSERT_TRUE(ExportOutline(outline, fs, pool, options).completed);
+    ASSERT_TRUE(ExportOutline(outline, fs, pool, options).result.completed);
     std::size_t pages = 0;
     for (const auto& [path, bytes] : fs.files) {
         if (path == "/d/guide.txt") continue;

@@ -1,5 +1,6 @@
 // Files that cannot be read or written: reported with the path and the reason, nothing half-written.
 
+#include "export/link_step.h"
 #include "platform/real_file_system.h"
 #include "tests/test_support.h"
 
@@ -80,7 +81,7 @@ TEST_P(WriteFailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
 {
     LoadGuide(0);
     fs.files["/docs/Gcontent.html"] = "previous page";
-    fs.bytesLeft = 300; // the frameset page fits, the content page does not
+    fs.failingWrites["/docs/Gcontent.html"] = std::strerror(ENOSPC); // the disk is full at the content page
     result = Export();
     ASSERT_EQ(result.failures.size(), 1U);
     EXPECT_EQ(result.failures[0].path, "/docs/Gcontent.html");
@@ -90,7 +91,7 @@ TEST_P(WriteFailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
     EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 0U) << "the export ended at the write error";
     EXPECT_FALSE(result.completed);
     EXPECT_TRUE(outline.m_bEscaped) << "a retry must not escape the texts again";
-    fs.bytesLeft = -1;
+    fs.failingWrites.clear();
     result = Export();
     EXPECT_TRUE(result.failures.empty());
     const std::string page = Page("Gcontent.html");
@@ -216,7 +217,7 @@ TEST_F(FailuresTest, RunningOutOfMemoryInAPassDropsTheOutline)
     const LinkStep outOfMemory = [](COutline&, const std::vector<const COutlineItem*>&, bool) {
         throw std::bad_alloc();
     };
-    result = ExportOutline(outline, fs, pool, options, outOfMemory);
+    result = ExportLinkingWith(outOfMemory, outline, fs, pool, options).result;
     EXPECT_EQ(result.failures, (std::vector<CFileFailure>{{kSource, "out of memory"}}));
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(fs.files.size(), 1U) << "no page written";
@@ -233,7 +234,7 @@ protected:
     std::string Read(const fsys::path& path) { return ReadFile(path); }
     ExportResult Export(const fsys::path& source, int splitLevel = 0)
     {
-        converter.Load(CString(source.string()));
+        converter.Load(source.string());
         ExportOptions options;
         options.splitLevel = splitLevel;
         options.useStyleSheet = false;
@@ -298,7 +299,7 @@ TEST_F(DiskFailuresTest, ProgressAndFailuresFollowThePagesOnTheCallingThread)
     for (int i = 0; i < 40; ++i) text += "..H" + std::to_string(i) + "\nbody " + std::to_string(i) + "\n";
     Write(dir / "g.txt", text);
     fsys::create_directory(dir / "Gcontent20.html");
-    converter.Load(CString((dir / "g.txt").string()));
+    converter.Load((dir / "g.txt").string());
     ExportOptions options;
     options.splitLevel = 1;
     options.useStyleSheet = false;
@@ -388,8 +389,9 @@ TEST_F(DiskFailuresTest, OnlyRegularFilesAreRead)
     std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
     for (const fsys::path& path : {dir / "folder.txt", socketPath, fsys::path("/dev/null")}) {
-        const LoadResult loaded = converter.Load(CString(path.string()));
-        EXPECT_TRUE(converter.Outline().m_items.empty()) << path;
+        const LoadResult loaded = converter.Load(path.string());
+        EXPECT_FALSE(converter.Summary().loaded) << path;
+        EXPECT_EQ(converter.Summary().headings, 0U) << path;
         EXPECT_EQ(loaded.status, LoadResult::Status::ReadError) << path;
         ASSERT_TRUE(loaded.failure.has_value()) << path;
         EXPECT_EQ(*loaded.failure, (CFileFailure{path.string(), "not a regular file"}));

@@ -14,8 +14,8 @@ protected:
         SetOptions(1, true, false, true);
         options.links = rule;
         options.keepDroppedMentions = true;
-        const ExportResult result = Export();
-        return LinkReport(outline, result.droppedMentions);
+        Export();
+        return LinkReport(outline, dropped);
     }
 };
 
@@ -46,8 +46,8 @@ TEST_F(LinkReportTest, HeadingsOfSeveralRootsWhoseIdsRepeat)
     SetOptions(0, true, false, true);
     options.links = LinkRule::Smart;
     options.keepDroppedMentions = true;
-    const ExportResult result = Export();
-    EXPECT_EQ(LinkReport(outline, result.droppedMentions),
+    Export();
+    EXPECT_EQ(LinkReport(outline, dropped),
               "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n"
               "Note\tAcontent.html#000001\tOpt\tAcontent.html#000003\tOpt\t\n"
               "Note\tAcontent.html#000001\tOpt\tAcontent.html#000003\tOpt\trepeated\n");

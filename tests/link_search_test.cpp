@@ -1,6 +1,7 @@
 // The one-pass cross-link search against the per-heading walk (LinkHeading for each heading in link order), on
 // seeded random outlines full of short, long, nested, equal and overlapping heading texts.
 
+#include "export/link_step.h"
 #include "tests/per_heading_links.h"
 #include "tests/test_support.h"
 
@@ -24,7 +25,7 @@ struct Conversion {
     }
     void Export(const ExportOptions& options, const LinkStep& linkStep)
     {
-        ExportOutline(outline, fs, pool, options, linkStep);
+        ExportLinkingWith(linkStep, outline, fs, pool, options);
     }
 };
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-// Files held in memory, for tests: files, directories that refuse writes, a limit on the bytes that may be
-// written in all (a full disk), and files whose reading or writing runs out of memory. It takes calls on several
+// Files held in memory, for tests: files, directories that refuse writes, files whose writes fail (the disk full
+// at that page), and files whose reading or writing runs out of memory. It takes calls on several
 // threads at once, as every file system does; the fields are read and written only while no export runs.
 class MemoryFileSystem : public IFileSystem {
 public:
@@ -16,7 +16,7 @@ public:
     std::map<std::string, std::string> unreadable;   // path -> reason given when it is read
     std::map<std::string, std::size_t> failAfter;    // unreadable path -> bytes it gives before the failure
     std::map<std::string, std::string> unwritable;   // directory or file path -> reason given when it is created
-    long long bytesLeft = -1;                        // -1: no limit
+    std::map<std::string, std::string> failingWrites; // path -> reason every write to it fails with
     std::map<std::string, std::string> aliases;      // path -> path of the same file (a link)
     std::set<std::string> outOfMemory;               // reading (after failAfter bytes) or writing throws bad_alloc
 

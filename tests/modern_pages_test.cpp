@@ -111,8 +111,9 @@ TEST_F(ModernPagesTest, ShiftJisOutlineAndNamesInLinks)
     // UTF-8 name on disk, into links.
     fs.files[kSource] = ".\x95\xB6\x8F\x91 #1\n..\x8F\x80\x94\xF5\n\x95\xB6\x8F\x91 #1\n";
     ASSERT_TRUE(Load(EncodingMode::Cp932).Loaded());
-    // The style sheet name the title proposes stays in CP932, its "#" escaped.
-    SetOptions(1, false, false, true, true, "\x95\xB6\x8F\x91 #1.css");
+    // The style sheet name the title proposes, which the export links when given none, stays in CP932, its "#"
+    // escaped.
+    options.allowTags = false;
     ASSERT_TRUE(Export().completed);
     const std::string encoded = "%E6%96%87%E6%9B%B8%20%231";
     const std::string page = Page("\xE6\x96\x87\xE6\x9B\xB8 #1content2.html");

@@ -215,11 +215,11 @@ TEST(AnchorName, HasAtLeastSixDigits)
 TEST(ReaderPath, DirectoryEndsWithItsSlash)
 {
     MemoryFileSystem fs;
-    COutlineConverter converter(fs);
+    COutlineConverter converter(EngineEnv{.fileSystem = &fs});
     converter.Load("outline.txt");
-    EXPECT_TRUE(converter.Outline().m_strDir.IsEmpty());
+    EXPECT_TRUE(converter.Summary().directory.empty());
     converter.Load("/a/\xE3\x82\xBD/b.txt");
-    EXPECT_EQ(converter.Outline().m_strDir.str(), "/a/\xE3\x82\xBD/");
+    EXPECT_EQ(converter.Summary().directory, "/a/\xE3\x82\xBD/");
 }
 
 } // namespace

@@ -228,17 +228,18 @@ TEST_F(SmartLinksTest, ALaterExportKeepsTheLinksOfTheFirst)
         SetOptions(0, true, c.numberItems, true);
         options.links = LinkRule::Smart;
         options.keepDroppedMentions = true;
-        const ExportResult first = Export();
+        Export();
+        const bool droppedFirst = !dropped.empty();
         const std::vector<std::string> links = Links();
         const auto pages = fs.files;
         options.noSelfLinks = c.noSelfLinksLater;
-        const ExportResult second = Export();
+        Export();
         EXPECT_EQ(Links(), links) << c.what;
-        EXPECT_TRUE(second.droppedMentions.empty()) << c.what;
+        EXPECT_TRUE(dropped.empty()) << c.what;
         if (c.noSelfLinksLater) {
             EXPECT_EQ(fs.files, pages) << c.what;
         }
-        EXPECT_FALSE(first.droppedMentions.empty()) << c.what << ": the first export dropped mentions";
+        EXPECT_TRUE(droppedFirst) << c.what << ": the first export dropped mentions";
     }
 }
 

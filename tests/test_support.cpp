@@ -36,6 +36,13 @@ void OutlineFixture::SetOptions(int splitLevel, bool allowTags, bool numberItems
     options.styleSheet = styleSheet;
 }
 
+ExportResult OutlineFixture::Export()
+{
+    CExportOutcome outcome = ExportOutline(outline, fs, pool, options);
+    dropped = std::move(outcome.droppedMentions);
+    return std::move(outcome.result);
+}
+
 std::string OutlineFixture::Page(const std::string& name) const
 {
     const auto it = fs.files.find("/docs/" + name);

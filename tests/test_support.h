@@ -1,14 +1,14 @@
 #pragma once
 
 #include "convert/escape.h"
-#include "export/export.h"
 #include "convert/links.h"
 #include "convert/numbering.h"
-#include "export/outline_converter.h"
 #include "convert/page_assignment.h"
 #include "convert/tags.h"
+#include "export/export.h"
 #include "outline/reader.h"
 #include "platform/work_pool.h"
+#include "quillmere/converter.h"
 #include "tests/memory_file_system.h"
 
 #include <filesystem>
@@ -39,7 +39,9 @@ struct OutlineFixture {
     // Sets the export options the way the Export command copies them in.
     void SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks, bool useStyleSheet = false,
                     const std::string& styleSheet = "");
-    ExportResult Export() { return ExportOutline(outline, fs, pool, options); }
+    // Exports with the options; dropped receives the mentions the smart link rule left unlinked.
+    ExportResult Export();
+    std::vector<CDroppedMention> dropped;
     // A page written under /docs/, with CR LF turned back into "\n"; fails the test when it is missing.
     std::string Page(const std::string& name) const;
 };

@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(f.m_dlg->windowTitle(), caption);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("kept.css"));
         QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
-        QVERIFY(!f.m_dlg->m_converter.Outline().m_bLoaded);
+        QVERIFY(!f.m_dlg->m_converter.Summary().loaded);
 
         if (!loadedBefore) return;
         // Emptied: Export reads the controls and does nothing else.
@@ -163,7 +163,7 @@ private slots:
         f.Export(IDYES);
         QCOMPARE(f.m_services.m_messages.size(), 1u);
         QCOMPARE(DirectoryEntries(f.m_dir.path()), before);
-        QCOMPARE(f.m_dlg->m_strStyleSheet.str(), std::string("kept.css"));
+        QCOMPARE(f.m_dlg->m_strStyleSheet, std::string("kept.css"));
     }
 
     void cancelledLoadChangesNothing_data()
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("typed.css"));
         QVERIFY(!f.Check(IDC_ALLOW_TAGS)->isChecked());
         QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
-        QCOMPARE(f.m_dlg->m_converter.Outline().m_bLoaded, loadedBefore);
+        QCOMPARE(f.m_dlg->m_converter.Summary().loaded, loadedBefore);
     }
 
     void exportCopiesEveryOption_data()
@@ -233,7 +233,8 @@ private slots:
         const ExportOptions options = f.m_dlg->OptionsForExport();
         QCOMPARE(options.noSelfLinks, noSelfLinks);
         QCOMPARE(options.useStyleSheet, useStyleSheet);
-        QCOMPARE(QString::fromStdString(options.styleSheet.str()), styleSheet);
+        QVERIFY(options.styleSheet.has_value()); // also when empty: the name as typed
+        QCOMPARE(QString::fromStdString(*options.styleSheet), styleSheet);
         QCOMPARE(options.splitLevel, split);
         QCOMPARE(options.numberItems, numberItems);
         QCOMPARE(options.allowTags, allowTags);
@@ -275,7 +276,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed"); // "": keep the proposed name
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QByteArray>("passed");
+        QTest::addColumn<QByteArray>("linked"); // by the pages, in the outline's code page
         const QByteArray root("\x8e\xe8\x88\xf8\x82\xab"); // 手引き in CP932
         QTest::newRow("proposed name") << "" << QStringLiteral("手引き.css") << root + ".css";
         QTest::newRow("typed, one character without a place")
@@ -286,18 +287,21 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QFETCH(QByteArray, passed);
+        QFETCH(QByteArray, linked);
         DialogFixture f;
         QVERIFY(f.IsUp());
         f.Load(f.WriteFile("tebiki.txt", QByteArray(".\x8e\xe8\x88\xf8\x82\xab\n\x96\x7b\x95\xb6\n")));
-        QVERIFY(f.m_dlg->m_converter.Outline().m_codePage == CodePage::Cp932);
+        QVERIFY(f.m_dlg->m_converter.Summary().encoding == EncodingMode::Cp932);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("手引き.css"));
         if (!typed.isEmpty()) f.TypeStyleSheet(typed);
         QCOMPARE(f.StyleSheetEdit()->text(), shown);
 
         f.Export(IDYES);
 
-        QCOMPARE(QByteArray::fromStdString(f.m_dlg->OptionsForExport().styleSheet.str()), passed);
+        QCOMPARE(f.m_dlg->OptionsForExport().styleSheet, std::optional<std::string>(shown.toStdString()));
+        QFile page(f.m_dir.filePath(QStringLiteral("手引きcontent1.html")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY2(page.readAll().contains("href=\"" + linked + "\""), linked.constData());
         QCOMPARE(f.m_services.m_opened.size(), 1u);
         QCOMPARE(f.m_services.m_opened[0], QUrl::fromLocalFile(f.m_dir.filePath(QStringLiteral("手引きindex.html"))));
         QVERIFY(QFileInfo::exists(f.m_dir.filePath(QStringLiteral("手引きindex.html"))));
