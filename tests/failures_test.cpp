@@ -29,7 +29,9 @@ protected:
     void LoadGuide(int splitLevel)
     {
         LoadLines({".G", "..A", "x & y", "..B", "..C"});
-        SetOptions(splitLevel, false, false, true);
+        options.splitLevel = splitLevel;
+        options.allowTags = false;
+        options.useStyleSheet = false;
     }
     std::vector<std::string> FailedPaths() const
     {
@@ -109,7 +111,9 @@ TEST_P(WriteFailuresTest, TheLoadedOutlineIsNeverOverwritten)
         if (source == "/docs/link.txt") fs.aliases[source] = "/docs/Gcontent.html";
         fs.files["/docs/Gcontent.html"] = text;
         LoadOutline(fs, pool, CString(source), EncodingMode::Auto, outline);
-        SetOptions(0, false, false, true);
+        options.splitLevel = 0;
+        options.allowTags = false;
+        options.useStyleSheet = false;
         result = Export();
         EXPECT_EQ(fs.files["/docs/Gcontent.html"], text) << source;
         EXPECT_EQ(FailedPaths(), (std::vector<std::string>{"/docs/Gcontent.html"})) << source;
@@ -150,7 +154,9 @@ TEST(PagesOnSeveralThreadsTest, SameAsPagesMadeInTurn)
         for (const bool several : {false, true}) {
             OutlineFixture fixture(several ? kTestThreads : 1);
             fixture.LoadLines(lines);
-            fixture.SetOptions(2, true, true, true);
+            fixture.options.splitLevel = 2;
+            fixture.options.numberItems = true;
+            fixture.options.useStyleSheet = false;
             fixture.options.layout = c.layout;
             if (!c.refused.empty()) fixture.fs.unwritable[c.refused] = "Permission denied";
             if (!c.outOfMemory.empty()) fixture.fs.outOfMemory.insert(c.outOfMemory);

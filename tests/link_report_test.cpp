@@ -11,7 +11,7 @@ protected:
     {
         LoadLines({".Doc", "See Tom & Jerry, charm.", "..Tom & Jerry", "Tom & Jerry\tmeet char.", "..char",
                    "...式", "Tom & Jerry, and Tom & Jerry."});
-        SetOptions(1, true, false, true);
+        options.useStyleSheet = false;
         options.links = rule;
         options.keepDroppedMentions = true;
         Export();
@@ -43,7 +43,8 @@ TEST_F(LinkReportTest, HeadingsOfSeveralRootsWhoseIdsRepeat)
 {
     // Ids: A 0, Opt 1, x 2, then B 0, Note 1, its text 2, Opt 3. The pages are named after the first root.
     LoadLines({".A", "..Opt", "x", ".B", "..Note", "See Opt and Opt.", "..Opt"});
-    SetOptions(0, true, false, true);
+    options.splitLevel = 0;
+    options.useStyleSheet = false;
     options.links = LinkRule::Smart;
     options.keepDroppedMentions = true;
     Export();

@@ -20,7 +20,8 @@ protected:
 TEST_F(ModernPagesTest, ContentPageOfTheGuide)
 {
     LoadLines(kGuide);
-    SetOptions(1, false, false, true, true, "Guide.css");
+    options.allowTags = false;
+    options.styleSheet = "Guide.css";
     const ExportResult result = Export();
     ASSERT_TRUE(result.completed);
     EXPECT_TRUE(result.indexWritten);
@@ -62,7 +63,9 @@ Read <a href="Guidecontent3.html#usage">Usage</a> first.<br>
 TEST_F(ModernPagesTest, TreeScriptPlainTreeAndStartPage)
 {
     LoadLines({".Guide", "..Setup", "....Deep", "..Q&A \"x\"", "...Last"});
-    SetOptions(0, false, false, true, false);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     ASSERT_TRUE(Export().completed);
     const std::string script = Page("Guidetree.js");
     ASSERT_EQ(script.rfind(std::string(kTreeScript), 0), 0U) << "the shared code comes first";
@@ -134,7 +137,9 @@ TEST_F(ModernPagesTest, ShiftJisOutlineAndNamesInLinks)
 TEST_F(ModernPagesTest, LanguageGivenOrFromTheText)
 {
     LoadLines({".Notes", "..準備"});
-    SetOptions(0, false, false, true, false);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     ASSERT_TRUE(Export().completed);
     EXPECT_NE(Page("Notescontent.html").find("<html lang=\"ja\">"), std::string::npos);
     EXPECT_NE(Page("Notescontent.html").find("aria-label=\"目次\""), std::string::npos);
@@ -146,7 +151,8 @@ TEST_F(ModernPagesTest, LanguageGivenOrFromTheText)
 TEST_F(ModernPagesTest, ContentPageThatCannotBeOpenedEndsTheContentPagesOnly)
 {
     LoadLines(kGuide);
-    SetOptions(1, false, false, true, false);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     fs.unwritable["/docs/Guidecontent2.html"] = "Permission denied";
     const ExportResult result = Export();
     EXPECT_TRUE(result.completed);
@@ -170,7 +176,8 @@ protected:
 TEST_P(WriteStyleSheetTest, WritesOnlyAMissingSheet)
 {
     LoadLines(kGuide);
-    SetOptions(1, false, false, true, true, "Guide.css");
+    options.allowTags = false;
+    options.styleSheet = "Guide.css";
     options.layout = GetParam();
     options.writeStyleSheet = true;
     std::size_t total = 0;

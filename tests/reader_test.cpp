@@ -193,7 +193,8 @@ TEST_F(ReaderTest, CodePageIsChosenPerLoad)
 TEST_F(ReaderTest, LoadReplacesTheExportedOutline)
 {
     LoadLines({".Q&A", "text", "..Sub"});
-    SetOptions(1, true, true, true);
+    options.numberItems = true;
+    options.useStyleSheet = false;
     Export();
     ASSERT_TRUE(outline.m_bEscaped);
     ASSERT_TRUE(outline.m_bNumbered);

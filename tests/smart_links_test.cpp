@@ -168,7 +168,8 @@ TEST_F(SmartLinksTest, TheExportsLinkRule)
     };
     for (const Case& c : cases) {
         LoadLines(lines);
-        SetOptions(0, true, false, true);
+        options.splitLevel = 0;
+        options.useStyleSheet = false;
         options.links = c.rule;
         const ExportResult result = Export();
         EXPECT_EQ(Links(), c.links);
@@ -225,7 +226,10 @@ TEST_F(SmartLinksTest, ALaterExportKeepsTheLinksOfTheFirst)
     for (const Case& c : cases) {
         fs.files.clear();
         LoadLines(c.lines);
-        SetOptions(0, true, c.numberItems, true);
+        options.splitLevel = 0;
+        options.numberItems = c.numberItems;
+        options.noSelfLinks = true; // the case before may have cleared it
+        options.useStyleSheet = false;
         options.links = LinkRule::Smart;
         options.keepDroppedMentions = true;
         Export();

@@ -25,17 +25,6 @@ LoadResult OutlineFixture::Load(EncodingMode mode)
     return LoadOutline(fs, pool, kSource, mode, outline);
 }
 
-void OutlineFixture::SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks,
-                                bool useStyleSheet, const std::string& styleSheet)
-{
-    options.splitLevel = splitLevel;
-    options.allowTags = allowTags;
-    options.numberItems = numberItems;
-    options.noSelfLinks = noSelfLinks;
-    options.useStyleSheet = useStyleSheet;
-    options.styleSheet = styleSheet;
-}
-
 ExportResult OutlineFixture::Export()
 {
     CExportOutcome outcome = ExportOutline(outline, fs, pool, options);

@@ -36,9 +36,6 @@ struct OutlineFixture {
     void LoadForLinking(const std::vector<std::string>& lines, EncodingMode mode = EncodingMode::Auto);
     // Loads what is stored at kSource.
     LoadResult Load(EncodingMode mode = EncodingMode::Auto);
-    // Sets the export options the way the Export command copies them in.
-    void SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks, bool useStyleSheet = false,
-                    const std::string& styleSheet = "");
     // Exports with the options; dropped receives the mentions the smart link rule left unlinked.
     ExportResult Export();
     std::vector<CDroppedMention> dropped;
