@@ -382,7 +382,7 @@ private slots:
         remote.setUrls({QUrl(QStringLiteral("https://example.org/manual.txt"))});
         QVERIFY(!Drop(f.m_dlg.get(), text));
         QVERIFY(!Drop(f.m_dlg.get(), remote));
-        QTest::qWait(20);
+        QVERIFY(RunQueuedEvents(*f.m_dlg)); // a load would have been queued on the dialog
         QVERIFY(f.m_services.m_messages.empty());
     }
 
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(services.m_messages[0].ownerCaption, QStringLiteral("階層テキスト→HTML"));
         QCOMPARE(dlg.windowTitle(), exists ? path : QStringLiteral("階層テキスト→HTML"));
         QCOMPARE(qobject_cast<QPushButton*>(dlg.GetDlgItem(IDC_EXPORT))->isEnabled(), exists);
-        QTest::qWait(20);
+        QVERIFY(RunQueuedEvents(dlg));
         QCOMPARE(services.m_messages.size(), 1u); // loaded once
     }
 
