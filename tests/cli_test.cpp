@@ -202,8 +202,8 @@ TEST_F(CliTest, PrintedPathThatCannotBeWrittenExitsThree)
 
 TEST_F(CliTest, RunningOutOfMemoryIsReported)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer cannot run under a limit of address space";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers cannot run under a limit of address space";
 #endif
     // One line of 300 MB of NUL bytes, which takes no room on disk, read with 100 MB of address space.
     Write("big.txt", "");

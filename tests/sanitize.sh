@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the whole test suite in an AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan/), failing on any
-# sanitizer report, then a full export of the largest example under valgrind with the normal build's converter.
+# Runs the whole test suite in an AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan/), then the engine
+# and command tests in a ThreadSanitizer build (build-tsan/), failing on any sanitizer report, then a full export of
+# the largest example under valgrind with the normal build's converter.
 #   JOBS  build and test jobs (default: the number of processors)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,28 @@ if grep -q "runtime error:" "$BUILD/ctest.log"; then
   exit 1
 fi
 [ "$status" -eq 0 ] || { echo "the test suite failed in the sanitizer build" >&2; exit "$status"; }
+
+# The engine runs its steps on the work pool's threads, and the command converts several outlines at once on them.
+echo "== engine and command tests with ThreadSanitizer"
+TSAN_BUILD=$ROOT/build-tsan
+cmake -S "$ROOT" -B "$TSAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_SANITIZE_THREAD=ON \
+  -DQUILLMERE_BUILD_APP=OFF >/dev/null
+cmake --build "$TSAN_BUILD" -j "$JOBS"
+reports=$TSAN_BUILD/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+status=0
+(cd "$TSAN_BUILD" && TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:log_path=$reports/tsan" \
+  ctest --output-on-failure -j "$JOBS") 2>&1 | tee "$TSAN_BUILD/ctest.log" || status=$?
+if [ -n "$(ls -A "$reports")" ]; then
+  for report in "$reports"/*; do
+    echo "--- $report" >&2
+    cat "$report" >&2
+  done
+  echo "ThreadSanitizer reported the errors above" >&2
+  exit 1
+fi
+[ "$status" -eq 0 ] || { echo "the engine and command tests failed in the ThreadSanitizer build" >&2; exit "$status"; }
 
 echo "== full export of the largest example under valgrind"
 convert=$ROOT/build/quillmere-convert
