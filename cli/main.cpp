@@ -172,7 +172,8 @@ int main(int argc, char** argv)
     IgnoreFileSizeLimitSignal();
     // The converter of a single outline outlives Run, and std::exit ends the process without destroying it: its
     // items go back to the system with the process instead of being freed one by one. The output is flushed by
-    // then, and std::exit flushes the streams again. The pool it works on outlives it.
+    // then, and std::exit flushes the streams again. The pool's threads are ended first: the converter does no more
+    // work on them.
     std::unique_ptr<CWorkPool> pool;
     std::unique_ptr<COutlineConverter> kept;
     int status = kOk;
@@ -183,5 +184,6 @@ int main(int argc, char** argv)
         std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";
         status = kFileError;
     }
+    pool.reset();
     std::exit(status);
 }
