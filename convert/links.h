@@ -3,7 +3,6 @@
 #include "outline/outline.h"
 #include "platform/work_pool.h"
 
-#include <functional>
 #include <vector>
 
 // The headings in the order their mentions are linked: longest text first, equal lengths in ascending character
@@ -16,7 +15,3 @@ std::vector<const COutlineItem*> SortHeadings(const COutline& outline);
 // items are searched on the pool.
 void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks,
                   CWorkPool& pool);
-
-// The link step of an export; LinkHeadings unless a test puts another in its place.
-using LinkStep =
-    std::function<void(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks)>;

@@ -49,9 +49,10 @@ public:
     void Add(CTextFileWriter page);
     // Lists, in its place among the pages, a page that could not be created.
     void AddRefused(std::string path, std::string reason);
-    // Hands over page index of the run that StartRun numbered; false once a page of the run before it could not be
-    // opened, and then nothing is handed over.
-    bool AddFromRun(std::size_t run, std::size_t index);
+    // Hands over pages first to first + count - 1 of the run that StartRun numbered, which one thread makes one
+    // after the other, so that small pages pay for the hand-over together; false once a page of the run before them
+    // could not be opened, and then nothing is handed over.
+    bool AddFromRun(std::size_t run, std::size_t first, std::size_t count);
     // Numbers a run of pages, which must outlive every page of it handed over.
     std::size_t StartRun(IPageRun& pages);
     // The pages settled since the last call, in page order; with wait, returns only once every page handed over has
@@ -65,41 +66,54 @@ private:
         IPageRun& pages;
         bool ended = false; // a page of the run could not be opened
     };
-    struct Job {
-        std::optional<CTextFileWriter> page; // empty for a refused page, and for a page of a run until it is opened
+    // One page of a job.
+    struct Page {
+        std::optional<CTextFileWriter> file; // empty for a page that could not be created
         std::string path;
-        std::string refusal;
-        Run* run = nullptr;      // the run that makes the page, or null
-        std::size_t index = 0;   // the page's place in its run
-        bool prepared = false;   // made and finished, ready to be committed in its turn
-        std::optional<std::string> failure; // why it could not be made or written
+        std::string refusal;                 // why it could not be created
+        std::optional<std::string> failure;  // why it could not be written
     };
-    // Adds job, unless a page of its run could not be opened already. When mostQueued pages are not settled, first
+    // Pages handed over together, settled in their order: a page whose bytes are all given, a page that could not
+    // be created, or consecutive pages of a run, made when a task takes the job.
+    struct Job {
+        std::vector<Page> pages; // of a run: those made, up to the first that failed
+        Run* run = nullptr;      // the run that makes the pages, or null
+        std::size_t first = 0;   // the place of the first page in its run
+        std::size_t count = 1;   // the pages of the job
+        bool prepared = false;   // made and finished, ready to be committed in its turn
+    };
+    // Adds job, unless a page of its run could not be opened already. When mostQueued jobs are not settled, first
     // waits until half as many are, so that the writers wait once per many pages.
     bool Push(Job job, std::size_t mostQueued);
     void WaitUntilQueued(std::unique_lock<std::mutex>& lock, std::size_t queued);
-    // The pages that a task could start on now: those not taken yet among the first pages not settled.
-    std::size_t Preparable() const;
-    // Hands the pool a task for each page that could be started, up to the most at once.
+    // Whether a task may start on the job after number taken: it is queued, and it is the first job not settled or
+    // fits among the first ones, so that the files held stay few.
+    bool Startable(std::size_t taken, std::size_t pagesTaken) const;
+    // Hands the pool a task for each job that could be started, up to the most at once.
     void StartTasks();
-    // A task: makes and finishes pages while there are any to start, and commits those whose turn it is.
+    // A task: makes and finishes jobs while there are any to start, and commits those whose turn it is.
     void Work() noexcept;
-    // Whether the page can no longer be committed: an earlier page failed, or one of its run could not be opened.
+    // Whether the job can no longer be committed: an earlier page failed, or one of its run could not be opened.
     bool Dropped(const Job& job) const;
-    // Makes and finishes a page; returns what that failed with, or nothing.
-    static std::optional<std::string> Prepare(Job& job);
-    // Commits, or settles, the prepared pages from the first on, stopping at one not prepared yet.
+    // Makes and finishes the pages of a job, up to the first that fails.
+    static void Prepare(Job& job);
+    // Commits, or settles, the prepared jobs from the first on, stopping at one not prepared yet.
     void CommitPrepared(std::unique_lock<std::mutex>& lock);
+    // Commits or settles the pages of the job in hand, up to the first that ends it.
+    void CommitPages(Job& job, std::unique_lock<std::mutex>& lock);
 
-    // Pages of a run queued at most: they hold nothing until a task makes them.
+    // Jobs of a run queued at most: they hold nothing until a task makes them.
     static constexpr std::size_t kMostQueuedFromRun = 256;
     const std::size_t m_mostAtOnce;
-    // Pages not settled that are made or finished at most; also the most pages with their bytes queued.
+    // Jobs not settled that are made or finished at most; also the most jobs with their bytes queued.
     const std::size_t m_mostAhead;
+    // Pages of the jobs made or finished and not settled at most, past the first job: the files they hold open.
+    const std::size_t m_mostPagesAhead;
     std::mutex m_mutex;
-    std::deque<Job> m_jobs;          // the pages not settled yet, from number m_firstJob on, in page order
-    std::size_t m_firstJob = 0;      // the number of the first page in m_jobs, whose turn it is to settle
-    std::size_t m_nextToPrepare = 0; // the number of the next page a task takes
+    std::deque<Job> m_jobs;          // the jobs not settled yet, from number m_firstJob on, in page order
+    std::size_t m_firstJob = 0;      // the number of the first job in m_jobs, whose turn it is to settle
+    std::size_t m_nextToPrepare = 0; // the number of the next job a task takes
+    std::size_t m_pagesTaken = 0;    // pages of the jobs taken by tasks and not settled
     std::vector<Settled> m_settled;  // settled pages not taken yet
     std::deque<Run> m_runs;          // by number; a deque, so that the jobs' pointers stay valid
     std::optional<std::size_t> m_wakeWritersAt; // a writer waits until at most this many pages are not settled

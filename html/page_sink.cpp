@@ -11,6 +11,10 @@ namespace {
 constexpr std::size_t kMostPageThreads = 4;
 // The names of the pages of a run looked up ahead at a time.
 constexpr std::size_t kLookUpWindow = 1024;
+// Consecutive pages of a run are handed to the pool together up to about this many bytes and this many pages: a
+// hand-over costs about what making a small page costs, while the pages of one job are made one after the other.
+constexpr std::size_t kJobBytes = 1 << 14;
+constexpr std::size_t kMostPagesPerJob = 16;
 
 } // namespace
 
@@ -76,7 +80,7 @@ void CPageSink::Close(CTextFileWriter& page)
     ThrowIfFailed(false);
 }
 
-void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBytes& write)
+void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBytes& write, const PageSize& size)
 {
     // A single page gains nothing from the pool; made here, it takes the memory the passes gave back.
     if (count < 2) {
@@ -102,7 +106,7 @@ void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBy
         }
     } wait{m_commits, m_fileSystem};
     std::size_t lookedUp = 0; // the pages whose names are looked up
-    for (std::size_t index = 0; index < count; ++index) {
+    for (std::size_t index = 0; index < count;) {
         // A window of names at a time, well ahead of the pages the pool makes, so that the names held stay few.
         if (index + kLookUpWindow / 2 >= lookedUp && lookedUp < count) {
             const std::size_t end = std::min(count, lookedUp + kLookUpWindow);
@@ -112,8 +116,14 @@ void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBy
             m_fileSystem.LookUpAhead(paths);
             lookedUp = end;
         }
-        if (!m_commits.AddFromRun(runNumber, index)) break;
+        std::size_t end = index + 1;
+        for (std::size_t bytes = size(index); end < count && end - index < kMostPagesPerJob; ++end) {
+            bytes += size(end);
+            if (bytes > kJobBytes) break;
+        }
+        if (!m_commits.AddFromRun(runNumber, index, end - index)) break;
         ThrowIfFailed(false);
+        index = end;
     }
 }
 

@@ -24,9 +24,10 @@
 class CPageSink {
 public:
     using Progress = std::function<void(std::size_t written, std::size_t total)>;
-    // The name and the bytes of each page of a run (see WritePages).
+    // The name, the bytes and about how many bytes of each page of a run (see WritePages).
     using PageName = std::function<CString(std::size_t index)>;
     using PageBytes = std::function<void(std::size_t index, CTextFileWriter& page)>;
+    using PageSize = std::function<std::size_t(std::size_t index)>;
 
     // Identifies the loaded outline once, for all the pages of the export; pagesToWrite is what progress reports
     // against. fileSystem and pool must outlive the sink.
@@ -40,8 +41,9 @@ public:
     void Close(CTextFileWriter& page);
     // Writes pages 0 to count - 1 as Open, write and Close would one after the other, ending at the first page that
     // cannot be opened; throws CFileException as Close does. name and write are called on the pool's threads, for
-    // several pages at the same time, and must only read what they share.
-    void WritePages(std::size_t count, const PageName& name, const PageBytes& write);
+    // several pages at the same time, and must only read what they share; consecutive pages that size says are
+    // small are made by one thread together.
+    void WritePages(std::size_t count, const PageName& name, const PageBytes& write, const PageSize& size);
     // Waits for the pages still being finished; throws CFileException as Close does.
     void Finish();
     // Lists a failure that ended the export, once the pages before it are finished; a write error of one of those

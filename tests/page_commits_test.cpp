@@ -1,5 +1,6 @@
 // The page commits on their own: pages are committed strictly in the order they were handed over, whichever is
-// finished first, and a failure settles exactly the pages before it, on a pool of one thread and of several.
+// finished first, and a failure settles exactly the pages before it, on a pool of one thread and of several, with
+// the pages of a run handed over one by one or several together.
 
 #include "html/page_commits.h"
 #include "tests/test_support.h"
@@ -121,33 +122,77 @@ TEST(PageCommitsTest, PagesAreCommittedInTheirOrderAndNothingAfterAFailure)
         {"a whole page cannot be committed: the later ones are dropped", -1, -1, 1, with(all, {"w0"}),
          with(all, {"w0", "w1: Input/output error!"})},
     };
+    // The run's pages handed over one by one, or in jobs of 1, 2, 3 and 4 pages: page 4 in the middle of a job.
+    const std::vector<std::size_t> splits[] = {std::vector<std::size_t>(kRunPages, 1), {1, 2, 3, 4}};
     for (const std::size_t threads : {std::size_t{1}, kTestThreads}) {
-        for (const CommitCase& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + ", threads " + std::to_string(threads));
+        for (const std::vector<std::size_t>& split : splits) {
+            for (const CommitCase& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + ", threads " + std::to_string(threads) + ", jobs " +
+                             std::to_string(split.size()));
+                CWorkPool pool(threads);
+                CCommitLog log;
+                std::vector<CPageCommits::Settled> settled;
+                {
+                    CPageCommits commits(pool, 4);
+                    CSlowFirstRun pages(log, c);
+                    const std::size_t run = commits.StartRun(pages);
+                    for (std::size_t job = 0, first = 0; job < split.size(); first += split[job++])
+                        if (!commits.AddFromRun(run, first, split[job])) break;
+                    // The run is done before the pages after it are handed over, as the sink does.
+                    commits.Wait();
+                    for (int w = 0; w < 3; ++w) {
+                        const std::string name = "w" + std::to_string(w);
+                        const bool fails = w == c.commitFails;
+                        CTextFileWriter page(name, std::make_unique<CLoggedFile>(log, name, false, fails));
+                        page.WriteString("whole page\n");
+                        commits.Add(std::move(page));
+                    }
+                    settled = commits.TakeSettled(true);
+                }
+                EXPECT_EQ(log.Names(), c.committed);
+                std::vector<std::string> shown;
+                for (const CPageCommits::Settled& page : settled) {
+                    shown.push_back(page.path + (page.failure ? ": " + *page.failure : "") +
+                                    (page.endsExport ? "!" : ""));
+                }
+                EXPECT_EQ(shown, c.settled);
+            }
+        }
+    }
+}
+
+// Many small pages in jobs of 1 to 16, made as fast as they are handed over, a few times over: every one is committed,
+// in order, and the commits never stall, however the jobs end up spread over the threads.
+TEST(PageCommitsTest, ManySmallPagesInJobsOfAnySize)
+{
+    class CQuickRun : public IPageRun {
+    public:
+        explicit CQuickRun(CCommitLog& log) : m_log(log) {}
+        std::optional<CTextFileWriter> Open(std::size_t index, std::string& path, std::string&) override
+        {
+            path = "p" + std::to_string(index);
+            return CTextFileWriter(path, std::make_unique<CLoggedFile>(m_log, path, false, false));
+        }
+        void Write(std::size_t index, CTextFileWriter& page) override { page.WriteString(std::to_string(index)); }
+
+    private:
+        CCommitLog& m_log;
+    };
+    constexpr std::size_t kPages = 3000;
+    std::vector<std::string> all;
+    for (std::size_t i = 0; i < kPages; ++i) all.push_back("p" + std::to_string(i));
+    for (const std::size_t threads : {std::size_t{2}, kTestThreads}) {
+        for (unsigned round = 0; round < 5; ++round) {
+            SCOPED_TRACE("threads " + std::to_string(threads) + ", round " + std::to_string(round));
             CWorkPool pool(threads);
             CCommitLog log;
-            std::vector<CPageCommits::Settled> settled;
-            {
-                CPageCommits commits(pool, 4);
-                CSlowFirstRun pages(log, c);
-                const std::size_t run = commits.StartRun(pages);
-                for (std::size_t i = 0; i < kRunPages && commits.AddFromRun(run, i); ++i) {
-                }
-                // The run is done before the pages after it are handed over, as the sink does.
-                commits.Wait();
-                for (int w = 0; w < 3; ++w) {
-                    const std::string name = "w" + std::to_string(w);
-                    CTextFileWriter page(name, std::make_unique<CLoggedFile>(log, name, false, w == c.commitFails));
-                    page.WriteString("whole page\n");
-                    commits.Add(std::move(page));
-                }
-                settled = commits.TakeSettled(true);
-            }
-            EXPECT_EQ(log.Names(), c.committed);
-            std::vector<std::string> shown;
-            for (const CPageCommits::Settled& page : settled)
-                shown.push_back(page.path + (page.failure ? ": " + *page.failure : "") + (page.endsExport ? "!" : ""));
-            EXPECT_EQ(shown, c.settled);
+            CPageCommits commits(pool, threads);
+            CQuickRun pages(log);
+            const std::size_t run = commits.StartRun(pages);
+            for (std::size_t first = 0, size = 1 + round; first < kPages; first += size, size = size % 16 + 1)
+                ASSERT_TRUE(commits.AddFromRun(run, first, std::min(size, kPages - first)));
+            EXPECT_EQ(commits.TakeSettled(true).size(), kPages);
+            EXPECT_EQ(log.Names(), all);
         }
     }
 }
