@@ -23,8 +23,9 @@ namespace {
 std::size_t Convert(COutline& outline, CWorkPool& pool, const ExportOptions& options, const LinkStep& linkStep,
                     std::vector<CDroppedMention>& dropped)
 {
+    if (outline.m_strIndexFile.IsEmpty()) outline.m_strProposedStyleSheet = ProposedStyleSheet(outline);
     outline.m_strStyleSheet =
-        CString(Utf8ToCodePage(outline.m_codePage, options.styleSheet.value_or(ProposedStyleSheet(outline))));
+        CString(Utf8ToCodePage(outline.m_codePage, options.styleSheet.value_or(outline.m_strProposedStyleSheet)));
     outline.m_strBaseName = outline.m_items.front()->m_strText;
     const CString prefix = outline.FilePrefix();
     outline.m_strIndexFile = prefix + "index.html";

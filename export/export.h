@@ -19,6 +19,6 @@ struct CExportOutcome {
 // Runs the passes over the loaded outline in their fixed order, on the pool, and writes its pages through fileSystem
 // into the outline's directory. The escaping passes and numbering take effect once per load; every other step runs
 // again at each export with the options given. Without a style sheet name of their own, the pages link the one
-// proposed for the outline (ProposedStyleSheet).
+// proposed for the outline as Load left it (ProposedStyleSheet).
 CExportOutcome ExportOutline(COutline& outline, IFileSystem& fileSystem, CWorkPool& pool,
                              const ExportOptions& options);

@@ -40,10 +40,7 @@ LoadResult COutlineConverter::Load(const std::string& path, EncodingMode mode)
 
 ExportResult COutlineConverter::Export(const ExportOptions& options)
 {
-    // The style sheet proposed is the one of the outline as loaded, whatever exports before this one renamed.
-    ExportOptions named = options;
-    if (!named.styleSheet) named.styleSheet = m_impl->summary.styleSheet;
-    CExportOutcome outcome = ExportOutline(m_impl->outline, m_impl->fileSystem, m_impl->pool, named);
+    CExportOutcome outcome = ExportOutline(m_impl->outline, m_impl->fileSystem, m_impl->pool, options);
     m_impl->droppedMentions = std::move(outcome.droppedMentions);
     // A pass that ran out of memory dropped the outline.
     if (!m_impl->outline.m_bLoaded) m_impl->summary = SummarizeOutline(m_impl->outline);

@@ -29,6 +29,9 @@ struct COutline {
     CString m_strIndexFile;  // page names of the last Export, without directory
     CString m_strTreeFile;
     CString m_strStyleSheet; // the style sheet name that the pages of the last Export link
+    // The style sheet name proposed for the outline as Load left it, in UTF-8, kept by its first Export, which
+    // renames m_strBaseName after the first root heading.
+    std::string m_strProposedStyleSheet;
     int m_nLastId = -1;      // the last id handed out; new items take the next ones
     bool m_bLoaded = false;  // at least one heading line was read
     bool m_bEscaped = false; // escaping, line breaks and paragraph marks are in the texts

@@ -65,6 +65,8 @@ TEST_F(ConverterTest, ExportLinksTheProposedStyleSheetUnlessGivenOne)
     const std::string cp932 = ".\x8e\xe8\x88\xf8\x82\xab\n\x96\x7b\x95\xb6\n"; // 手引き, 本文
     const Case cases[] = {
         {"proposed", ".A/B & C\ntext\n", std::nullopt, "A_B &amp; C.css"},
+        {"proposed, two roots: the last one's, though the pages are named after the first", ".A\ntext\n.B\n",
+         std::nullopt, "B.css"},
         {"empty", ".A/B & C\ntext\n", "", ""},
         {"given", ".A/B & C\ntext\n", "look.css", "look.css"},
         {"proposed, CP932", cp932, std::nullopt, "\x8e\xe8\x88\xf8\x82\xab.css"},
