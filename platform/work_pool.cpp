@@ -6,7 +6,8 @@
 #include <atomic>
 #include <charconv>
 #include <cstdlib>
-#include <system_error>
+#include <exception>
+#include <new>
 #include <utility>
 
 CWorkPool::CWorkPool(std::size_t threads) : m_threads(std::max<std::size_t>(threads, 1)) {}
@@ -16,8 +17,12 @@ CWorkPool::~CWorkPool()
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        for (Worker* idle : m_idle) {
+            idle->isCalled = true;
+            idle->called.notify_one();
+        }
+        m_idle.clear();
     }
-    m_taskAdded.notify_all();
     m_workers.clear();
 }
 
@@ -56,37 +61,55 @@ void CWorkPool::Enqueue(const CTaskGroup& group, std::function<void()> run)
     {
         const std::lock_guard lock(m_mutex);
         m_queue.push_back({&group, std::move(run)});
-        if (m_queue.size() > m_idle && m_workers.size() + 1 < m_threads) StartWorker();
+        if (!m_idle.empty()) {
+            Worker* next = m_idle.back();
+            m_idle.pop_back();
+            next->isCalled = true;
+            next->called.notify_one();
+        } else if (m_workers.size() + 1 < m_threads) {
+            StartWorker();
+        }
         waiters = m_waiting > 0;
     }
-    m_taskAdded.notify_one();
     // The task's waiter may be asleep with nothing of its own to run.
     if (waiters) m_changed.notify_all();
 }
 
 void CWorkPool::StartWorker()
 {
+    // The task is queued already: whatever the start of a thread fails with, the threads there are, and the
+    // waiters, run it.
     try {
-        m_workers.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-        // The system gives no more threads (a limit of processes or of memory): the threads there are, and the
-        // waiters, run the tasks.
+        m_workers.reserve(m_workers.size() + 1);
+        m_workerStates.push_back(std::make_unique<Worker>());
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    Worker& worker = *m_workerStates.back();
+    try {
+        m_workers.emplace_back([this, &worker] { Work(worker); });
+    } catch (const std::exception&) {
+        // The system gives no more threads (a limit of processes or of memory), or memory ran out.
+        m_workerStates.pop_back();
     }
 }
 
-void CWorkPool::Work()
+void CWorkPool::Work(Worker& self)
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        ++m_idle;
-        m_taskAdded.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
-        --m_idle;
-        if (m_queue.empty()) return;
-        Task task = std::move(m_queue.front());
-        m_queue.pop_front();
-        lock.unlock();
-        task.run();
-        lock.lock();
+        if (!m_queue.empty()) {
+            Task task = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            task.run();
+            lock.lock();
+            continue;
+        }
+        if (m_stopping) return;
+        self.isCalled = false;
+        m_idle.push_back(&self);
+        self.called.wait(lock, [&] { return self.isCalled; });
     }
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -45,23 +46,31 @@ private:
         const CTaskGroup* group; // whose waiter may run it
         std::function<void()> run;
     };
+    // A thread of the pool's own, while it waits to be called for a task.
+    struct Worker {
+        std::condition_variable called;
+        bool isCalled = false;
+    };
 
     void Enqueue(const CTaskGroup& group, std::function<void()> run);
     void HelpUntil(const CTaskGroup& group, const std::function<bool()>& done);
     void Wake();
-    void Work();
+    void Work(Worker& self);
     // Starts one more thread of the pool's own, if the system gives one.
     void StartWorker();
 
     const std::size_t m_threads;
     std::mutex m_mutex;
-    std::condition_variable m_taskAdded; // the pool's idle threads wait for a task
     std::condition_variable m_changed;   // waiters wait for a task of theirs or for news of their tasks
     std::deque<Task> m_queue;            // tasks not started, oldest first
-    std::size_t m_idle = 0;              // the pool's threads waiting for a task
+    // The pool's threads waiting for a task, the last to have run one at the back. That one is called first, so
+    // that a step that needs few threads keeps to the same few, whose caches and heaps are warm, and the others
+    // sleep: memory freed on a thread is kept for that thread.
+    std::vector<Worker*> m_idle;
     std::size_t m_waiting = 0;           // threads in HelpUntil that sleep
     std::uint64_t m_news = 0;            // counts the tasks ended and the wake-ups, so a waiter sees any since it looked
     bool m_stopping = false;
+    std::vector<std::unique_ptr<Worker>> m_workerStates; // one per thread of m_workers
     std::vector<std::jthread> m_workers;
 };
 
