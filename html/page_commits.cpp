@@ -16,7 +16,7 @@ std::optional<std::string> Finish(CTextFileWriter& page, bool commit)
         if (commit)
             page.Close();
         else
-            page.WriteRest();
+            page.Release(); // it waits for its turn holding its file only
     } catch (const CFileException& e) {
         return e.Reason();
     } catch (const std::bad_alloc&) {
