@@ -62,6 +62,13 @@ std::size_t CPageCommits::StartRun(IPageRun& pages)
     return m_runs.size() - 1;
 }
 
+std::optional<std::size_t> CPageCommits::EndOfRun(std::size_t run)
+{
+    const std::lock_guard lock(m_mutex);
+    const Run& ended = m_runs[run];
+    return ended.ended ? std::optional<std::size_t>(ended.endedAt) : std::nullopt;
+}
+
 bool CPageCommits::AddFromRun(std::size_t run, std::size_t first, std::size_t count)
 {
     Job job;
@@ -214,7 +221,10 @@ void CPageCommits::CommitPages(Job& job, std::unique_lock<std::mutex>& lock)
         Page& page = job.pages[i];
         if (!page.file && !page.failure) {
             m_settled.push_back({std::move(page.path), std::move(page.refusal), false});
-            if (job.run != nullptr) job.run->ended = true;
+            if (job.run != nullptr) {
+                job.run->ended = true;
+                job.run->endedAt = job.first + i;
+            }
             continue;
         }
         m_failed = page.failure.has_value();

@@ -26,8 +26,9 @@ public:
 // whole has its last bytes written there, a page of a run is opened and written there; and the pages are
 // committed strictly in the order they were handed over, so a page is never given its name before every earlier one
 // is committed or has failed. After a page fails to be written, no later page is committed: their unnamed files are
-// dropped. After a page of a run cannot be opened, the later pages of that run are dropped without a word. A writer
-// that waits here makes and commits pages itself meanwhile, so the pages are finished whatever the pool's size.
+// dropped. After a page of a run cannot be opened, the later pages of that run are dropped, and EndOfRun tells which
+// page that was. A writer that waits here makes and commits pages itself meanwhile, so the pages are finished
+// whatever the pool's size.
 class CPageCommits {
 public:
     // A page handed over, once it is committed (failure empty), refused, or has failed to be written.
@@ -55,6 +56,9 @@ public:
     bool AddFromRun(std::size_t run, std::size_t first, std::size_t count);
     // Numbers a run of pages, which must outlive every page of it handed over.
     std::size_t StartRun(IPageRun& pages);
+    // The place in the run of the page that could not be opened and so ended it, or nothing; final once every page
+    // handed over has settled.
+    std::optional<std::size_t> EndOfRun(std::size_t run);
     // The pages settled since the last call, in page order; with wait, returns only once every page handed over has
     // settled.
     std::vector<Settled> TakeSettled(bool wait);
@@ -64,7 +68,8 @@ public:
 private:
     struct Run {
         IPageRun& pages;
-        bool ended = false; // a page of the run could not be opened
+        bool ended = false;     // a page of the run could not be opened
+        std::size_t endedAt = 0; // the place of that page in the run
     };
     // One page of a job.
     struct Page {

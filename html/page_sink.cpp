@@ -15,6 +15,10 @@ constexpr std::size_t kLookUpWindow = 1024;
 // hand-over costs about what making a small page costs, while the pages of one job are made one after the other.
 constexpr std::size_t kJobBytes = 1 << 14;
 constexpr std::size_t kMostPagesPerJob = 16;
+// Why the pages after one that could not be opened are missing.
+constexpr const char* kNotWritten = "not written, an earlier page could not be opened";
+// " … ": what stands between the first and the last of them.
+constexpr const char* kBetweenFirstAndLast = " \xe2\x80\xa6 ";
 
 } // namespace
 
@@ -94,17 +98,31 @@ void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBy
     }
     Run run(*this, name, write);
     const std::size_t runNumber = m_commits.StartRun(run);
-    // The pool is done with the run's pages before it goes, also when a write error ends the export; what was
-    // looked up for the pages not made goes with it.
-    struct WaitForRun {
-        CPageCommits& commits;
-        IFileSystem& fileSystem;
-        ~WaitForRun()
-        {
-            commits.Wait();
-            fileSystem.ForgetLookUps();
-        }
-    } wait{m_commits, m_fileSystem};
+    {
+        // The pool is done with the run's pages before it goes, also when a write error ends the export; what was
+        // looked up for the pages not made goes with it.
+        struct WaitForRun {
+            CPageCommits& commits;
+            IFileSystem& fileSystem;
+            ~WaitForRun()
+            {
+                commits.Wait();
+                fileSystem.ForgetLookUps();
+            }
+        } wait{m_commits, m_fileSystem};
+        HandOver(runNumber, count, name, size);
+    }
+    // The pages after the one that ended the run are listed after it, as one failure.
+    const std::optional<std::size_t> end = m_commits.EndOfRun(runNumber);
+    if (!end || *end + 1 >= count) return;
+    ThrowIfFailed(false);
+    std::string notWritten = m_outline.PagePath(name(*end + 1));
+    if (*end + 2 < count) notWritten += kBetweenFirstAndLast + m_outline.PagePath(name(count - 1));
+    m_failures.push_back({std::move(notWritten), kNotWritten});
+}
+
+void CPageSink::HandOver(std::size_t runNumber, std::size_t count, const PageName& name, const PageSize& size)
+{
     std::size_t lookedUp = 0; // the pages whose names are looked up
     for (std::size_t index = 0; index < count;) {
         // A window of names at a time, well ahead of the pages the pool makes, so that the names held stay few.

@@ -40,7 +40,7 @@ public:
     // be written.
     void Close(CTextFileWriter& page);
     // Writes pages 0 to count - 1 as Open, write and Close would one after the other, ending at the first page that
-    // cannot be opened; throws CFileException as Close does. name and write are called on the pool's threads, for
+    // cannot be opened, and then lists the pages after it as not written; throws CFileException as Close does. name and write are called on the pool's threads, for
     // several pages at the same time, and must only read what they share; consecutive pages that size says are
     // small are made by one thread together.
     void WritePages(std::size_t count, const PageName& name, const PageBytes& write, const PageSize& size);
@@ -62,6 +62,8 @@ private:
     std::optional<CFileFailure> Settle(bool wait);
     void Settled(const std::string& path);
     void ThrowIfFailed(bool wait);
+    // Hands the pages of a run to the pool, a window of their names looked up ahead at a time.
+    void HandOver(std::size_t runNumber, std::size_t count, const PageName& name, const PageSize& size);
 
     IFileSystem& m_fileSystem;
     const COutline& m_outline;

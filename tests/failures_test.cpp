@@ -67,16 +67,36 @@ TEST_P(WriteFailuresTest, PageThatCannotBeCreatedIsReportedAndTheOthersWritten)
     EXPECT_EQ(fs.files.count("/docs/Gcontent4.html"), 1U);
 }
 
-TEST_P(WriteFailuresTest, LaterContentPageEndsTheContentPages)
+// The content pages end at one that cannot be opened; the failures name it and then the pages after it.
+TEST_P(WriteFailuresTest, LaterContentPageEndsTheContentPagesAndThoseAfterItAreListed)
 {
-    LoadGuide(1);
-    fs.unwritable["/docs/Gcontent3.html"] = "No space left on device";
-    result = Export();
-    EXPECT_EQ(FailedPaths(), (std::vector<std::string>{"/docs/Gcontent3.html"}));
-    EXPECT_TRUE(result.indexWritten);
-    EXPECT_EQ(Page("Gcontent2.html").substr(Page("Gcontent2.html").size() - 16), "</body>\n</html>\n");
-    EXPECT_EQ(fs.files.count("/docs/Gcontent4.html"), 0U);
-    EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 1U) << "the tree page is still written";
+    struct Case {
+        const char* refused;
+        std::vector<CFileFailure> failures;
+    };
+    const std::string notWritten = "not written, an earlier page could not be opened";
+    const Case cases[] = {
+        {"/docs/Gcontent3.html",
+         {{"/docs/Gcontent3.html", "No space left on device"},
+          {"/docs/Gcontent4.html \xe2\x80\xa6 /docs/Gcontent6.html", notWritten}}},
+        {"/docs/Gcontent5.html",
+         {{"/docs/Gcontent5.html", "No space left on device"}, {"/docs/Gcontent6.html", notWritten}}},
+        {"/docs/Gcontent6.html", {{"/docs/Gcontent6.html", "No space left on device"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        fs.files.clear();
+        fs.unwritable.clear();
+        LoadLines({".G", "..A", "x & y", "..B", "..C", "..D", "..E"});
+        options.splitLevel = 1;
+        fs.unwritable[c.refused] = "No space left on device";
+        result = Export();
+        EXPECT_EQ(result.failures, c.failures);
+        EXPECT_TRUE(result.indexWritten);
+        EXPECT_EQ(Page("Gcontent2.html").substr(Page("Gcontent2.html").size() - 16), "</body>\n</html>\n");
+        EXPECT_EQ(fs.files.count("/docs/Gcontent6.html"), 0U);
+        EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 1U) << "the tree page is still written";
+    }
 }
 
 TEST_P(WriteFailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
@@ -320,8 +340,10 @@ TEST_F(DiskFailuresTest, ProgressAndFailuresFollowThePagesOnTheCallingThread)
     };
     const ExportResult result = converter.Export(options);
     EXPECT_FALSE(otherThread);
-    ASSERT_EQ(result.failures.size(), 1U);
+    ASSERT_EQ(result.failures.size(), 2U);
     EXPECT_EQ(result.failures[0].path, (dir / "Gcontent20.html").string());
+    EXPECT_EQ(result.failures[1].path,
+              (dir / "Gcontent21.html").string() + " \xe2\x80\xa6 " + (dir / "Gcontent41.html").string());
     std::vector<std::string> expected{(dir / "Gindex.html").string()};
     for (int page = 1; page < 20; ++page) expected.push_back((dir / ("Gcontent" + std::to_string(page) + ".html")).string());
     expected.push_back((dir / "Gtree.html").string());
@@ -350,8 +372,10 @@ TEST_F(DiskFailuresTest, DirectoryAtAContentPageSkipsOnlyTheContentPagesFromTher
     Write(dir / "g.txt", ".G\nbody\n..A\n..B\n");
     fsys::create_directory(dir / "Gcontent2.html");
     const ExportResult result = Export(dir / "g.txt", 1);
-    ASSERT_EQ(result.failures.size(), 1U);
+    ASSERT_EQ(result.failures.size(), 2U);
     EXPECT_EQ(result.failures[0].path, (dir / "Gcontent2.html").string());
+    EXPECT_EQ(result.failures[1], (CFileFailure{(dir / "Gcontent3.html").string(),
+                                                "not written, an earlier page could not be opened"}));
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(Listing(), (std::vector<std::string>{"Gcontent1.html", "Gcontent2.html", "Gindex.html", "Gtree.html",
                                                    "g.txt"}));
@@ -426,8 +450,10 @@ TEST_F(DiskFailuresTest, NameTooLongIsAPageThatCannotBeOpened)
     const std::string title(244, 'T');
     Write(dir / "g.txt", "." + title + "\nbody\n..A\n");
     const ExportResult result = Export(dir / "g.txt", 1);
-    ASSERT_EQ(result.failures.size(), 1U);
+    ASSERT_EQ(result.failures.size(), 2U);
     EXPECT_EQ(result.failures[0], (CFileFailure{(dir / (title + "content1.html")).string(), std::strerror(ENAMETOOLONG)}));
+    EXPECT_EQ(result.failures[1], (CFileFailure{(dir / (title + "content2.html")).string(),
+                                                "not written, an earlier page could not be opened"}));
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(Listing(), (std::vector<std::string>{title + "index.html", title + "tree.html", "g.txt"}))
         << "the content pages end, the tree page is still written";

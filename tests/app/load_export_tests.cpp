@@ -311,14 +311,18 @@ private slots:
     {
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<bool>("asks");
-        QTest::newRow("frameset page") << "Manualindex.html" << false;
-        QTest::newRow("tree page") << "Manualtree.html" << true;
+        QTest::addColumn<QStringList>("notWritten"); // the pages after it that are not written, first and last
+        QTest::newRow("frameset page") << "Manualindex.html" << false << QStringList();
+        QTest::newRow("tree page") << "Manualtree.html" << true << QStringList();
+        QTest::newRow("first content page, which ends the content pages")
+            << "Manualcontent1.html" << true << QStringList{"Manualcontent2.html", "Manualcontent3.html"};
     }
 
     void pagesThatCannotBeWrittenAreReported()
     {
         QFETCH(QString, blocked);
         QFETCH(bool, asks);
+        QFETCH(QStringList, notWritten);
         DialogFixture f;
         QVERIFY(f.IsUp());
         f.Load(f.WriteFile("manual.txt", ManualOutline()));
@@ -331,7 +335,11 @@ private slots:
 
         QCOMPARE(f.m_services.m_messages.size(), asks ? 2u : 1u);
         const ShownMessage& warning = f.m_services.m_messages[0];
-        QCOMPARE(warning.text, QStringLiteral("次のファイルを書き出せませんでした。\n") + page + ": Is a directory");
+        QString listed = QStringLiteral("次のファイルを書き出せませんでした。\n") + page + ": Is a directory";
+        if (!notWritten.isEmpty())
+            listed += QLatin1Char('\n') + f.m_dir.filePath(notWritten[0]) + QStringLiteral(" … ") +
+                      f.m_dir.filePath(notWritten[1]) + QStringLiteral(": not written, an earlier page could not be opened");
+        QCOMPARE(warning.text, listed);
         QCOMPARE(warning.style, MB_ICONEXCLAMATION | MB_OK);
         QCOMPARE(warning.caption, kTitle);
         if (asks) {
