@@ -6,6 +6,7 @@
 #include "convert/page_assignment.h"
 #include "convert/smart_links.h"
 #include "convert/tags.h"
+#include "export/beside_pages.h"
 #include "export/link_step.h"
 #include "export/outline_summary.h"
 #include "html/modern_writers.h"
@@ -79,10 +80,17 @@ CExportOutcome ExportLinkingWith(const LinkStep& linkStep, COutline& outline, IF
         return outcome;
     }
 
-    // The linked style sheet is written only where no file of its name exists; one that does is never touched.
+    // The linked style sheet is written only where no file of its name exists; one that does is never touched. One
+    // named as the outline or a page is refused, and listed after the pages.
     const CString& styleSheet = outline.m_strStyleSheet;
-    const bool writeStyleSheet = options.writeStyleSheet && options.useStyleSheet && !styleSheet.IsEmpty() &&
-                                 !fileSystem.Identify(outline.PagePath(styleSheet));
+    std::optional<CFileFailure> styleSheetRefused;
+    bool writeStyleSheet = options.writeStyleSheet && options.useStyleSheet && !styleSheet.IsEmpty();
+    if (writeStyleSheet) {
+        const std::string path = outline.PagePath(styleSheet);
+        if (std::optional<std::string> refusal = RefusalBesidePages(fileSystem, outline, path))
+            styleSheetRefused = CFileFailure{path, std::move(*refusal)};
+        writeStyleSheet = !styleSheetRefused && !fileSystem.Identify(path);
+    }
     const bool modern = options.layout == Layout::Modern;
     CPageSink sink(fileSystem, pool, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
                    options.progress);
@@ -109,6 +117,7 @@ CExportOutcome ExportLinkingWith(const LinkStep& linkStep, COutline& outline, IF
         sink.Fail(sink.OpenPage().empty() ? outline.m_strSourcePath.str() : sink.OpenPage(), kOutOfMemory);
     }
     sink.TakeResults(result.pagesWritten, result.failures);
+    if (styleSheetRefused) result.failures.push_back(std::move(*styleSheetRefused));
     result.indexWritten = !result.pagesWritten.empty() && result.pagesWritten.front() == result.indexPath;
     return outcome;
 }

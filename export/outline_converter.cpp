@@ -1,6 +1,7 @@
 #include "quillmere/converter.h"
 
 #include "convert/link_report.h"
+#include "export/beside_pages.h"
 #include "export/export.h"
 #include "export/outline_summary.h"
 #include "outline/outline.h"
@@ -54,6 +55,8 @@ const OutlineSummary& COutlineConverter::Summary() const
 
 std::optional<CFileFailure> COutlineConverter::WriteLinkReport(const std::string& path) const
 {
+    if (std::optional<std::string> refusal = RefusalBesidePages(m_impl->fileSystem, m_impl->outline, path))
+        return CFileFailure{path, std::move(*refusal)};
     const std::string text = LinkReport(m_impl->outline, m_impl->droppedMentions);
     std::string reason;
     const std::unique_ptr<IOutputFile> file = m_impl->fileSystem.Create(path, reason);

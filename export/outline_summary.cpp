@@ -1,6 +1,7 @@
 #include "export/outline_summary.h"
 
 #include "outline/encoding.h"
+#include "platform/paths.h"
 
 std::string ProposedStyleSheet(const COutline& outline)
 {
@@ -17,6 +18,10 @@ OutlineSummary SummarizeOutline(const COutline& outline)
         summary.title = CodePageToUtf8(outline.m_codePage, outline.m_headings.front()->m_strText.str());
     summary.encoding = outline.m_codePage == CodePage::Cp932 ? EncodingMode::Cp932 : EncodingMode::Utf8;
     summary.headings = outline.m_headings.size();
-    if (outline.m_bLoaded) summary.styleSheet = ProposedStyleSheet(outline);
+    if (outline.m_bLoaded) {
+        summary.styleSheet = ProposedStyleSheet(outline);
+        summary.pagePrefix =
+            CodePageToUtf8(outline.m_codePage, SafeFileName(outline.m_items.front()->m_strText.str()));
+    }
     return summary;
 }

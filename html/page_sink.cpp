@@ -59,7 +59,7 @@ std::unique_ptr<IOutputFile> CPageSink::Create(const std::string& path, std::str
     if (!m_source) return m_fileSystem.Create(path, reason);
     bool namesSource = false;
     std::unique_ptr<IOutputFile> output = m_fileSystem.CreateKeeping(path, *m_source, namesSource, reason);
-    if (namesSource) reason = "the name is that of the loaded outline, which is never overwritten";
+    if (namesSource) reason = kNamesTheOutline;
     return output;
 }
 

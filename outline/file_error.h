@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+// Why a file is not written at the name of the loaded outline.
+inline constexpr const char* kNamesTheOutline = "the name is that of the loaded outline, which is never overwritten";
+
 // A read or write error on an open file, with the file and the system's reason.
 class CFileException : public std::runtime_error {
 public:

@@ -28,13 +28,16 @@ TEST_F(ConverterTest, SummaryOfTheLoadedOutline)
     };
     const Case cases[] = {
         {"a title with a slash", ".Guide/Intro\n..Setup\ntext\n",
-         {true, kSource, "/docs/", "Guide/Intro", EncodingMode::Utf8, 2, "Guide_Intro.css"}},
-        {"two roots: the style sheet of the last", ".First\n..A\n.Second\n",
-         {true, kSource, "/docs/", "First", EncodingMode::Utf8, 3, "Second.css"}},
+         {true, kSource, "/docs/", "Guide/Intro", EncodingMode::Utf8, 2, "Guide_Intro.css", "Guide_Intro"}},
+        {"a title that leads out of the directory, with a NUL", std::string(".x/../../y\0z\n", 13),
+         {true, kSource, "/docs/", std::string("x/../../y\0z", 11), EncodingMode::Utf8, 1, "x_.._.._y_z.css",
+          "x_.._.._y_z"}},
+        {"two roots: the style sheet of the last, the pages of the first", ".First\n..A\n.Second\n",
+         {true, kSource, "/docs/", "First", EncodingMode::Utf8, 3, "Second.css", "First"}},
         // 手引き in CP932.
         {"a CP932 outline", ".\x8e\xe8\x88\xf8\x82\xab\n\x96\x7b\x95\xb6\n",
-         {true, kSource, "/docs/", "手引き", EncodingMode::Cp932, 1, "手引き.css"}},
-        {"no heading", "text only\n", {false, kSource, "/docs/", "", EncodingMode::Utf8, 0, ""}},
+         {true, kSource, "/docs/", "手引き", EncodingMode::Cp932, 1, "手引き.css", "手引き"}},
+        {"no heading", "text only\n", {false, kSource, "/docs/", "", EncodingMode::Utf8, 0, "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -48,6 +51,7 @@ TEST_F(ConverterTest, SummaryOfTheLoadedOutline)
         EXPECT_EQ(got.encoding, c.summary.encoding);
         EXPECT_EQ(got.headings, c.summary.headings);
         EXPECT_EQ(got.styleSheet, c.summary.styleSheet);
+        EXPECT_EQ(got.pagePrefix, c.summary.pagePrefix);
     }
 }
 
@@ -110,6 +114,51 @@ TEST_F(ConverterTest, LinkReportOfTheLastExport)
     fs.unwritable["/ro/"] = "Permission denied";
     EXPECT_EQ(converter.WriteLinkReport("/ro/links.tsv"), (CFileFailure{"/ro/links.tsv", "Permission denied"}));
     EXPECT_EQ(fs.files.count("/ro/links.tsv"), 0U);
+}
+
+// The link report and the style sheet an export writes never replace the loaded outline, also through a link, nor
+// take the name of a page of the outline in its directory, at any split level or layout: each is refused and
+// listed. Other names, also a page's name in another directory, are written.
+TEST_F(ConverterTest, FilesBesideThePagesNeverTakeTheOutlineOrAPage)
+{
+    const std::string outline = Lines({".Man", "See Sub.", "..Sub", "text"});
+    const std::string isTheOutline = "the name is that of the loaded outline, which is never overwritten";
+    const std::string isAPage = "the name is that of a page of this export, which is not written over";
+    struct Case {
+        std::string name; // in /docs/
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"guide.txt", isTheOutline},   {"link.txt", isTheOutline},      {"Manindex.html", isAPage},
+        {"Mancontent2.html", isAPage}, {"Mancontent7.html", isAPage},   {"Mantree.js", isAPage},
+        {"Mansite.css", isAPage},      {"Mancontent.html", isAPage},    {"links.tsv", std::nullopt},
+        {"Mancontent0.html", std::nullopt}, {"Othercontent1.html", std::nullopt},
+        {"sub/Manindex.html", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = "/docs/" + c.name;
+        for (const bool report : {true, false}) {
+            SCOPED_TRACE(report ? "link report" : "style sheet");
+            fs.files.clear();
+            fs.aliases = {{"/docs/link.txt", kSource}};
+            fs.files[kSource] = outline;
+            ASSERT_TRUE(converter.Load(kSource).Loaded());
+            ExportOptions options;
+            options.writeStyleSheet = !report;
+            options.styleSheet = c.name;
+            const ExportResult result = converter.Export(options);
+            const std::optional<CFileFailure> failure =
+                report ? converter.WriteLinkReport(path)
+                       : (result.failures.empty() ? std::nullopt : std::optional(result.failures.back()));
+            EXPECT_EQ(failure, c.refusal ? std::optional(CFileFailure{path, *c.refusal}) : std::nullopt);
+            EXPECT_EQ(result.failures.size(), !report && c.refusal ? 1U : 0U);
+            EXPECT_EQ(fs.files[kSource], outline);
+            if (c.refusal && c.refusal != isTheOutline && fs.files.count(path) > 0)
+                EXPECT_EQ(fs.files[path].find("source\t"), std::string::npos) << "a page is never the report";
+            if (!c.refusal) EXPECT_EQ(fs.files.count(path), 1U);
+        }
+    }
 }
 
 } // namespace

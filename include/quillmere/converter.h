@@ -36,7 +36,9 @@ public:
     const OutlineSummary& Summary() const;
     // Writes the cross-links of the last export to path as tab-separated lines in UTF-8, for an author to check
     // them: per body each link and, with the link rule Smart and keepDroppedMentions, each mention it dropped (see
-    // convert/link_report.h). The file is written whole or not at all; nothing when it was, else why not.
+    // convert/link_report.h). The file is written whole or not at all, and never over the loaded outline (also
+    // through a link) or at the name of one of its pages in its directory (quillmere/site_files.h); nothing when it
+    // was written, else why not.
     std::optional<CFileFailure> WriteLinkReport(const std::string& path) const;
 
 private:

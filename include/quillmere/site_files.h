@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The names an export gives the files of a site, for telling apart before anything is written the files of
+// several outlines in one directory.
+
+// The prefix that the pages of an outline must begin with (OutlineSummary::pagePrefix) for an export of it to
+// write a page named fileName, a name without its directory as on disk; nothing when no export writes a page of
+// that name. The pages of every layout and split level count: prefix + "index.html", "tree.html", "tree.js",
+// "site.css", "content.html", or "content", a page number from 1 without leading zeros and ".html".
+std::optional<std::string_view> PagePrefixOf(std::string_view fileName);
