@@ -4,6 +4,7 @@
 #include "quillmere/results.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -53,11 +54,40 @@ CConvertOutcome Convert(const std::function<CConvertOutcome(const std::string&)>
     }
 }
 
+// Where each file would write, jobs at a time; nothing for a file whose place cannot be told, which its conversion
+// then reports.
+std::vector<std::optional<CSitePlace>> Places(const std::vector<std::string>& files, std::size_t jobs,
+                                              CWorkPool& pool,
+                                              const std::function<std::optional<CSitePlace>(const std::string&)>& place)
+{
+    std::vector<std::optional<CSitePlace>> places(files.size());
+    std::atomic<std::size_t> next{0};
+    pool.Run(std::min(std::max<std::size_t>(jobs, 1), files.size()), [&](std::size_t) {
+        for (std::size_t file = next++; file < files.size(); file = next++) {
+            try {
+                places[file] = place(files[file]);
+            } catch (const std::exception&) {
+                places[file].reset();
+            }
+        }
+    });
+    return places;
+}
+
 } // namespace
 
-int RunBatch(const std::vector<std::string>& files, std::size_t jobs, CWorkPool& pool,
+int RunBatch(const std::vector<std::string>& files, std::size_t jobs, CWorkPool& pool, IFileSystem& fileSystem,
+             const std::function<std::optional<CSitePlace>(const std::string&)>& place,
              const std::function<CConvertOutcome(const std::string&)>& convert, std::ostream& out, std::ostream& err)
 {
+    // Told before anything is written, so that no site is lost or mixed.
+    const std::vector<std::vector<std::string>> refusals =
+        files.size() > 1 ? Collisions(Places(files, jobs, pool, place), fileSystem)
+                         : std::vector<std::vector<std::string>>(files.size());
+    const auto convertOrRefuse = [&](std::size_t file) {
+        if (!refusals[file].empty()) return CConvertOutcome{kFileError, std::nullopt, refusals[file]};
+        return Convert(convert, files[file]);
+    };
     COutcomes outcomes(files.size());
     CTaskGroup conversions(pool);
     std::size_t handedOut = 0; // the files handed to the pool, or converted here, so far
@@ -68,9 +98,9 @@ int RunBatch(const std::vector<std::string>& files, std::size_t jobs, CWorkPool&
         const bool here = handedOut == i;
         if (here) ++handedOut;
         for (; handedOut < files.size() && handedOut < i + std::max<std::size_t>(jobs, 1); ++handedOut)
-            conversions.Submit([&, file = handedOut] { outcomes.Put(file, Convert(convert, files[file])); });
+            conversions.Submit([&, file = handedOut] { outcomes.Put(file, convertOrRefuse(file)); });
         if (here)
-            outcomes.Put(i, Convert(convert, files[i]));
+            outcomes.Put(i, convertOrRefuse(i));
         else
             conversions.HelpUntil([&] { return outcomes.Ready(i); });
         const CConvertOutcome outcome = outcomes.Take(i);

@@ -48,3 +48,11 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
     if (keep) *keep = std::move(converter);
     return outcome;
 }
+
+std::optional<CSitePlace> PlaceOfOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool)
+{
+    COutlineConverter converter(EngineEnv{.pool = &pool});
+    if (!converter.Load(AbsolutePath(file), settings.encoding).Loaded()) return std::nullopt;
+    const OutlineSummary& summary = converter.Summary();
+    return CSitePlace{summary.sourcePath, summary.directory, summary.pagePrefix};
+}

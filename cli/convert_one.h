@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/collisions.h"
 #include "platform/work_pool.h"
 #include "quillmere/options.h"
 
@@ -29,3 +30,7 @@ class COutlineConverter;
 // ends right after and leaves the memory of every item to the system rather than freeing them one by one.
 CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool,
                                std::unique_ptr<COutlineConverter>* keep = nullptr);
+
+// Loads the outline at file (made absolute) to tell where its export would write; nothing when it is no outline or
+// cannot be read, which converting it then reports.
+std::optional<CSitePlace> PlaceOfOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool);

@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/watch.h"
 #include "platform/process.h"
+#include "platform/real_file_system.h"
 #include "platform/work_pool.h"
 #include "quillmere/converter.h"
 
@@ -161,7 +162,11 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
         return ConvertOutline(file, settings, runPool, keep);
     };
     if (watch) return RunWatch(files.front(), convert, std::cout, std::cerr);
-    return RunBatch(files, jobs > 0 ? jobs : runPool.Threads(), runPool, convert, std::cout, std::cerr);
+    const auto place = [&settings, &runPool](const std::string& file) {
+        return PlaceOfOutline(file, settings, runPool);
+    };
+    RealFileSystem disk;
+    return RunBatch(files, jobs > 0 ? jobs : runPool.Threads(), runPool, disk, place, convert, std::cout, std::cerr);
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Where the export of one outline of a run writes: its directory and what its pages' names begin with.
+struct CSitePlace {
+    std::string outline;    // the outline's path, absolute
+    std::string directory;  // the outline's directory, with its trailing separator
+    std::string pagePrefix; // OutlineSummary::pagePrefix
+};
+
+// Why each outline of a run must not be converted, as "FILE: reason" lines, empty for the outlines that may: two
+// outlines in one directory whose pages would have the same names each name the other, and so do an outline that a
+// page of another would write over and that other. An outline without a place (not loaded) collides with none.
+// Directories are told apart by what fileSystem identifies, else by their paths.
+std::vector<std::vector<std::string>> Collisions(const std::vector<std::optional<CSitePlace>>& places,
+                                                 IFileSystem& fileSystem);
