@@ -10,7 +10,7 @@
 struct CSitePlace {
     std::string outline;    // the outline's path, absolute
     std::string directory;  // the outline's directory, with its trailing separator
-    std::string pagePrefix; // OutlineSummary::pagePrefix
+    std::string pagePrefix; // what the names of its pages begin with (PagePrefix)
 };
 
 // Why each outline of a run must not be converted, as "FILE: reason" lines, empty for the outlines that may: two

@@ -3,6 +3,7 @@
 #include "cli/exit_status.h"
 #include "platform/paths.h"
 #include "quillmere/converter.h"
+#include "quillmere/site_files.h"
 
 namespace {
 
@@ -54,5 +55,5 @@ std::optional<CSitePlace> PlaceOfOutline(const std::string& file, const CConvert
     COutlineConverter converter(EngineEnv{.pool = &pool});
     if (!converter.Load(AbsolutePath(file), settings.encoding).Loaded()) return std::nullopt;
     const OutlineSummary& summary = converter.Summary();
-    return CSitePlace{summary.sourcePath, summary.directory, summary.pagePrefix};
+    return CSitePlace{summary.sourcePath, summary.directory, PagePrefix(summary.title)};
 }

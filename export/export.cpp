@@ -14,10 +14,35 @@
 #include "html/page_writers.h"
 #include "outline/encoding.h"
 #include "outline/file_error.h"
+#include "platform/paths.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 namespace {
+
+// One failure for every page, when the title alone is as long as the longest file name the outline's directory
+// takes: then no page can have its name, and none is written. It is told before any pass runs and lists the
+// frameset page, so that a title of megabytes is not copied into the name of every page, the tree page's links and
+// the failures of all of them.
+std::optional<CFileFailure> NoPageCanBeNamed(const COutline& outline, IFileSystem& fileSystem)
+{
+    const std::string& title = outline.m_items.front()->m_strText.str();
+    // A CP932 title takes at least as many bytes on disk, in UTF-8.
+    const std::optional<std::size_t> longest = fileSystem.LongestName(outline.m_strDir.str());
+    if (!longest || title.size() < *longest) return std::nullopt;
+    const std::string prefix = CodePageToUtf8(outline.m_codePage, SafeFileName(title));
+    constexpr std::string_view kIndex = "index.html";
+    std::string path;
+    path.reserve(outline.m_strDir.str().size() + prefix.size() + kIndex.size());
+    path += outline.m_strDir.str();
+    path += prefix;
+    path += kIndex;
+    return CFileFailure{std::move(path), std::string(std::strerror(ENAMETOOLONG)) +
+                                             ": the title alone is longer than a file name can be here (" +
+                                             std::to_string(*longest) + " bytes), so no page is written"};
+}
 
 // Names the style sheet and the pages, these after the root, and runs the passes; returns how many content pages
 // there are. dropped receives the mentions the smart link rule left unlinked.
@@ -65,6 +90,12 @@ CExportOutcome ExportLinkingWith(const LinkStep& linkStep, COutline& outline, IF
 {
     CExportOutcome outcome;
     if (outline.m_items.empty()) return outcome;
+    if (std::optional<CFileFailure> noName = NoPageCanBeNamed(outline, fileSystem)) {
+        outcome.result.indexPath = noName->path;
+        outcome.result.failures.push_back(std::move(*noName));
+        outcome.result.completed = true;
+        return outcome;
+    }
 
     std::size_t contentPages = 0;
     try {

@@ -1,11 +1,17 @@
 #include "export/outline_summary.h"
 
 #include "outline/encoding.h"
-#include "platform/paths.h"
 
 std::string ProposedStyleSheet(const COutline& outline)
 {
-    return CodePageToUtf8(outline.m_codePage, outline.FilePrefix().str()) + ".css";
+    // Made in a string of its exact size: a string grown by appending takes twice the room of a title of megabytes.
+    const std::string prefix = CodePageToUtf8(outline.m_codePage, outline.FilePrefix().str());
+    constexpr std::string_view kExtension = ".css";
+    std::string name;
+    name.reserve(prefix.size() + kExtension.size());
+    name += prefix;
+    name += kExtension;
+    return name;
 }
 
 OutlineSummary SummarizeOutline(const COutline& outline)
@@ -18,10 +24,6 @@ OutlineSummary SummarizeOutline(const COutline& outline)
         summary.title = CodePageToUtf8(outline.m_codePage, outline.m_headings.front()->m_strText.str());
     summary.encoding = outline.m_codePage == CodePage::Cp932 ? EncodingMode::Cp932 : EncodingMode::Utf8;
     summary.headings = outline.m_headings.size();
-    if (outline.m_bLoaded) {
-        summary.styleSheet = ProposedStyleSheet(outline);
-        summary.pagePrefix =
-            CodePageToUtf8(outline.m_codePage, SafeFileName(outline.m_items.front()->m_strText.str()));
-    }
+    if (outline.m_bLoaded) summary.styleSheet = ProposedStyleSheet(outline);
     return summary;
 }

@@ -1,7 +1,14 @@
 #include "quillmere/site_files.h"
 
+#include "platform/paths.h"
+
 #include <algorithm>
 #include <array>
+
+std::string PagePrefix(std::string_view title)
+{
+    return SafeFileName(title);
+}
 
 std::optional<std::string_view> PagePrefixOf(std::string_view fileName)
 {

@@ -15,6 +15,8 @@ constexpr std::size_t kLookUpWindow = 1024;
 // hand-over costs about what making a small page costs, while the pages of one job are made one after the other.
 constexpr std::size_t kJobBytes = 1 << 14;
 constexpr std::size_t kMostPagesPerJob = 16;
+// Longer than the names that file systems take, in bytes (ext4, NTFS in UTF-16 units: 255).
+constexpr std::size_t kLongestName = 1024;
 // Why the pages after one that could not be opened are missing.
 constexpr const char* kNotWritten = "not written, an earlier page could not be opened";
 // " … ": what stands between the first and the last of them.
@@ -50,8 +52,9 @@ CPageSink::CPageSink(IFileSystem& fileSystem, CWorkPool& pool, const COutline& o
       m_commits(pool, std::min(pool.Threads(), kMostPageThreads))
 {
     // An outline of many small pages lists as many paths; grown by doubling, the list would for a while hold its
-    // old and its new copy. A page's name is the file prefix and a short suffix ("content123.html").
-    m_written.reserve(pagesToWrite, outline.FilePrefix().str().size() + 16);
+    // old and its new copy. A page's name is the file prefix and a short suffix ("content123.html"); a prefix
+    // longer than a file name can be is not reserved for, since no page under it is written.
+    m_written.reserve(pagesToWrite, std::min<std::size_t>(outline.m_strBaseName.str().size(), kLongestName) + 16);
 }
 
 std::unique_ptr<IOutputFile> CPageSink::Create(const std::string& path, std::string& reason) const

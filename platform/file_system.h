@@ -66,6 +66,13 @@ public:
         namesKept = Identify(path) == kept;
         return namesKept ? nullptr : Create(path, reason);
     }
+    // The longest file name, in bytes of UTF-8, that files in dir (a directory with its trailing separator, or empty
+    // for the working directory) may have; nothing when there is no limit or it cannot be told.
+    virtual std::optional<std::size_t> LongestName(const std::string& dir)
+    {
+        (void)dir;
+        return std::nullopt;
+    }
     // Looks up the paths of pages about to be created, before they are; the next Create or CreateKeeping of each
     // path then takes what was found instead of looking again. ForgetLookUps drops what was found and not taken.
     // Both do nothing unless the file system gains from it.

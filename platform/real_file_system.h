@@ -34,6 +34,7 @@ public:
     // On disk, names looked up together, on one thread, cost a fraction of those looked up one by one by several
     // threads between the commits of other pages, which hold the directory meanwhile.
     void LookUpAhead(const std::vector<std::string>& paths) override;
+    std::optional<std::size_t> LongestName(const std::string& dir) override;
     void ForgetLookUps() override;
 
 private:

@@ -195,6 +195,9 @@ struct RealFileSystem::State {
     static NameLookUp LookUpNow(const std::string& path);
     std::unique_ptr<IOutputFile> CreateAfterLookUp(const std::string& path, const NameLookUp& found,
                                                    std::string& reason);
+    // The longest name dir takes, asked of the system once per directory; 0 or less when there is no limit or it
+    // cannot be told.
+    long NameMax(const std::string& dir);
     // Why a page cannot be written at path in dir, or nothing when it can: the name cannot be made, is a directory,
     // or is an existing page protected from writing.
     std::optional<std::string> RefusalOf(const std::string& path, const std::string& dir, const NameLookUp& found);
@@ -267,19 +270,28 @@ RealFileSystem::State::NameLookUp RealFileSystem::State::LookUpNow(const std::st
     return found;
 }
 
+long RealFileSystem::State::NameMax(const std::string& dir)
+{
+    const std::lock_guard lock(m_nameMaxMutex);
+    const auto [known, added] = m_nameMax.try_emplace(dir, 0);
+    if (added) known->second = pathconf(OpenableDirectory(dir).c_str(), _PC_NAME_MAX);
+    return known->second;
+}
+
+std::optional<std::size_t> RealFileSystem::LongestName(const std::string& dir)
+{
+    const long nameMax = m_state->NameMax(dir);
+    if (nameMax <= 0) return std::nullopt;
+    return static_cast<std::size_t>(nameMax);
+}
+
 std::optional<std::string> RealFileSystem::State::RefusalOf(const std::string& path, const std::string& dir,
                                                             const NameLookUp& found)
 {
     const struct stat& st = found.st;
     if (!found.exists) {
         if (found.error != ENOENT) return SystemReason(found.error);
-        long nameMax = 0;
-        {
-            const std::lock_guard lock(m_nameMaxMutex);
-            const auto [known, added] = m_nameMax.try_emplace(dir, 0);
-            if (added) known->second = pathconf(OpenableDirectory(dir).c_str(), _PC_NAME_MAX);
-            nameMax = known->second;
-        }
+        const long nameMax = NameMax(dir);
         const std::size_t nameLength = path.size() - dir.size();
         if (nameMax > 0 && nameLength > static_cast<std::size_t>(nameMax))
             return SystemReason(ENAMETOOLONG);

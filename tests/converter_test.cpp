@@ -1,6 +1,7 @@
 // The public face: what the converter tells of a loaded outline, the style sheet it proposes and links, and the
 // link report it writes.
 
+#include "quillmere/site_files.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -25,19 +26,20 @@ TEST_F(ConverterTest, SummaryOfTheLoadedOutline)
         const char* what;
         std::string bytes;
         OutlineSummary summary;
+        std::string pagePrefix;
     };
     const Case cases[] = {
         {"a title with a slash", ".Guide/Intro\n..Setup\ntext\n",
-         {true, kSource, "/docs/", "Guide/Intro", EncodingMode::Utf8, 2, "Guide_Intro.css", "Guide_Intro"}},
+         {true, kSource, "/docs/", "Guide/Intro", EncodingMode::Utf8, 2, "Guide_Intro.css"}, "Guide_Intro"},
         {"a title that leads out of the directory, with a NUL", std::string(".x/../../y\0z\n", 13),
-         {true, kSource, "/docs/", std::string("x/../../y\0z", 11), EncodingMode::Utf8, 1, "x_.._.._y_z.css",
-          "x_.._.._y_z"}},
+         {true, kSource, "/docs/", std::string("x/../../y\0z", 11), EncodingMode::Utf8, 1, "x_.._.._y_z.css"},
+         "x_.._.._y_z"},
         {"two roots: the style sheet of the last, the pages of the first", ".First\n..A\n.Second\n",
-         {true, kSource, "/docs/", "First", EncodingMode::Utf8, 3, "Second.css", "First"}},
+         {true, kSource, "/docs/", "First", EncodingMode::Utf8, 3, "Second.css"}, "First"},
         // 手引き in CP932.
         {"a CP932 outline", ".\x8e\xe8\x88\xf8\x82\xab\n\x96\x7b\x95\xb6\n",
-         {true, kSource, "/docs/", "手引き", EncodingMode::Cp932, 1, "手引き.css", "手引き"}},
-        {"no heading", "text only\n", {false, kSource, "/docs/", "", EncodingMode::Utf8, 0, "", ""}},
+         {true, kSource, "/docs/", "手引き", EncodingMode::Cp932, 1, "手引き.css"}, "手引き"},
+        {"no heading", "text only\n", {false, kSource, "/docs/", "", EncodingMode::Utf8, 0, ""}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -51,7 +53,7 @@ TEST_F(ConverterTest, SummaryOfTheLoadedOutline)
         EXPECT_EQ(got.encoding, c.summary.encoding);
         EXPECT_EQ(got.headings, c.summary.headings);
         EXPECT_EQ(got.styleSheet, c.summary.styleSheet);
-        EXPECT_EQ(got.pagePrefix, c.summary.pagePrefix);
+        EXPECT_EQ(PagePrefix(got.title), c.pagePrefix);
     }
 }
 

@@ -459,6 +459,23 @@ TEST_F(DiskFailuresTest, NameTooLongIsAPageThatCannotBeOpened)
         << "the content pages end, the tree page is still written";
 }
 
+// A title as long as a file name can be leaves no page a name: one failure says so, and nothing is written.
+TEST_F(DiskFailuresTest, TitleLongerThanAFileNameIsOneFailure)
+{
+    const std::string title(255, 'T');
+    Write(dir / "g.txt", "." + title + "\nSee " + title + ".\n..A\n");
+    const ExportResult result = Export(dir / "g.txt", 1);
+    ASSERT_EQ(result.failures.size(), 1U);
+    EXPECT_EQ(result.failures[0].path, (dir / (title + "index.html")).string());
+    EXPECT_EQ(result.failures[0].reason, std::string(std::strerror(ENAMETOOLONG)) +
+                                             ": the title alone is longer than a file name can be here (255 bytes), "
+                                             "so no page is written");
+    EXPECT_EQ(result.indexPath, result.failures[0].path);
+    EXPECT_FALSE(result.indexWritten);
+    EXPECT_TRUE(result.pagesWritten.empty());
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"g.txt"}));
+}
+
 TEST_F(DiskFailuresTest, KilledWhileWritingLeavesNothing)
 {
     const pid_t child = fork();

@@ -58,7 +58,4 @@ struct OutlineSummary {
     // The style sheet name proposed for the outline, which an export without a name of its own links: the text of
     // the last one-dot heading read, made a safe file name as the page names are ("/" and NUL become "_"), + ".css".
     std::string styleSheet;
-    // What the names of the pages of the first export begin with, as on disk: the root heading's text made a safe
-    // file name the same way (see quillmere/site_files.h).
-    std::string pagePrefix;
 };
