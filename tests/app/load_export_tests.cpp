@@ -272,6 +272,20 @@ private slots:
         QCOMPARE(f.m_services.m_messages[2].text, kQuestion);
     }
 
+    // The style sheet proposed for a title that would lead out of the directory, or hold a NUL, is named as the
+    // pages are, with "_" for those bytes, and the pages link it.
+    void proposedStyleSheetIsASafeName()
+    {
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        f.Load(f.WriteFile("up.txt", QByteArray(".a/../b\0c\nbody\n", 15)));
+        QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("a_.._b_c.css"));
+        f.Export(IDNO);
+        QFile page(f.m_dir.filePath(QStringLiteral("a_.._b_ccontent1.html")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(page.readAll().contains("href=\"a_.._b_c.css\""));
+    }
+
     void textsCrossTheOutlinesCodePage_data()
     {
         QTest::addColumn<QString>("typed"); // "": keep the proposed name
