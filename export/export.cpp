@@ -91,6 +91,7 @@ CExportOutcome ExportLinkingWith(const LinkStep& linkStep, COutline& outline, IF
     CExportOutcome outcome;
     if (outline.m_items.empty()) return outcome;
     if (std::optional<CFileFailure> noName = NoPageCanBeNamed(outline, fileSystem)) {
+        outline.m_strBaseName = outline.m_items.front()->m_strText;
         outcome.result.indexPath = noName->path;
         outcome.result.failures.push_back(std::move(*noName));
         outcome.result.completed = true;
