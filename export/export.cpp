@@ -22,10 +22,10 @@
 
 namespace {
 
-// One failure for every page, when the title alone is as long as the longest file name the outline's directory
-// takes: then no page can have its name, and none is written. It is told before any pass runs and lists the
-// frameset page, so that a title of megabytes is not copied into the name of every page, the tree page's links and
-// the failures of all of them.
+// One failure that stands for every page, when the title alone is as long as the longest file name the outline's
+// directory takes: then no page can have its name, and none is written. It is told before any pass runs and names
+// the frameset page, so that a title of megabytes is not copied into the name of every page, the tree page's links
+// and the failures of all of them.
 std::optional<CFileFailure> NoPageCanBeNamed(const COutline& outline, IFileSystem& fileSystem)
 {
     const std::string& title = outline.m_items.front()->m_strText.str();
