@@ -1,54 +1,188 @@
 #include "convert/smart_links.h"
 
+#include "convert/heading_parents.h"
 #include "convert/mention_automaton.h"
 #include "convert/mention_rules.h"
 #include "convert/nearest_heading.h"
+#include "convert/smart_chapters.h"
+#include "convert/smart_names.h"
+#include "convert/smart_references.h"
 #include "convert/smart_rules.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace {
 
 constexpr std::size_t kNone = CNearestHeading::kNone;
-// Set in the flags per position of a text item where a link, or a repeated mention, covers the position.
+// Set in the flags per position of a text item where a link, or a mention that covers its bytes, stands.
 constexpr unsigned char kCovered = 2;
 
-// The distinct heading texts in link order; group g is pattern g of the automaton. Headings are numbered as in
-// COutline::m_headings.
-struct HeadingGroups {
-    explicit HeadingGroups(const COutline& outline) : headings(outline.m_headings) {}
+std::string FoldAscii(std::string_view text)
+{
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+// What the rules need to know of a name.
+struct NameTraits {
+    bool tooShort = false;    // IsShortHeading: never linked
+    bool sectionName = false; // its headings lie in two chapters or more: linked only inside the mention's chapter
+    bool codeLike = false;    // IsCodeLike: a reader takes it for the thing it names in any chapter
+    bool scoped = false;      // "name()" of a call without a qualified name: a heading deep in another chapter is
+                              // some other thing's call of that name
+    bool shortWord = false;   // three characters or fewer, one of them outside ASCII: most often the common word
+};
+
+// The names headings are found by, and the groups of headings each finds. Patterns: the names mentions are
+// searched for, in link order, pattern g being pattern g of the automaton and group g: the heading texts and the
+// aliases of glossed headings and call signatures. After them come the page groups, the headings a manual page
+// reference "name(N)" can name, by their text with ASCII letters folded to lower case. Headings are numbered as
+// in COutline::m_headings.
+struct HeadingNames {
+    explicit HeadingNames(const COutline& outline) : headings(outline.m_headings) {}
 
     const std::vector<const COutlineItem*>& headings; // outline order
     CMentionAutomaton automaton;
-    std::vector<bool> tooShort;
-    std::vector<std::size_t> groupOf;    // per heading
-    std::vector<std::size_t> parentOf;   // per heading
+    std::vector<std::string_view> patternText;
+    std::vector<NameTraits> traits; // per pattern
+    // Per byte length: twice the first pattern no longer than it, the place in link order of a reference that long.
+    std::vector<std::size_t> orderOfLength;
+    std::unordered_map<std::string, std::size_t> pageGroupOf;
+    std::size_t groups = 0;
+    std::vector<CNearestHeading::Member> members;
+    std::vector<std::size_t> parentOf;  // per heading, in the tree
+    ChapterTree tree;
+    std::deque<std::string> callNames;  // the texts "name()" of call signatures, which no heading text holds
+
+    std::size_t Patterns() const { return traits.size(); }
+    // The place in link order of a manual page reference of the given length: before the patterns no longer.
+    std::size_t OrderOfReference(std::size_t length) const
+    {
+        return length < orderOfLength.size() ? orderOfLength[length] : 0;
+    }
 };
 
-void CollectGroups(const COutline& outline, const std::vector<const COutlineItem*>& headings, HeadingGroups& groups)
-{
-    std::unordered_map<std::string_view, std::size_t> groupOfText;
-    for (const COutlineItem* heading : headings) {
-        const std::string_view text(heading->m_strText.str());
-        if (text.empty() || !groupOfText.emplace(text, groups.tooShort.size()).second) continue;
-        groups.automaton.Add(text);
-        groups.tooShort.push_back(IsShortHeading(outline.m_codePage, text));
-    }
-    groups.automaton.Build();
+// The aliases of one heading that are names of their own, by their text.
+struct HeadingAliasTexts {
+    std::string_view gloss;
+    std::string_view call;      // "name()"
+    std::string_view qualified; // "name"
+    bool qualifiedCall = false; // the call's name is qualified, even where "name" is some heading's text
+};
 
-    std::unordered_map<int, std::size_t> indexOfId;
-    for (std::size_t index = 0; index < groups.headings.size(); ++index) {
-        const COutlineItem* heading = groups.headings[index];
-        const auto parent = indexOfId.find(heading->m_nParentId);
-        groups.parentOf.push_back(parent == indexOfId.end() ? kNone : parent->second);
-        // After a second root heading ids start again; a parent id names the latest heading that has it.
-        indexOfId[heading->m_nId] = index;
-        const auto group = groupOfText.find(heading->m_strText.str());
-        groups.groupOf.push_back(group == groupOfText.end() ? kNone : group->second);
+void CollectNames(const COutline& outline, const std::vector<const COutlineItem*>& linkOrder, HeadingNames& names)
+{
+    const CodePage cp = outline.m_codePage;
+    const std::vector<const COutlineItem*>& headings = names.headings;
+    names.parentOf = HeadingParents(outline);
+    names.tree = Chapters(names.parentOf);
+
+    // Names are numbered here first as met, heading texts before aliases; an alias that is some heading's text
+    // is that heading's name alone.
+    std::unordered_map<std::string_view, std::size_t> nameOf;
+    std::vector<std::string_view> nameText;
+    const auto nameId = [&](std::string_view text) {
+        const auto [it, added] = nameOf.emplace(text, nameText.size());
+        if (added) nameText.push_back(text);
+        return it->second;
+    };
+    for (const COutlineItem* heading : linkOrder)
+        if (!heading->m_strText.IsEmpty()) nameId(heading->m_strText.str());
+    const std::size_t texts = nameText.size();
+    std::vector<HeadingAliasTexts> aliases(headings.size());
+    std::vector<CNearestHeading::Member> aliasMembers;
+    for (std::size_t h = 0; h < headings.size(); ++h) {
+        const HeadingAliases found = AliasesOf(cp, headings[h]->m_strText.str());
+        HeadingAliasTexts& own = aliases[h];
+        own.gloss = found.gloss;
+        if (!found.call.empty()) {
+            std::string call = std::string(found.call) + "()";
+            const auto known = nameOf.find(call);
+            own.call = known != nameOf.end() ? known->first : names.callNames.emplace_back(std::move(call));
+            if (found.qualified) own.qualified = found.call;
+            own.qualifiedCall = found.qualified;
+        }
+        for (std::string_view* alias : {&own.gloss, &own.call, &own.qualified}) {
+            if (alias->empty()) continue;
+            const auto known = nameOf.find(*alias);
+            if (known != nameOf.end() && known->second < texts) {
+                *alias = {};
+                continue;
+            }
+            aliasMembers.push_back({h, nameId(*alias)});
+        }
+    }
+    // An alias shared by headings of two chapters or more names none of them: it is a section name.
+    const std::vector<bool> aliasInChapters = SectionNames(aliasMembers, names.tree.chapterOf, nameText.size());
+    std::vector<bool> scopedCall(nameText.size(), false);
+    for (std::size_t h = 0; h < headings.size(); ++h)
+        if (!aliases[h].call.empty() && !aliases[h].qualifiedCall) scopedCall[nameOf.at(aliases[h].call)] = true;
+
+    // Link order: the heading texts as linkOrder has them, the aliases merged in by the same order.
+    std::vector<std::size_t> aliasOrder;
+    for (std::size_t id = texts; id < nameText.size(); ++id)
+        if (!aliasInChapters[id]) aliasOrder.push_back(id);
+    const auto before = [&](std::size_t a, std::size_t b) {
+        if (nameText[a].size() != nameText[b].size()) return nameText[a].size() > nameText[b].size();
+        return CompareMbcs(cp, nameText[a], nameText[b]) < 0;
+    };
+    std::sort(aliasOrder.begin(), aliasOrder.end(), before);
+    std::vector<std::size_t> textOrder(texts);
+    for (std::size_t id = 0; id < texts; ++id) textOrder[id] = id;
+    std::vector<std::size_t> order;
+    std::merge(textOrder.begin(), textOrder.end(), aliasOrder.begin(), aliasOrder.end(), std::back_inserter(order),
+               before);
+    std::vector<std::size_t> patternOf(nameText.size(), kNone);
+    for (std::size_t pattern = 0; pattern < order.size(); ++pattern) {
+        patternOf[order[pattern]] = pattern;
+        const std::string_view text = nameText[order[pattern]];
+        names.patternText.push_back(text);
+        names.automaton.Add(text);
+        NameTraits traits;
+        traits.tooShort = IsShortHeading(cp, text);
+        traits.codeLike = IsCodeLike(text);
+        traits.scoped = scopedCall[order[pattern]];
+        const TextSize size = MeasureText(cp, text, 4);
+        traits.shortWord = !traits.codeLike && size.characters <= 3 && !size.ascii;
+        names.traits.push_back(traits);
+    }
+    names.automaton.Build();
+
+    // The page groups, numbered after the patterns; then each heading's groups in the order of the headings.
+    std::vector<std::size_t> pageGroup(headings.size(), kNone);
+    for (std::size_t h = 0; h < headings.size(); ++h) {
+        const std::string_view text = headings[h]->m_strText.str();
+        if (!IsPageName(text)) continue;
+        pageGroup[h] = names.pageGroupOf.emplace(FoldAscii(text), order.size() + names.pageGroupOf.size())
+                           .first->second;
+    }
+    names.groups = order.size() + names.pageGroupOf.size();
+    for (std::size_t h = 0; h < headings.size(); ++h) {
+        const std::string_view text = headings[h]->m_strText.str();
+        if (!text.empty()) names.members.push_back({h, patternOf[nameOf.at(text)]});
+        const HeadingAliasTexts& own = aliases[h];
+        for (const std::string_view alias : {own.gloss, own.call, own.qualified}) {
+            if (!alias.empty() && patternOf[nameOf.at(alias)] != kNone)
+                names.members.push_back({h, patternOf[nameOf.at(alias)]});
+        }
+        if (pageGroup[h] != kNone) names.members.push_back({h, pageGroup[h]});
+    }
+    const std::vector<bool> sectionName = SectionNames(names.members, names.tree.chapterOf, names.groups);
+    for (std::size_t pattern = 0; pattern < order.size(); ++pattern) names.traits[pattern].sectionName = sectionName[pattern];
+
+    std::size_t longest = order.empty() ? 0 : names.patternText.front().size();
+    names.orderOfLength.assign(longest + 1, 0);
+    for (std::size_t length = 0, pattern = order.size(); length <= longest; ++length) {
+        while (pattern > 0 && names.patternText[pattern - 1].size() <= length) --pattern;
+        names.orderOfLength[length] = 2 * pattern;
     }
 }
 
@@ -67,30 +201,35 @@ void Scan(const CMentionAutomaton& automaton, std::string_view text, Found found
     }
 }
 
-// Makes the records of dropped mentions when they are asked for; all the mentions of one heading text share one
-// copy of it.
+// Makes the records of dropped mentions when they are asked for; all the mentions of one name share one copy of
+// its text.
 class CDropLog {
 public:
-    CDropLog(const HeadingGroups& groups, bool keep)
-        : m_groups(groups), m_keep(keep), m_texts(keep ? groups.tooShort.size() : 0)
+    CDropLog(const HeadingNames& names, bool keep)
+        : m_names(names), m_keep(keep), m_texts(keep ? names.Patterns() : 0)
     {
     }
 
-    bool Keeps() const { return m_keep; }
-
-    void Add(std::vector<CDroppedMention>& to, std::size_t body, std::size_t target, std::size_t group,
-             MentionDrop reason)
+    // A mention of a pattern, or with kNone one of a page reference whose bytes are given.
+    void Add(std::vector<CDroppedMention>& to, std::size_t body, std::size_t target, std::size_t pattern,
+             std::string_view bytes, MentionDrop reason)
     {
         if (!m_keep) return;
-        std::shared_ptr<const CString>& text = m_texts[group];
-        if (!text) text = std::make_shared<const CString>(m_groups.headings[target]->m_strText);
-        to.push_back({m_groups.headings[body]->m_nId, m_groups.headings[target]->m_nId, body, target, text, reason});
+        std::shared_ptr<const CString> text;
+        if (pattern == kNone) {
+            text = std::make_shared<const CString>(std::string(bytes));
+        } else {
+            std::shared_ptr<const CString>& shared = m_texts[pattern];
+            if (!shared) shared = std::make_shared<const CString>(std::string(m_names.patternText[pattern]));
+            text = shared;
+        }
+        to.push_back({m_names.headings[body]->m_nId, m_names.headings[target]->m_nId, body, target, text, reason});
     }
 
 private:
-    const HeadingGroups& m_groups;
+    const HeadingNames& m_names;
     bool m_keep;
-    std::vector<std::shared_ptr<const CString>> m_texts; // per group
+    std::vector<std::shared_ptr<const CString>> m_texts; // per pattern
 };
 
 // A mention dropped while found, with where it stands, so that one a link covers can be left out of the report.
@@ -103,13 +242,16 @@ struct FoundDrop {
 // A mention found in a text item, with the heading nearest it.
 struct Candidate {
     std::size_t begin;
-    std::size_t group;
+    std::size_t length;
+    std::size_t order;   // its place in link order: 2 * pattern + 1, or for a page reference OrderOfReference
+    std::size_t pattern; // kNone for a page reference
     std::size_t target;
 };
 
-// A link taken in a text item: where it begins and the heading it links to.
+// A link taken in a text item: where it begins, how long it is and the heading it links to.
 struct TakenLink {
     std::size_t begin;
+    std::size_t length;
     std::size_t target;
 };
 
@@ -134,21 +276,22 @@ void SortByBegin(std::vector<TakenLink>& links, std::vector<TakenLink>& scratch)
     }
 }
 
-// Puts the mentions of one text item, found left to right by where they end, in link order: by group, each group's
-// left to right. With at least as many mentions as groups a counting sort takes time linear in the mentions.
-void SortInLinkOrder(std::vector<Candidate>& candidates, std::size_t groups, std::vector<Candidate>& scratch,
+// Puts the mentions of one text item in link order, each place in it left to right. The mentions of a pattern
+// were found left to right, and so were the page references; with at least as many mentions as places in link
+// order a counting sort takes time linear in the mentions.
+void SortInLinkOrder(std::vector<Candidate>& candidates, std::size_t orders, std::vector<Candidate>& scratch,
                      std::vector<std::size_t>& start)
 {
-    if (candidates.size() < groups) {
+    if (candidates.size() < orders) {
         std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.group < b.group; });
+                         [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
         return;
     }
-    start.assign(groups + 1, 0);
-    for (const Candidate& c : candidates) ++start[c.group + 1];
-    for (std::size_t g = 1; g <= groups; ++g) start[g] += start[g - 1];
+    start.assign(orders + 1, 0);
+    for (const Candidate& c : candidates) ++start[c.order + 1];
+    for (std::size_t o = 1; o <= orders; ++o) start[o] += start[o - 1];
     scratch.resize(candidates.size());
-    for (const Candidate& c : candidates) scratch[start[c.group]++] = c;
+    for (const Candidate& c : candidates) scratch[start[c.order]++] = c;
     candidates.swap(scratch);
 }
 
@@ -178,10 +321,9 @@ struct ItemMentions {
 // Finds the mentions of one text item at a time, walking the outline's headings along with the items.
 class CMentionFinder {
 public:
-    CMentionFinder(const COutline& outline, const HeadingGroups& groups, CDropLog& drops)
-        : m_outline(outline), m_groups(groups), m_drops(drops),
-          m_nearest(groups.groupOf, groups.parentOf, groups.tooShort.size()), m_targetOf(groups.tooShort.size()),
-          m_targetItem(groups.tooShort.size(), kNone)
+    CMentionFinder(const COutline& outline, const HeadingNames& names, CDropLog& drops)
+        : m_outline(outline), m_names(names), m_drops(drops), m_nearest(names.members, names.parentOf, names.groups),
+          m_targetOf(names.groups), m_targetItem(names.groups, kNone)
     {
     }
 
@@ -199,41 +341,69 @@ public:
         // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
         ForEachGap(item.m_strText.str(), m_outline.LinksOf(item), [&](std::size_t offset, std::string_view text) {
             bool edgesMarked = false;
-            Scan(m_groups.automaton, text, [&](std::size_t begin, int pattern) {
-                if (!edgesMarked) {
-                    MarkMentionEdges(m_outline.m_codePage, text, m_edges);
-                    edgesMarked = true;
-                }
-                Found(text, offset, begin, pattern, index, mentions);
+            const auto markEdges = [&] {
+                if (!edgesMarked) MarkMentionEdges(m_outline.m_codePage, text, m_edges);
+                edgesMarked = true;
+            };
+            Scan(m_names.automaton, text, [&](std::size_t begin, int pattern) {
+                markEdges();
+                Found(text, offset, begin, static_cast<std::size_t>(pattern), index, mentions);
             });
+            if (m_names.pageGroupOf.empty()) return;
+            for (std::size_t close = text.find(')'); close != std::string_view::npos; close = text.find(')', close + 1)) {
+                markEdges();
+                FoundReference(text, offset, close + 1, index, mentions);
+            }
         });
     }
 
 private:
-    void Found(std::string_view text, std::size_t offset, std::size_t begin, int pattern, std::size_t index,
-               ItemMentions& mentions)
+    std::size_t Target(std::size_t group, std::size_t index)
     {
-        const auto group = static_cast<std::size_t>(pattern);
-        const std::size_t end = begin + m_groups.automaton.PatternLength(pattern);
-        if (!(m_edges[begin] & kMentionEdge) || !(m_edges[end] & kMentionEdge)) return;
-        mentions.any = true;
         if (m_targetItem[group] != index) {
             m_targetItem[group] = index;
             m_targetOf[group] = m_nearest.Nearest(group);
         }
-        const bool tooShort = m_groups.tooShort[group];
+        return m_targetOf[group];
+    }
+
+    void Found(std::string_view text, std::size_t offset, std::size_t begin, std::size_t pattern, std::size_t index,
+               ItemMentions& mentions)
+    {
+        const std::size_t length = m_names.automaton.PatternLength(static_cast<int>(pattern));
+        const std::size_t end = begin + length;
+        if (!(m_edges[begin] & kMentionEdge) || !(m_edges[end] & kMentionEdge)) return;
+        mentions.any = true;
+        const std::size_t target = Target(pattern, index);
+        const bool tooShort = m_names.traits[pattern].tooShort;
         if (!tooShort && !CutsWord(text, m_edges, begin, end)) {
-            mentions.candidates.push_back({offset + begin, group, m_targetOf[group]});
+            mentions.candidates.push_back({offset + begin, length, 2 * pattern + 1, pattern, target});
             return;
         }
         m_dropped.clear();
-        m_drops.Add(m_dropped, Body(), m_targetOf[group], group,
-                    tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
+        m_drops.Add(m_dropped, Body(), target, pattern, {}, tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
         if (!m_dropped.empty()) mentions.drops.push_back({offset + begin, offset + end, std::move(m_dropped.back())});
     }
 
+    // A manual page reference "name(N)" that ends at end, if the outline has a heading it names: of those whose
+    // text is "name(N)", else of those whose text is "name", ASCII case folded, the nearest.
+    void FoundReference(std::string_view text, std::size_t offset, std::size_t end, std::size_t index,
+                        ItemMentions& mentions)
+    {
+        const std::size_t length = PageReferenceLength(text, m_edges, end);
+        if (length == 0) return;
+        const std::string_view reference = text.substr(end - length, length);
+        auto group = m_names.pageGroupOf.find(FoldAscii(reference));
+        if (group == m_names.pageGroupOf.end())
+            group = m_names.pageGroupOf.find(FoldAscii(reference.substr(0, reference.find('('))));
+        if (group == m_names.pageGroupOf.end()) return;
+        mentions.any = true;
+        mentions.candidates.push_back(
+            {offset + end - length, length, m_names.OrderOfReference(length), kNone, Target(group->second, index)});
+    }
+
     const COutline& m_outline;
-    const HeadingGroups& m_groups;
+    const HeadingNames& m_names;
     CDropLog& m_drops;
     CNearestHeading m_nearest;
     std::size_t m_heading = 0; // the headings entered
@@ -247,9 +417,9 @@ private:
 // Decides the mentions of one text item at a time and links them.
 class CSmartLinker {
 public:
-    CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks, CDropLog& drops)
-        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_drops(drops),
-          m_linkedIn(groups.headings.size(), kNone)
+    CSmartLinker(COutline& outline, const HeadingNames& names, bool noSelfLinks, CDropLog& drops)
+        : m_outline(outline), m_names(names), m_noSelfLinks(noSelfLinks), m_drops(drops),
+          m_references(outline.m_codePage), m_linkedIn(names.headings.size(), kNone)
     {
     }
 
@@ -257,27 +427,29 @@ public:
     void LinkItem(const COutlineItem& item, std::size_t body, const Candidate* first, const Candidate* last,
                   std::vector<CDroppedMention>& dropped)
     {
-        m_flags.assign(item.m_strText.str().size() + 1, 0);
+        const std::string_view text = item.m_strText.str();
+        m_flags.assign(text.size() + 1, 0);
+        m_edgesMarked = false;
         m_taken.clear();
         for (const Candidate* c = first; c != last; ++c) {
-            const std::size_t end = c->begin + m_groups.automaton.PatternLength(static_cast<int>(c->group));
+            const std::size_t end = c->begin + c->length;
             // Mentions taken before this one are at least as long, so one that overlaps it covers its first or its
             // last byte.
             if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
-            const std::optional<MentionDrop> drop = Drop(*c, body);
+            const std::optional<MentionDrop> drop = Drop(*c, body, text);
             if (drop) {
-                m_drops.Add(dropped, body, c->target, c->group, *drop);
-                if (*drop != MentionDrop::Repeated) continue;
+                m_drops.Add(dropped, body, c->target, c->pattern, text.substr(c->begin, c->length), *drop);
+                if (*drop == MentionDrop::OwnHeading) continue;
             } else {
                 m_linkedIn[c->target] = body;
-                m_taken.push_back({c->begin, c->target});
+                m_taken.push_back({c->begin, c->length, c->target});
             }
             for (std::size_t b = c->begin; b < end; ++b) m_flags[b] |= kCovered;
         }
         Add(item);
     }
 
-    // Whether a link, or a repeated mention, of the item linked last overlaps [begin, end).
+    // Whether a link, or a mention that covers its bytes, of the item linked last overlaps [begin, end).
     bool Covered(std::size_t begin, std::size_t end) const
     {
         return (m_flags[begin] & kCovered) || (m_flags[end - 1] & kCovered);
@@ -287,12 +459,42 @@ public:
     void Linked(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
 
 private:
-    // The rules that depend on where the mention stands: in its heading's own body, or after a link in its body.
-    std::optional<MentionDrop> Drop(const Candidate& c, std::size_t body) const
+    // The rules that depend on where the mention stands: in its heading's own body, in another chapter, in passing,
+    // after a link to its heading in its body. Only the first leaves the mention's bytes to shorter headings: the
+    // others are mentions a reader sees.
+    std::optional<MentionDrop> Drop(const Candidate& c, std::size_t body, std::string_view text)
     {
-        if (m_noSelfLinks && c.target == body) return MentionDrop::OwnHeading;
-        if (m_linkedIn[c.target] == body) return MentionDrop::Repeated;
+        const ChapterTree& tree = m_names.tree;
+        // The body's own heading, and the headings it lies under, are where the reader is already.
+        if (m_noSelfLinks && tree.Holds(c.target, body)) return MentionDrop::OwnHeading;
+        if (c.pattern == kNone) return std::nullopt;
+        const NameTraits& traits = m_names.traits[c.pattern];
+        const bool ownChapter = tree.chapterOf[body] != kNone && tree.chapterOf[body] == tree.chapterOf[c.target];
+        if (traits.sectionName && !ownChapter) return MentionDrop::OtherChapter;
+        m_reference.reset();
+        const std::size_t depth = tree.depth[c.target];
+        if (!traits.codeLike) {
+            // A name in words of a heading inside a chapter is that chapter's own word: elsewhere it is the same
+            // word of the text. A section directly below the chapter is named by it in passing, and so is any
+            // heading whose name is a short word.
+            if (depth >= 2 && !ownChapter) return MentionDrop::OtherChapter;
+            if ((depth == 2 || traits.shortWord) && !IsReference(text, c)) return MentionDrop::NotReference;
+        } else if (traits.scoped && depth > 2 && !ownChapter) {
+            return MentionDrop::OtherChapter;
+        }
+        if (m_linkedIn[c.target] == body && !IsReference(text, c)) return MentionDrop::Repeated;
         return std::nullopt;
+    }
+
+    // Whether the mention is written as a reference, found once per mention.
+    bool IsReference(std::string_view text, const Candidate& c)
+    {
+        if (!m_reference) {
+            if (!m_edgesMarked) MarkMentionEdges(m_outline.m_codePage, text, m_edges);
+            m_edgesMarked = true;
+            m_reference = m_references.IsReference(text, m_edges, c.begin, c.begin + c.length);
+        }
+        return *m_reference;
     }
 
     void Add(const COutlineItem& item)
@@ -300,20 +502,21 @@ private:
         SortByBegin(m_taken, m_scratch);
         std::vector<CTextLink> links;
         links.reserve(m_taken.size());
-        for (const TakenLink& link : m_taken) {
-            const COutlineItem* target = m_groups.headings[link.target];
-            links.push_back({LinkOffset(link.begin), LinkOffset(target->m_strText.str().size()),
-                             static_cast<std::uint32_t>(link.target)});
-        }
+        for (const TakenLink& link : m_taken)
+            links.push_back({LinkOffset(link.begin), LinkOffset(link.length), static_cast<std::uint32_t>(link.target)});
         m_outline.AddLinks(item, std::move(links));
     }
 
     COutline& m_outline;
-    const HeadingGroups& m_groups;
+    const HeadingNames& m_names;
     bool m_noSelfLinks;
     CDropLog& m_drops;
+    CReferenceWords m_references;
     std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
     std::vector<unsigned char> m_flags; // per position of the item in hand: kCovered
+    std::vector<unsigned char> m_edges; // per position of the item in hand, marked when a reference is looked for
+    bool m_edgesMarked = false;
+    std::optional<bool> m_reference; // of the mention in hand
     std::vector<TakenLink> m_taken; // the links of the item in hand
     std::vector<TakenLink> m_scratch;
 };
@@ -323,13 +526,13 @@ private:
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
                                        bool noSelfLinks, bool keepDropped)
 {
-    HeadingGroups groups(outline);
-    CollectGroups(outline, headings, groups);
-    if (groups.tooShort.empty()) return {};
-    const std::size_t groupCount = groups.tooShort.size();
-    CDropLog drops(groups, keepDropped);
-    CSmartLinker linker(outline, groups, noSelfLinks, drops);
-    CMentionFinder finder(outline, groups, drops);
+    HeadingNames names(outline);
+    CollectNames(outline, headings, names);
+    if (names.groups == 0) return {};
+    const std::size_t orders = 2 * names.Patterns() + 1;
+    CDropLog drops(names, keepDropped);
+    CSmartLinker linker(outline, names, noSelfLinks, drops);
+    CMentionFinder finder(outline, names, drops);
     const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
     std::size_t earlier = 0;
     // Each item's mentions are found and linked before the next item is searched, so only one item's are kept.
@@ -351,7 +554,7 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
         const bool linking = !mentions.candidates.empty();
         dropsOfItem.clear();
         if (linking) {
-            SortInLinkOrder(mentions.candidates, groupCount, scratch, start);
+            SortInLinkOrder(mentions.candidates, orders, scratch, start);
             linker.LinkItem(item, body, mentions.candidates.data(),
                             mentions.candidates.data() + mentions.candidates.size(), dropsOfItem);
         }
