@@ -156,11 +156,13 @@ void CollectNames(const COutline& outline, const std::vector<const COutlineItem*
     }
     names.automaton.Build();
 
-    // The page groups, numbered after the patterns; then each heading's groups in the order of the headings.
+    // The page groups, numbered after the patterns; then each heading's groups in the order of the headings. A
+    // reference names a manual page: a heading "name(N)", or a chapter (or root) "name", not a section "NFS" of
+    // some page.
     std::vector<std::size_t> pageGroup(headings.size(), kNone);
     for (std::size_t h = 0; h < headings.size(); ++h) {
         const std::string_view text = headings[h]->m_strText.str();
-        if (!IsPageName(text)) continue;
+        if (!IsPageName(text) || (text.find('(') == std::string_view::npos && names.tree.depth[h] > 1)) continue;
         pageGroup[h] = names.pageGroupOf.emplace(FoldAscii(text), order.size() + names.pageGroupOf.size())
                            .first->second;
     }
