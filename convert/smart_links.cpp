@@ -78,74 +78,91 @@ struct HeadingAliasTexts {
     bool qualifiedCall = false; // the call's name is qualified, even where "name" is some heading's text
 };
 
-void CollectNames(const COutline& outline, const std::vector<const COutlineItem*>& linkOrder, HeadingNames& names)
-{
-    const CodePage cp = outline.m_codePage;
-    const std::vector<const COutlineItem*>& headings = names.headings;
-    names.parentOf = HeadingParents(outline);
-    names.tree = Chapters(names.parentOf);
-
-    // Names are numbered here first as met, heading texts before aliases; an alias that is some heading's text
-    // is that heading's name alone.
-    std::unordered_map<std::string_view, std::size_t> nameOf;
-    std::vector<std::string_view> nameText;
-    const auto nameId = [&](std::string_view text) {
-        const auto [it, added] = nameOf.emplace(text, nameText.size());
-        if (added) nameText.push_back(text);
-        return it->second;
-    };
-    for (const COutlineItem* heading : linkOrder)
-        if (!heading->m_strText.IsEmpty()) nameId(heading->m_strText.str());
-    const std::size_t texts = nameText.size();
-    std::vector<HeadingAliasTexts> aliases(headings.size());
-    std::vector<CNearestHeading::Member> aliasMembers;
-    for (std::size_t h = 0; h < headings.size(); ++h) {
-        const HeadingAliases found = AliasesOf(cp, headings[h]->m_strText.str());
-        HeadingAliasTexts& own = aliases[h];
-        own.gloss = found.gloss;
-        if (!found.call.empty()) {
-            std::string call = std::string(found.call) + "()";
-            const auto known = nameOf.find(call);
-            own.call = known != nameOf.end() ? known->first : names.callNames.emplace_back(std::move(call));
-            if (found.qualified) own.qualified = found.call;
-            own.qualifiedCall = found.qualified;
-        }
-        for (std::string_view* alias : {&own.gloss, &own.call, &own.qualified}) {
-            if (alias->empty()) continue;
-            const auto known = nameOf.find(*alias);
-            if (known != nameOf.end() && known->second < texts) {
-                *alias = {};
-                continue;
+// Every name of the headings, numbered as met: the heading texts first, in link order, then the aliases. Only
+// needed while the names are collected.
+class CNameTable {
+public:
+    CNameTable(CodePage cp, const std::vector<const COutlineItem*>& headings,
+               const std::vector<const COutlineItem*>& linkOrder, std::deque<std::string>& callNames)
+        : m_aliases(headings.size())
+    {
+        for (const COutlineItem* heading : linkOrder)
+            if (!heading->m_strText.IsEmpty()) Id(heading->m_strText.str());
+        m_texts = m_text.size();
+        for (std::size_t h = 0; h < headings.size(); ++h) {
+            const HeadingAliases found = AliasesOf(cp, headings[h]->m_strText.str());
+            HeadingAliasTexts& own = m_aliases[h];
+            own.gloss = found.gloss;
+            if (!found.call.empty()) {
+                std::string call = std::string(found.call) + "()";
+                const auto known = m_idOf.find(call);
+                own.call = known != m_idOf.end() ? known->first : callNames.emplace_back(std::move(call));
+                if (found.qualified) own.qualified = found.call;
+                own.qualifiedCall = found.qualified;
             }
-            aliasMembers.push_back({h, nameId(*alias)});
+            // An alias that is some heading's text is that heading's name alone.
+            for (std::string_view* alias : {&own.gloss, &own.call, &own.qualified}) {
+                const auto known = m_idOf.find(*alias);
+                if (alias->empty() || (known != m_idOf.end() && known->second < m_texts)) *alias = {};
+                else m_aliasMembers.push_back({h, Id(*alias)});
+            }
         }
     }
-    // An alias shared by headings of two chapters or more names none of them: it is a section name.
-    const std::vector<bool> aliasInChapters = SectionNames(aliasMembers, names.tree.chapterOf, nameText.size());
-    std::vector<bool> scopedCall(nameText.size(), false);
-    for (std::size_t h = 0; h < headings.size(); ++h)
-        if (!aliases[h].call.empty() && !aliases[h].qualifiedCall) scopedCall[nameOf.at(aliases[h].call)] = true;
 
-    // Link order: the heading texts as linkOrder has them, the aliases merged in by the same order.
+    std::size_t Size() const { return m_text.size(); }
+    std::size_t Texts() const { return m_texts; }
+    std::string_view Text(std::size_t id) const { return m_text[id]; }
+    std::size_t IdOf(std::string_view text) const { return m_idOf.at(text); }
+    const HeadingAliasTexts& Aliases(std::size_t heading) const { return m_aliases[heading]; }
+    const std::vector<CNearestHeading::Member>& AliasMembers() const { return m_aliasMembers; }
+
+private:
+    std::size_t Id(std::string_view text)
+    {
+        const auto [it, added] = m_idOf.emplace(text, m_text.size());
+        if (added) m_text.push_back(text);
+        return it->second;
+    }
+
+    std::unordered_map<std::string_view, std::size_t> m_idOf;
+    std::vector<std::string_view> m_text;
+    std::size_t m_texts = 0;
+    std::vector<HeadingAliasTexts> m_aliases; // per heading
+    std::vector<CNearestHeading::Member> m_aliasMembers;
+};
+
+// The names in link order, numbered as patterns: the heading texts as linkOrder has them, the aliases that are no
+// section name merged in by the same order. Returns each name's pattern, kNone for an alias left out.
+std::vector<std::size_t> OrderPatterns(CodePage cp, const CNameTable& table, HeadingNames& names)
+{
+    const std::vector<const COutlineItem*>& headings = names.headings;
+    // An alias shared by headings of two chapters or more names none of them: it is a section name.
+    const std::vector<bool> aliasInChapters = SectionNames(table.AliasMembers(), names.tree.chapterOf, table.Size());
+    std::vector<bool> scopedCall(table.Size(), false);
+    for (std::size_t h = 0; h < headings.size(); ++h) {
+        const HeadingAliasTexts& own = table.Aliases(h);
+        if (!own.call.empty() && !own.qualifiedCall) scopedCall[table.IdOf(own.call)] = true;
+    }
     std::vector<std::size_t> aliasOrder;
-    for (std::size_t id = texts; id < nameText.size(); ++id)
+    for (std::size_t id = table.Texts(); id < table.Size(); ++id)
         if (!aliasInChapters[id]) aliasOrder.push_back(id);
     const auto before = [&](std::size_t a, std::size_t b) {
-        if (nameText[a].size() != nameText[b].size()) return nameText[a].size() > nameText[b].size();
-        return CompareMbcs(cp, nameText[a], nameText[b]) < 0;
+        const std::string_view ta = table.Text(a), tb = table.Text(b);
+        if (ta.size() != tb.size()) return ta.size() > tb.size();
+        return CompareMbcs(cp, ta, tb) < 0;
     };
     std::sort(aliasOrder.begin(), aliasOrder.end(), before);
-    std::vector<std::size_t> textOrder(texts);
-    for (std::size_t id = 0; id < texts; ++id) textOrder[id] = id;
+    std::vector<std::size_t> textOrder(table.Texts());
+    for (std::size_t id = 0; id < textOrder.size(); ++id) textOrder[id] = id;
     std::vector<std::size_t> order;
     std::merge(textOrder.begin(), textOrder.end(), aliasOrder.begin(), aliasOrder.end(), std::back_inserter(order),
                before);
-    std::vector<std::size_t> patternOf(nameText.size(), kNone);
+
+    std::vector<std::size_t> patternOf(table.Size(), kNone);
     for (std::size_t pattern = 0; pattern < order.size(); ++pattern) {
         patternOf[order[pattern]] = pattern;
-        const std::string_view text = nameText[order[pattern]];
+        const std::string_view text = table.Text(order[pattern]);
         names.patternText.push_back(text);
-        names.automaton.Add(text);
         NameTraits traits;
         traits.tooShort = IsShortHeading(cp, text);
         traits.codeLike = IsCodeLike(text);
@@ -154,7 +171,19 @@ void CollectNames(const COutline& outline, const std::vector<const COutlineItem*
         traits.shortWord = !traits.codeLike && size.characters <= 3 && !size.ascii;
         names.traits.push_back(traits);
     }
-    names.automaton.Build();
+    return patternOf;
+}
+
+// Everything but the automaton, which AddPatterns builds once the name table is gone.
+void CollectNames(const COutline& outline, const std::vector<const COutlineItem*>& linkOrder, HeadingNames& names)
+{
+    const CodePage cp = outline.m_codePage;
+    const std::vector<const COutlineItem*>& headings = names.headings;
+    names.parentOf = HeadingParents(outline);
+    names.tree = Chapters(names.parentOf);
+    const CNameTable table(cp, headings, linkOrder, names.callNames);
+    const std::vector<std::size_t> patternOf = OrderPatterns(cp, table, names);
+    const std::size_t patterns = names.Patterns();
 
     // The page groups, numbered after the patterns; then each heading's groups in the order of the headings. A
     // reference names a manual page: a heading "name(N)", or a chapter (or root) "name", not a section "NFS" of
@@ -163,29 +192,34 @@ void CollectNames(const COutline& outline, const std::vector<const COutlineItem*
     for (std::size_t h = 0; h < headings.size(); ++h) {
         const std::string_view text = headings[h]->m_strText.str();
         if (!IsPageName(text) || (text.find('(') == std::string_view::npos && names.tree.depth[h] > 1)) continue;
-        pageGroup[h] = names.pageGroupOf.emplace(FoldAscii(text), order.size() + names.pageGroupOf.size())
-                           .first->second;
+        pageGroup[h] = names.pageGroupOf.emplace(FoldAscii(text), patterns + names.pageGroupOf.size()).first->second;
     }
-    names.groups = order.size() + names.pageGroupOf.size();
+    names.groups = patterns + names.pageGroupOf.size();
     for (std::size_t h = 0; h < headings.size(); ++h) {
         const std::string_view text = headings[h]->m_strText.str();
-        if (!text.empty()) names.members.push_back({h, patternOf[nameOf.at(text)]});
-        const HeadingAliasTexts& own = aliases[h];
+        if (!text.empty()) names.members.push_back({h, patternOf[table.IdOf(text)]});
+        const HeadingAliasTexts& own = table.Aliases(h);
         for (const std::string_view alias : {own.gloss, own.call, own.qualified}) {
-            if (!alias.empty() && patternOf[nameOf.at(alias)] != kNone)
-                names.members.push_back({h, patternOf[nameOf.at(alias)]});
+            if (!alias.empty() && patternOf[table.IdOf(alias)] != kNone)
+                names.members.push_back({h, patternOf[table.IdOf(alias)]});
         }
         if (pageGroup[h] != kNone) names.members.push_back({h, pageGroup[h]});
     }
     const std::vector<bool> sectionName = SectionNames(names.members, names.tree.chapterOf, names.groups);
-    for (std::size_t pattern = 0; pattern < order.size(); ++pattern) names.traits[pattern].sectionName = sectionName[pattern];
+    for (std::size_t pattern = 0; pattern < patterns; ++pattern) names.traits[pattern].sectionName = sectionName[pattern];
 
-    std::size_t longest = order.empty() ? 0 : names.patternText.front().size();
+    const std::size_t longest = patterns == 0 ? 0 : names.patternText.front().size();
     names.orderOfLength.assign(longest + 1, 0);
-    for (std::size_t length = 0, pattern = order.size(); length <= longest; ++length) {
+    for (std::size_t length = 0, pattern = patterns; length <= longest; ++length) {
         while (pattern > 0 && names.patternText[pattern - 1].size() <= length) --pattern;
         names.orderOfLength[length] = 2 * pattern;
     }
+}
+
+void AddPatterns(HeadingNames& names)
+{
+    for (const std::string_view text : names.patternText) names.automaton.Add(text);
+    names.automaton.Build();
 }
 
 // Calls found(begin, pattern) for every occurrence of every pattern in text, in the order the automaton reports
@@ -531,10 +565,14 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
     HeadingNames names(outline);
     CollectNames(outline, headings, names);
     if (names.groups == 0) return {};
+    // The trie is built before the walk's tables are made, which it would otherwise be held beside.
+    AddPatterns(names);
     const std::size_t orders = 2 * names.Patterns() + 1;
     CDropLog drops(names, keepDropped);
     CSmartLinker linker(outline, names, noSelfLinks, drops);
     CMentionFinder finder(outline, names, drops);
+    // The finder keeps the groups in its own form.
+    std::vector<CNearestHeading::Member>().swap(names.members);
     const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
     std::size_t earlier = 0;
     // Each item's mentions are found and linked before the next item is searched, so only one item's are kept.
