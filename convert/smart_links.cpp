@@ -36,8 +36,9 @@ struct NameTraits {
     bool tooShort = false;    // IsShortHeading: never linked
     bool sectionName = false; // its headings lie in two chapters or more: linked only inside the mention's chapter
     bool codeLike = false;    // IsCodeLike: a reader takes it for the thing it names in any chapter
-    bool scoped = false;      // "name()" of a call without a qualified name: a heading deep in another chapter is
-                              // some other thing's call of that name
+    bool scoped = false;      // an option ("-l", "--all") or "name()" of a call without a qualified name: code
+                              // of its chapter, so a heading of it deep in another chapter is some other
+                              // command's option or some other thing's call
     bool shortWord = false;   // three characters or fewer, one of them outside ASCII: most often the common word
 };
 
@@ -166,7 +167,7 @@ std::vector<std::size_t> OrderPatterns(CodePage cp, const CNameTable& table, Hea
         NameTraits traits;
         traits.tooShort = IsShortHeading(cp, text);
         traits.codeLike = IsCodeLike(text);
-        traits.scoped = scopedCall[order[pattern]];
+        traits.scoped = scopedCall[order[pattern]] || text.starts_with('-');
         const TextSize size = MeasureText(cp, text, 4);
         traits.shortWord = !traits.codeLike && size.characters <= 3 && !size.ascii;
         names.traits.push_back(traits);

@@ -51,6 +51,8 @@ bool IsShortHeading(CodePage cp, std::string_view escapedText)
 bool CutsWord(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin, std::size_t end)
 {
     if (end <= begin) return false;
+    // An option is cut out of a word or a longer option: "-bc" of "bug-bc", "-batch" of "--batch".
+    if (text[begin] == '-' && begin > 0 && (WordAt(text, edges, begin - 1) || text[begin - 1] == '-')) return true;
     if (WordAt(text, edges, begin) && begin > 0) {
         if (WordAt(text, edges, begin - 1)) return true;
         // "-" also joins a run of dashes to the word after it ("--all" holds no word "all").

@@ -23,6 +23,7 @@ bool IsShortHeading(CodePage cp, std::string_view escapedText);
 // Whether the mention [begin, end) of text cuts a word: its first character is an ASCII letter, digit or "_" and
 // so is the character just before it, or the same at its last character and the one just after it. ".", "/" and
 // "-" between two such characters join them into one name ("ld.so", "sys/ipc.h", "--print-size"), and so does a
-// run of dashes before a word ("--all"). edges are the flags of MarkMentionEdges for text: a byte is a character
-// of its own only where a character begins.
+// run of dashes before a word ("--all"); a mention that begins with "-" cuts what stands right before it when that
+// is such a character or another "-" ("-bc" of "bug-bc", "-batch" of "--batch"). edges are the flags of
+// MarkMentionEdges for text: a byte is a character of its own only where a character begins.
 bool CutsWord(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin, std::size_t end);

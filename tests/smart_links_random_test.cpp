@@ -20,28 +20,30 @@ struct Vocable {
     std::vector<std::string> aliases; // the other names it is found by, when no heading has them as its text
     bool tiny = false;                // never linked
     bool code = false;                // written like code: found in any chapter
-    bool scoped = false;              // an unqualified call: found in another chapter only directly below it
+    bool scoped = false;              // an option or an unqualified call: found in another chapter only directly
+                                      // below it
     bool shortWord = false;           // a word of at most three characters, not ASCII: only as a reference
 };
 
 // Texts that share prefixes, contain each other, are short, Japanese, glossed or call signatures.
 const std::vector<Vocable> kVocabulary = {
-    {"ab", {}, true},
-    {"abc"},
-    {"abcd"},
-    {"bc", {}, true},
-    {"Cat"},
-    {"Cat food"},
-    {"Cat (ネコ)", {"Cat"}},
-    {"式", {}, true},
+    {"ab", {}, true, false, false, false},
+    {"abc", {}, false, false, false, false},
+    {"abcd", {}, false, false, false, false},
+    {"bc", {}, true, false, false, false},
+    {"Cat", {}, false, false, false, false},
+    {"Cat food", {}, false, false, false, false},
+    {"Cat (ネコ)", {"Cat"}, false, false, false, false},
+    {"式", {}, true, false, false, false},
     {"数式", {}, false, false, false, true},
     {"展開", {}, false, false, false, true},
-    {"位置パラメータ(Positional)", {"位置パラメータ"}},
-    {"x&amp;y", {}, false, true},
-    {"-l", {}, true},
-    {"fs.open(path)", {"fs.open()", "fs.open"}, false, true},
-    {"draw(x)", {"draw()"}, false, true, true},
-    {"read(2)", {}, false, true},
+    {"位置パラメータ(Positional)", {"位置パラメータ"}, false, false, false, false},
+    {"x&amp;y", {}, false, true, false, false},
+    {"-l", {}, true, false, false, false},
+    {"--all", {}, false, true, true, false},
+    {"fs.open(path)", {"fs.open()", "fs.open"}, false, true, false, false},
+    {"draw(x)", {"draw()"}, false, true, true, false},
+    {"read(2)", {}, false, true, false, false},
 };
 
 // What bodies are made of besides the names: mentions of the aliases, manual page references, reference words,
@@ -191,6 +193,7 @@ bool IsJoin(char c)
 // where an ASCII byte is always a character of its own.
 bool CutsWord(const std::string& before, const std::string& text, const std::string& after)
 {
+    if (text.front() == '-' && !before.empty() && (IsWordChar(before.back()) || before.back() == '-')) return true;
     if (IsWordChar(text.front()) && !before.empty()) {
         if (IsWordChar(before.back())) return true;
         if (before.size() >= 2 && IsJoin(before.back()) &&
@@ -271,7 +274,6 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
             for (std::size_t p = v + 1; p < views.size() && views[p].kind != ITEM_HEADING; ++p) after += views[p].text;
             const bool reference = IsReference(before, after);
             referencesSeen += reference;
-            EXPECT_FALSE(CutsWord(before, text, after)) << what << text;
             EXPECT_FALSE(noSelfLinks && Holds(headings, target, body)) << what << text;
             const bool ownChapter = ChapterOf(headings, body) >= 0 && ChapterOf(headings, body) == ChapterOf(headings, target);
 
@@ -281,13 +283,15 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
                 EXPECT_EQ(target, Nearest(headings, body, names.headingsOf.at("read(2)"))) << what << text;
                 continue;
             }
+            // A page reference stands on its own, after a path too ("/etc/fstab(5)"); a name does not cut a word.
+            EXPECT_FALSE(CutsWord(before, text, after)) << what << text;
             ASSERT_TRUE(names.headingsOf.contains(text)) << what << "no name: " << text;
             const std::set<int>& found = names.headingsOf.at(text);
             EXPECT_TRUE(found.contains(target)) << what << text;
             EXPECT_EQ(target, Nearest(headings, body, found)) << what << text;
             const Vocable* vocable = names.vocableOf.contains(text) ? names.vocableOf.at(text) : nullptr;
-            const bool aliasOfCall = vocable != nullptr && vocable->scoped && text != vocable->text;
-            const bool code = vocable != nullptr && (vocable->code || aliasOfCall);
+            const bool scoped = vocable != nullptr && vocable->scoped && (text != vocable->text || text == "--all");
+            const bool code = vocable != nullptr && (vocable->code || scoped);
             EXPECT_FALSE(vocable != nullptr && vocable->tiny) << what << text;
             if (names.sectionNames.contains(text)) {
                 EXPECT_TRUE(ownChapter) << what << "section name elsewhere: " << text;
@@ -299,8 +303,8 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
             if (!code && (depth == 2 || (vocable != nullptr && vocable->shortWord && text == vocable->text))) {
                 EXPECT_TRUE(reference) << what << "in passing: " << text;
             }
-            if (aliasOfCall && depth > 2) {
-                EXPECT_TRUE(ownChapter) << what << "another chapter's call: " << text;
+            if (scoped && depth > 2) {
+                EXPECT_TRUE(ownChapter) << what << "another chapter's option or call: " << text;
             }
             // Only the first link to a heading in a body, in link order, may be no reference.
             if (!reference) {
