@@ -40,6 +40,8 @@ struct NameTraits {
                               // of its chapter, so a heading of it deep in another chapter is some other
                               // command's option or some other thing's call
     bool shortWord = false;   // three characters or fewer, one of them outside ASCII: most often the common word
+    bool lowerWord = false;   // one ASCII word in lower case ("exports", "mark"): below a chapter, most often the
+                              // English word
 };
 
 // The names headings are found by, and the groups of headings each finds. Patterns: the names mentions are
@@ -139,10 +141,14 @@ std::vector<std::size_t> OrderPatterns(CodePage cp, const CNameTable& table, Hea
     const std::vector<const COutlineItem*>& headings = names.headings;
     // An alias shared by headings of two chapters or more names none of them: it is a section name.
     const std::vector<bool> aliasInChapters = SectionNames(table.AliasMembers(), names.tree.chapterOf, table.Size());
+    std::vector<bool> call(table.Size(), false);
     std::vector<bool> scopedCall(table.Size(), false);
     for (std::size_t h = 0; h < headings.size(); ++h) {
         const HeadingAliasTexts& own = table.Aliases(h);
-        if (!own.call.empty() && !own.qualifiedCall) scopedCall[table.IdOf(own.call)] = true;
+        if (own.call.empty()) continue;
+        call[table.IdOf(own.call)] = true;
+        if (!own.qualifiedCall) scopedCall[table.IdOf(own.call)] = true;
+        if (!own.qualified.empty()) call[table.IdOf(own.qualified)] = true;
     }
     std::vector<std::size_t> aliasOrder;
     for (std::size_t id = table.Texts(); id < table.Size(); ++id)
@@ -166,10 +172,12 @@ std::vector<std::size_t> OrderPatterns(CodePage cp, const CNameTable& table, Hea
         names.patternText.push_back(text);
         NameTraits traits;
         traits.tooShort = IsShortHeading(cp, text);
-        traits.codeLike = IsCodeLike(text);
+        // A call is code even where it holds a space ("new Buffer()").
+        traits.codeLike = IsCodeLike(text) || call[order[pattern]];
         traits.scoped = scopedCall[order[pattern]] || text.starts_with('-');
         const TextSize size = MeasureText(cp, text, 4);
         traits.shortWord = !traits.codeLike && size.characters <= 3 && !size.ascii;
+        traits.lowerWord = std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
         names.traits.push_back(traits);
     }
     return patternOf;
@@ -513,9 +521,10 @@ private:
         if (!traits.codeLike) {
             // A name in words of a heading inside a chapter is that chapter's own word: elsewhere it is the same
             // word of the text. A section directly below the chapter is named by it in passing, and so is any
-            // heading whose name is a short word.
+            // heading whose name is a short word, or one English word below a chapter.
             if (depth >= 2 && !ownChapter) return MentionDrop::OtherChapter;
-            if ((depth == 2 || traits.shortWord) && !IsReference(text, c)) return MentionDrop::NotReference;
+            if ((depth == 2 || traits.shortWord || (traits.lowerWord && depth >= 2)) && !IsReference(text, c))
+                return MentionDrop::NotReference;
         } else if (traits.scoped && depth > 2 && !ownChapter) {
             return MentionDrop::OtherChapter;
         }

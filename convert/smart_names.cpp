@@ -127,7 +127,10 @@ HeadingAliases AliasesOf(CodePage cp, std::string_view text)
     if (open != std::string_view::npos && text.back() == ')') {
         const std::string_view params = text.substr(open + 1, text.size() - open - 2);
         bool qualified = false;
-        if (IsCallName(text.substr(0, open), qualified) && Balanced(params) && !IsSection(params)) {
+        // A constructor "new Name(params)" is a call of "new Name".
+        const std::string_view name = text.substr(0, open);
+        const std::size_t start = name.starts_with("new ") ? 4 : 0;
+        if (IsCallName(name.substr(start), qualified) && Balanced(params) && !IsSection(params)) {
             aliases.call = text.substr(0, open);
             aliases.qualified = qualified;
             return aliases;

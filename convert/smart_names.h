@@ -12,7 +12,8 @@ struct HeadingAliases {
     // A manual page "chage(1)" has no gloss: "(1)" is part of its name, by which references find it.
     std::string_view gloss;
     // "name" of a heading that is a call signature "name(params…)" ("fs.open" of
-    // "fs.open(path[, flags[, mode]], callback)"): it is found by "name()", and by "name" when qualified.
+    // "fs.open(path[, flags[, mode]], callback)", "new Buffer" of "new Buffer(size)"): it is found by "name()",
+    // and by "name" when qualified.
     std::string_view call;
     bool qualified = false; // the call's name holds "." or "::"
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <random>
@@ -300,7 +301,9 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
             if (!code && depth >= 2) {
                 EXPECT_TRUE(ownChapter) << what << "a chapter's word elsewhere: " << text;
             }
-            if (!code && (depth == 2 || (vocable != nullptr && vocable->shortWord && text == vocable->text))) {
+            const bool lowerWord = std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+            if (!code && (depth == 2 || (lowerWord && depth >= 2) ||
+                          (vocable != nullptr && vocable->shortWord && text == vocable->text))) {
                 EXPECT_TRUE(reference) << what << "in passing: " << text;
             }
             if (scoped && depth > 2) {
