@@ -15,7 +15,6 @@ reading, a word used in passing). The second form counts the marks of each sheet
 targets: at most 1 misleading link in 20, at least 3 helpful in 5.
 """
 
-import csv
 import random
 import sys
 
@@ -23,13 +22,21 @@ MARKS = {"h": "helpful", "m": "misleading", "n": "neutral"}
 SHEET_COLUMNS = ["n", "mark", "text", "source place", "target place", "sentence"]
 
 
+def read_rows(path):
+    """The rows of a tab-separated file with a header line, as dictionaries. The link report and the sheets hold no
+    tab or line end inside a field, and a quote is text, so the lines are split as they stand."""
+    with open(path, encoding="utf-8", newline="\n") as f:
+        lines = f.read().split("\n")
+    header = lines[0].split("\t")
+    return header, [dict(zip(header, line.split("\t"))) for line in lines[1:] if line]
+
+
 def read_links(path):
-    with open(path, encoding="utf-8", newline="") as f:
-        rows = csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
-        missing = {"text", "dropped by", "source place", "target place", "sentence"} - set(rows.fieldnames or [])
-        if missing:
-            raise SystemExit(f"{path}: not a link report with places and sentences (missing {', '.join(sorted(missing))})")
-        return [row for row in rows if row["dropped by"] == ""]
+    header, rows = read_rows(path)
+    missing = {"text", "dropped by", "source place", "target place", "sentence"} - set(header)
+    if missing:
+        raise SystemExit(f"{path}: not a link report with places and sentences (missing {', '.join(sorted(missing))})")
+    return [row for row in rows if row["dropped by"] == ""]
 
 
 def write_sheet(report, count, seed):
@@ -37,23 +44,22 @@ def write_sheet(report, count, seed):
     if count > len(links):
         raise SystemExit(f"{report}: {len(links)} links, fewer than the {count} asked for")
     drawn = random.Random(seed).sample(range(len(links)), count)
-    out = csv.writer(sys.stdout, delimiter="\t", quoting=csv.QUOTE_NONE, escapechar="\\", lineterminator="\n")
-    out.writerow(SHEET_COLUMNS)
+    lines = ["\t".join(SHEET_COLUMNS)]
     for number, index in enumerate(drawn, 1):
         row = links[index]
-        out.writerow([number, "", row["text"], row["source place"], row["target place"], row["sentence"]])
+        lines.append("\t".join([str(number), "", row["text"], row["source place"], row["target place"], row["sentence"]]))
+    sys.stdout.write("\n".join(lines) + "\n")
 
 
 def count_marks(sheets):
     failed = False
     for sheet in sheets:
-        with open(sheet, encoding="utf-8", newline="") as f:
-            rows = list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+        _, rows = read_rows(sheet)
         counts = {mark: 0 for mark in MARKS}
         for row in rows:
-            mark = row["mark"].strip()
+            mark = row.get("mark", "").strip()
             if mark not in MARKS:
-                raise SystemExit(f"{sheet}: link {row['n']} has no mark h, m or n")
+                raise SystemExit(f"{sheet}: link {row.get('n')} has no mark h, m or n")
             counts[mark] += 1
         total = len(rows)
         within = total > 0 and counts["m"] * 20 <= total and counts["h"] * 5 >= total * 3
