@@ -40,3 +40,24 @@ std::vector<bool> SectionNames(const std::vector<CNearestHeading::Member>& membe
     }
     return section;
 }
+
+std::vector<bool> PageChapters(const ChapterTree& tree, const std::vector<CNearestHeading::Member>& members,
+                               const std::vector<bool>& sectionName, const std::vector<bool>& namedAsPage)
+{
+    const std::size_t n = tree.depth.size();
+    std::vector<bool> holds(n, false);
+    for (const CNearestHeading::Member& m : members)
+        if (m.group < sectionName.size() && sectionName[m.group] && tree.chapterOf[m.heading] != kNone)
+            holds[tree.chapterOf[m.heading]] = true;
+    std::size_t chapters = 0;
+    std::size_t holding = 0;
+    for (std::size_t h = 0; h < n; ++h) {
+        if (tree.depth[h] != 1) continue;
+        ++chapters;
+        holding += holds[h];
+    }
+    const bool pages = chapters >= 2 && 2 * holding >= chapters;
+    std::vector<bool> page(n, false);
+    for (std::size_t h = 0; h < n; ++h) page[h] = tree.depth[h] == 1 && (pages || namedAsPage[h]);
+    return page;
+}

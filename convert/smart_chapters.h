@@ -27,3 +27,10 @@ ChapterTree Chapters(const std::vector<std::size_t>& parentOf);
 // ("OPTIONS" of every manual page, "Event: 'close'" of every stream).
 std::vector<bool> SectionNames(const std::vector<CNearestHeading::Member>& members,
                                const std::vector<std::size_t>& chapterOf, std::size_t groups);
+
+// Per heading: whether it is a chapter whose words are its own, a page of a manual rather than a chapter of one
+// document. Every chapter is one in an outline of pages: two chapters or more, at least half of them holding a
+// heading of a section name (the pages of a manual share their sections, the chapters of a guide do not); any
+// other chapter is one when its heading names a manual page (namedAsPage, "bash(1)").
+std::vector<bool> PageChapters(const ChapterTree& tree, const std::vector<CNearestHeading::Member>& members,
+                               const std::vector<bool>& sectionName, const std::vector<bool>& namedAsPage);

@@ -63,6 +63,7 @@ struct HeadingNames {
     std::vector<CNearestHeading::Member> members;
     std::vector<std::size_t> parentOf;  // per heading, in the tree
     ChapterTree tree;
+    std::vector<bool> pageChapter;      // per heading: PageChapters
     std::deque<std::string> callNames;  // the texts "name()" of call signatures, which no heading text holds
 
     std::size_t Patterns() const { return traits.size(); }
@@ -216,6 +217,13 @@ void CollectNames(const COutline& outline, const std::vector<const COutlineItem*
     }
     const std::vector<bool> sectionName = SectionNames(names.members, names.tree.chapterOf, names.groups);
     for (std::size_t pattern = 0; pattern < patterns; ++pattern) names.traits[pattern].sectionName = sectionName[pattern];
+    std::vector<bool> namedAsPage(headings.size());
+    for (std::size_t h = 0; h < headings.size(); ++h) {
+        const std::string_view text = headings[h]->m_strText.str();
+        namedAsPage[h] = text.find('(') != std::string_view::npos && IsPageName(text);
+    }
+    names.pageChapter = PageChapters(names.tree, names.members,
+                                     std::vector<bool>(sectionName.begin(), sectionName.begin() + patterns), namedAsPage);
 
     const std::size_t longest = patterns == 0 ? 0 : names.patternText.front().size();
     names.orderOfLength.assign(longest + 1, 0);
@@ -518,14 +526,16 @@ private:
         if (traits.sectionName && !ownChapter) return MentionDrop::OtherChapter;
         m_reference.reset();
         const std::size_t depth = tree.depth[c.target];
+        // In a page of a manual the words and the code below the page are its own.
+        const bool inPage = depth >= 2 && m_names.pageChapter[tree.chapterOf[c.target]];
         if (!traits.codeLike) {
-            // A name in words of a heading inside a chapter is that chapter's own word: elsewhere it is the same
-            // word of the text. A section directly below the chapter is named by it in passing, and so is any
-            // heading whose name is a short word, or one English word below a chapter.
-            if (depth >= 2 && !ownChapter) return MentionDrop::OtherChapter;
-            if ((depth == 2 || traits.shortWord || (traits.lowerWord && depth >= 2)) && !IsReference(text, c))
+            // Elsewhere a word of a page is the same word of the text; a section directly below the page is named
+            // by it in passing; so is a heading below a chapter whose name is a short word or an English word.
+            if (inPage && !ownChapter) return MentionDrop::OtherChapter;
+            if (((inPage && depth == 2) || (depth >= 2 && (traits.shortWord || traits.lowerWord))) &&
+                !IsReference(text, c))
                 return MentionDrop::NotReference;
-        } else if (traits.scoped && depth > 2 && !ownChapter) {
+        } else if (traits.scoped && inPage && depth > 2 && !ownChapter) {
             return MentionDrop::OtherChapter;
         }
         if (m_linkedIn[c.target] == body && !IsReference(text, c)) return MentionDrop::Repeated;

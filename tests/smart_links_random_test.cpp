@@ -146,11 +146,13 @@ int Nearest(const Headings& headings, int body, const std::set<int>& candidates)
     return best;
 }
 
-// The names of the outline: for each, the headings it finds, and whether they lie in two chapters or more.
+// The names of the outline: for each, the headings it finds, and whether they lie in two chapters or more; and the
+// chapters that are pages of a manual, whose words are their own.
 struct Names {
     std::map<std::string, std::set<int>> headingsOf;
     std::map<std::string, const Vocable*> vocableOf; // for an alias, the vocable it is an alias of
     std::set<std::string> sectionNames;
+    std::set<int> pages;
 
     explicit Names(const Headings& headings)
     {
@@ -164,6 +166,15 @@ struct Names {
         }
         for (const auto& [name, ids] : headingsOf)
             if (InChapters(headings, ids) >= 2) sectionNames.insert(name);
+        // Pages: every chapter when at least half of two or more hold a section name, else those named "read(2)".
+        std::set<int> chapters, holding;
+        for (const auto& [id, h] : headings) {
+            if (Depth(headings, id) == 1) chapters.insert(id);
+            if (ChapterOf(headings, id) >= 0 && sectionNames.contains(h.text)) holding.insert(ChapterOf(headings, id));
+        }
+        for (const int chapter : chapters)
+            if ((chapters.size() >= 2 && 2 * holding.size() >= chapters.size()) || headings.at(chapter).text == "read(2)")
+                pages.insert(chapter);
         for (const auto& [alias, ids] : byAlias) {
             if (headingsOf.contains(alias) || InChapters(headings, ids) >= 2) continue;
             headingsOf[alias] = ids;
@@ -298,16 +309,17 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
                 EXPECT_TRUE(ownChapter) << what << "section name elsewhere: " << text;
             }
             const std::size_t depth = Depth(headings, target);
-            if (!code && depth >= 2) {
-                EXPECT_TRUE(ownChapter) << what << "a chapter's word elsewhere: " << text;
+            const bool inPage = depth >= 2 && names.pages.contains(ChapterOf(headings, target));
+            if (!code && inPage) {
+                EXPECT_TRUE(ownChapter) << what << "a page's word elsewhere: " << text;
             }
             const bool lowerWord = std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-            if (!code && (depth == 2 || (lowerWord && depth >= 2) ||
-                          (vocable != nullptr && vocable->shortWord && text == vocable->text))) {
+            const bool shortWord = vocable != nullptr && vocable->shortWord && text == vocable->text;
+            if (!code && ((inPage && depth == 2) || (depth >= 2 && (lowerWord || shortWord)))) {
                 EXPECT_TRUE(reference) << what << "in passing: " << text;
             }
-            if (scoped && depth > 2) {
-                EXPECT_TRUE(ownChapter) << what << "another chapter's option or call: " << text;
+            if (scoped && inPage && depth > 2) {
+                EXPECT_TRUE(ownChapter) << what << "another page's option or call: " << text;
             }
             // Only the first link to a heading in a body, in link order, may be no reference.
             if (!reference) {
