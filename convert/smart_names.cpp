@@ -3,6 +3,8 @@
 #include "convert/mention_rules.h"
 #include "convert/smart_rules.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -81,17 +83,18 @@ struct Paren {
     std::string_view close;
 };
 
-std::vector<Paren> Parens(CodePage cp)
-{
-    if (cp == CodePage::Cp932) return {{"(", ")"}, {"\x81\x69", "\x81\x6A"}};
-    return {{"(", ")"}, {"\xEF\xBC\x88", "\xEF\xBC\x89"}};
-}
+constexpr Paren kUtf8Parens[] = {{"(", ")"}, {"\xEF\xBC\x88", "\xEF\xBC\x89"}};
+constexpr Paren kCp932Parens[] = {{"(", ")"}, {"\x81\x69", "\x81\x6A"}};
 
 // Where the parenthesis that the last character of text closes begins, or npos when text does not end in a
 // closing parenthesis with its opening one.
 std::size_t GlossOpen(CodePage cp, std::string_view text)
 {
-    const std::vector<Paren> parens = Parens(cp);
+    const std::span<const Paren> parens = cp == CodePage::Cp932 ? std::span<const Paren>(kCp932Parens)
+                                                                : std::span<const Paren>(kUtf8Parens);
+    // Most headings end in no parenthesis, and are not walked.
+    if (std::none_of(parens.begin(), parens.end(), [&](const Paren& p) { return text.ends_with(p.close); }))
+        return std::string_view::npos;
     struct Open {
         std::size_t at;
         std::size_t kind;
