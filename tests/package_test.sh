@@ -17,8 +17,12 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackCon
 deb="$scratch/out/quillmere_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $(basename "$deb") in: $(ls "$scratch/out")"
 
-# Every tag lintian knows, informational and pedantic ones included, fails the test.
-lintian --pedantic --display-info --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
+# Every tag lintian knows, informational and pedantic ones included, fails the test. A sanitizer build (its ctest
+# sets QUILLMERE_SANITIZED) goes without the C library's checked functions, as the sanitizers check those calls.
+suppressed=()
+[ -n "${QUILLMERE_SANITIZED:-}" ] && suppressed=(--suppress-tags hardening-no-fortify-functions)
+lintian --pedantic --display-info --tag-display-limit 0 "${suppressed[@]}" "$deb" >"$scratch/lintian.log" 2>&1 ||
+  true
 if grep -qE '^[EWIPX]: ' "$scratch/lintian.log"; then cat "$scratch/lintian.log" >&2; fail "lintian has tags"; fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
