@@ -5,6 +5,8 @@
 # display); the manual pages render cleanly and document every option.
 #   tests/package_test.sh BUILD_DIR
 set -euo pipefail
+# The tools' messages as they are written, whatever the caller's language.
+export LC_ALL=C.UTF-8
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
@@ -58,7 +60,8 @@ refresh_caches
 after=$(desktop xdg-mime query default text/plain)
 [ "$after" = texteditor.desktop ] || fail "the package took text/plain over from the editor: default '$after'"
 text_handlers=$(desktop gio mime text/plain)
-[[ "$text_handlers" == *"text/plain”: texteditor.desktop"* && "$text_handlers" != *quillmere* ]] ||
+grep -qx 'Default application for .text/plain.: texteditor.desktop' <<<"$text_handlers" &&
+  [[ "$text_handlers" != *quillmere* ]] ||
   fail "GIO's handlers of text/plain: $text_handlers"
 # Outlines are told from other .txt files by content; Quillmere is offered for them, the editor as well.
 outline_handlers=$(desktop gio mime text/x-quillmere-outline)
