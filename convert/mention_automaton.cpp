@@ -42,10 +42,9 @@ CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns)
     const std::size_t states = StateCount(patterns, order);
     m_states.reserve(states + 1);
     m_byte.reserve(states);
-    m_pattern.reserve(states);
+    m_end.resize(patterns.size());
     m_states.emplace_back();
     m_byte.push_back(0);
-    m_pattern.push_back(-1);
 
     // The trie, breadth first: the states of one depth are the runs of patterns that share a prefix of that length,
     // each state's children the runs that go on with the same next byte.
@@ -61,8 +60,10 @@ CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns)
         for (Run run : level) {
             m_states[state].firstChild = static_cast<std::uint32_t>(m_states.size());
             // The pattern that is the prefix itself sorts first in its run.
-            if (run.begin < run.end && patterns[order[run.begin]].size() == depth)
-                m_pattern[state] = static_cast<int>(order[run.begin++]);
+            if (run.begin < run.end && patterns[order[run.begin]].size() == depth) {
+                m_states[state].output = static_cast<int>(order[run.begin]);
+                m_end[order[run.begin++]] = state;
+            }
             for (std::uint32_t i = run.begin; i < run.end;) {
                 const unsigned char byte = static_cast<unsigned char>(patterns[order[i]][depth]);
                 std::uint32_t j = i + 1;
@@ -71,7 +72,6 @@ CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns)
                 child.depth = depth + 1;
                 m_states.push_back(child);
                 m_byte.push_back(byte);
-                m_pattern.push_back(-1);
                 next.push_back({i, j});
                 i = j;
             }
@@ -88,7 +88,8 @@ CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns)
         for (std::uint32_t c = m_states[s].firstChild; c < m_states[s + 1].firstChild; ++c) {
             StateRecord& child = m_states[c];
             child.fail = s == 0 ? 0 : Next(m_states[s].fail, m_byte[c]);
-            child.output = m_pattern[c] >= 0 ? c : m_states[child.fail].output;
+            // A state that ends no pattern reports those its failure chain ends.
+            if (child.output == kNoMatch) child.output = m_states[child.fail].output;
         }
     }
 }

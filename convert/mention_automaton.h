@@ -13,13 +13,13 @@
 //
 // The caller drives the pass: state = Next(state, byte) for each byte of the text, starting from kStart; after the
 // byte at index i, FirstMatch(state) and NextMatch give the patterns that end there, longest first, each ending at
-// i + 1 and beginning PatternLength(PatternAt(match)) bytes before.
+// i + 1 and beginning PatternLength(pattern) bytes before.
 class CMentionAutomaton {
 public:
     using State = std::uint32_t;
     static constexpr State kStart = 0;
     // Returned by FirstMatch and NextMatch when no (further) pattern ends at the position.
-    static constexpr State kNoMatch = 0;
+    static constexpr int kNoMatch = -1;
 
     // Builds the automaton of patterns, numbered from 0 in the order given; they must be distinct, not empty, and
     // outlive the automaton.
@@ -27,9 +27,8 @@ public:
 
     // Inline: the pass calls it for every byte of every text.
     State Next(State state, unsigned char byte) const;
-    State FirstMatch(State state) const { return m_states[state].output; }
-    State NextMatch(State match) const { return m_states[m_states[match].fail].output; }
-    int PatternAt(State match) const { return m_pattern[match]; }
+    int FirstMatch(State state) const { return m_states[state].output; }
+    int NextMatch(int pattern) const { return m_states[m_states[m_end[static_cast<std::size_t>(pattern)]].fail].output; }
     // The length of the longest suffix of the text read so far that begins some pattern: every match reported
     // later begins at most this many bytes before the position the pass stands at.
     std::size_t Depth(State state) const { return m_states[state].depth; }
@@ -43,18 +42,19 @@ private:
         // are numbered breadth first, each one's children together.
         std::uint32_t firstChild = 0;
         State fail = 0;
-        State output = 0; // nearest state on the failure chain, itself included, that ends a pattern
+        // The pattern that ends at the nearest state on the failure chain, itself included, that ends one, or -1.
+        int output = kNoMatch;
         std::uint32_t depth = 0;
     };
 
 public:
-    static constexpr std::size_t kBytesPerState = sizeof(StateRecord) + sizeof(unsigned char) + sizeof(int);
+    static constexpr std::size_t kBytesPerState = sizeof(StateRecord) + sizeof(unsigned char);
 
 private:
     std::span<const std::string_view> m_patterns;
     std::vector<StateRecord> m_states; // and one more, whose firstChild ends the last state's children
     std::vector<unsigned char> m_byte; // the byte of the edge into each state
-    std::vector<int> m_pattern;        // the pattern that ends at a state, or -1
+    std::vector<State> m_end;          // the state at which each pattern ends
     std::vector<State> m_rootNext = std::vector<State>(256, 0);
 };
 

@@ -64,10 +64,9 @@ void CMentionSearch::ForEach(std::string_view text, Found&& found) const
     CMentionAutomaton::State state = CMentionAutomaton::kStart;
     for (std::size_t i = 0; i < text.size(); ++i) {
         state = automaton.Next(state, static_cast<unsigned char>(text[i]));
-        const auto match = automaton.FirstMatch(state);
+        const int match = automaton.FirstMatch(state);
         if (match == CMentionAutomaton::kNoMatch) continue;
         const std::size_t frontier = i + 1 - automaton.Depth(state);
-        for (auto m = match; m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m))
-            found(i + 1, first + automaton.PatternAt(m), frontier);
+        for (int m = match; m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m)) found(i + 1, first + m, frontier);
     }
 }
