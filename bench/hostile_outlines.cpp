@@ -10,12 +10,14 @@
 
 namespace {
 
-constexpr std::array<HostileShapeName, 5> kNames{{
+constexpr std::array<HostileShapeName, 7> kNames{{
     {HostileShape::UpperCaseClosingTags, "upper-case-tags"},
     {HostileShape::SharedPrefixes, "shared-prefixes"},
     {HostileShape::WeekdayJournal, "weekday-journal"},
     {HostileShape::NestedRuns, "nested-runs"},
     {HostileShape::DenseJapanese, "dense-japanese"},
+    {HostileShape::LongHeading, "long-heading"},
+    {HostileShape::LongHeadings, "long-headings"},
 }};
 
 // Repeats unit on lines of perLine units until out reaches bytes.
@@ -116,6 +118,42 @@ std::string DenseJapanese(std::size_t bytes)
     return out + headings;
 }
 
+// Words of the vocabulary, spaced, until text holds at least bytes.
+void AppendWords(std::string& text, Random& random, std::size_t bytes)
+{
+    const auto nouns = vocabulary::AsciiNouns();
+    const std::size_t end = text.size() + bytes;
+    while (text.size() < end) {
+        text += random.Pick(nouns);
+        text += ' ';
+    }
+}
+
+// The heading's text is a pattern of the mention search as long as the outline, which mentions its beginning.
+std::string LongHeading(std::size_t bytes)
+{
+    Random random(13);
+    std::string heading;
+    AppendWords(heading, random, bytes > 200 ? bytes - 200 : 1);
+    return ".Long\nIt begins with " + heading.substr(0, 40) + ".\n.." + heading + "\nThe heading above.\n";
+}
+
+// Distinct texts of 1 KB each, which share no long prefix: the mention search holds about the outline's half in
+// its patterns, and every pattern has an occurrence.
+std::string LongHeadings(std::size_t bytes)
+{
+    Random random(17);
+    std::string out = ".Headings\n";
+    std::string previous = "Headings";
+    while (out.size() < bytes) {
+        std::string heading;
+        AppendWords(heading, random, 1024);
+        out += ".." + heading + "\nAfter " + previous + ".\n";
+        previous = std::move(heading);
+    }
+    return out;
+}
+
 } // namespace
 
 std::span<const HostileShapeName> HostileShapeNames()
@@ -138,6 +176,8 @@ std::string HostileOutline(HostileShape shape, std::size_t bytes)
     case HostileShape::WeekdayJournal: return WeekdayJournal(bytes);
     case HostileShape::NestedRuns: return NestedRuns(bytes);
     case HostileShape::DenseJapanese: return DenseJapanese(bytes);
+    case HostileShape::LongHeading: return LongHeading(bytes);
+    case HostileShape::LongHeadings: return LongHeadings(bytes);
     }
     return {};
 }

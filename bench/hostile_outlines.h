@@ -14,6 +14,8 @@ enum class HostileShape {
     WeekdayJournal,       // one-dot headings (all of id 0) named after weekdays, each entry mentioning one
     NestedRuns,           // the headings "a" to 64 times "a" and one body of "a"s
     DenseJapanese,        // Japanese text with its 300 most frequent characters as one-character headings
+    LongHeading,          // one heading line of nearly the whole size, of words
+    LongHeadings,         // distinct headings of 1 KB of words, each body quoting the heading before it
 };
 
 struct HostileShapeName {

@@ -1,8 +1,9 @@
 #include "convert/smart_links.h"
 
-#include "convert/mention_automaton.h"
 #include "convert/mention_rules.h"
+#include "convert/mention_search.h"
 #include "convert/nearest_heading.h"
+#include "convert/smart_carry.h"
 #include "convert/smart_rules.h"
 
 #include <algorithm>
@@ -17,13 +18,13 @@ constexpr std::size_t kNone = CNearestHeading::kNone;
 // Set in the flags per position of a text item where a link, or a repeated mention, covers the position.
 constexpr unsigned char kCovered = 2;
 
-// The distinct heading texts in link order; group g is pattern g of the automaton. Headings are numbered as in
+// The distinct heading texts in link order; group g is pattern g of the search. Headings are numbered as in
 // COutline::m_headings.
 struct HeadingGroups {
     explicit HeadingGroups(const COutline& outline) : headings(outline.m_headings) {}
 
     const std::vector<const COutlineItem*>& headings; // outline order
-    CMentionAutomaton automaton;
+    std::vector<std::string_view> texts;
     std::vector<bool> tooShort;
     std::vector<std::size_t> groupOf;    // per heading
     std::vector<std::size_t> parentOf;   // per heading
@@ -35,10 +36,9 @@ void CollectGroups(const COutline& outline, const std::vector<const COutlineItem
     for (const COutlineItem* heading : headings) {
         const std::string_view text(heading->m_strText.str());
         if (text.empty() || !groupOfText.emplace(text, groups.tooShort.size()).second) continue;
-        groups.automaton.Add(text);
+        groups.texts.push_back(text);
         groups.tooShort.push_back(IsShortHeading(outline.m_codePage, text));
     }
-    groups.automaton.Build();
 
     std::unordered_map<int, std::size_t> indexOfId;
     for (std::size_t index = 0; index < groups.headings.size(); ++index) {
@@ -49,21 +49,6 @@ void CollectGroups(const COutline& outline, const std::vector<const COutlineItem
         indexOfId[heading->m_nId] = index;
         const auto group = groupOfText.find(heading->m_strText.str());
         groups.groupOf.push_back(group == groupOfText.end() ? kNone : group->second);
-    }
-}
-
-// Calls found(begin, pattern) for every occurrence of every pattern in text, in the order the automaton reports
-// them: by where they end, and for one end longest first. Each is decided at once, so none is kept.
-template <typename Found>
-void Scan(const CMentionAutomaton& automaton, std::string_view text, Found found)
-{
-    CMentionAutomaton::State state = CMentionAutomaton::kStart;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        state = automaton.Next(state, static_cast<unsigned char>(text[i]));
-        for (auto m = automaton.FirstMatch(state); m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m)) {
-            const int pattern = automaton.PatternAt(m);
-            found(i + 1 - automaton.PatternLength(pattern), pattern);
-        }
     }
 }
 
@@ -91,13 +76,6 @@ private:
     const HeadingGroups& m_groups;
     bool m_keep;
     std::vector<std::shared_ptr<const CString>> m_texts; // per group
-};
-
-// A mention dropped while found, with where it stands, so that one a link covers can be left out of the report.
-struct FoundDrop {
-    std::size_t begin;
-    std::size_t end;
-    CDroppedMention record;
 };
 
 // A mention found in a text item, with the heading nearest it.
@@ -178,8 +156,9 @@ struct ItemMentions {
 // Finds the mentions of one text item at a time, walking the outline's headings along with the items.
 class CMentionFinder {
 public:
-    CMentionFinder(const COutline& outline, const HeadingGroups& groups, CDropLog& drops)
-        : m_outline(outline), m_groups(groups), m_drops(drops),
+    CMentionFinder(const COutline& outline, const HeadingGroups& groups, const CMentionSearch& search,
+                   CDropLog& drops)
+        : m_outline(outline), m_groups(groups), m_search(search), m_drops(drops),
           m_nearest(groups.groupOf, groups.parentOf, groups.tooShort.size()), m_targetOf(groups.tooShort.size()),
           m_targetItem(groups.tooShort.size(), kNone)
     {
@@ -198,13 +177,14 @@ public:
         mentions.any = false;
         // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
         ForEachGap(item.m_strText.str(), m_outline.LinksOf(item), [&](std::size_t offset, std::string_view text) {
+            // Each occurrence is decided at once, so none is kept.
             bool edgesMarked = false;
-            Scan(m_groups.automaton, text, [&](std::size_t begin, int pattern) {
+            m_search.ForEach(text, [&](std::size_t end, int pattern, std::size_t) {
                 if (!edgesMarked) {
                     MarkMentionEdges(m_outline.m_codePage, text, m_edges);
                     edgesMarked = true;
                 }
-                Found(text, offset, begin, pattern, index, mentions);
+                Found(text, offset, end - m_search.PatternLength(pattern), pattern, index, mentions);
             });
         });
     }
@@ -214,7 +194,7 @@ private:
                ItemMentions& mentions)
     {
         const auto group = static_cast<std::size_t>(pattern);
-        const std::size_t end = begin + m_groups.automaton.PatternLength(pattern);
+        const std::size_t end = begin + m_search.PatternLength(pattern);
         if (!(m_edges[begin] & kMentionEdge) || !(m_edges[end] & kMentionEdge)) return;
         mentions.any = true;
         if (m_targetItem[group] != index) {
@@ -234,6 +214,7 @@ private:
 
     const COutline& m_outline;
     const HeadingGroups& m_groups;
+    const CMentionSearch& m_search;
     CDropLog& m_drops;
     CNearestHeading m_nearest;
     std::size_t m_heading = 0; // the headings entered
@@ -244,23 +225,28 @@ private:
     std::vector<CDroppedMention> m_dropped; // what the drop log gives for one mention
 };
 
-// Decides the mentions of one text item at a time and links them.
+// Decides the mentions of one text item at a time and links them. With a carry, the item's links go there, and what
+// earlier passes covered in the item is covered from the start.
 class CSmartLinker {
 public:
-    CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks, CDropLog& drops)
-        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_drops(drops),
+    CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks, CDropLog& drops,
+                 CSmartCarry* carry)
+        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_drops(drops), m_carry(carry),
           m_linkedIn(groups.headings.size(), kNone)
     {
     }
 
-    // candidates: those of the item, in link order, then left to right. The mentions dropped go to dropped.
-    void LinkItem(const COutlineItem& item, std::size_t body, const Candidate* first, const Candidate* last,
-                  std::vector<CDroppedMention>& dropped)
+    // candidates: those of item, the index-th text item, in link order, then left to right. The mentions dropped go
+    // to dropped.
+    void LinkItem(const COutlineItem& item, std::size_t index, std::size_t body, const Candidate* first,
+                  const Candidate* last, std::vector<CDroppedMention>& dropped)
     {
         m_flags.assign(item.m_strText.str().size() + 1, 0);
+        if (m_carry) m_carry->MarkCovered(index, m_flags, kCovered);
         m_taken.clear();
+        m_repeated.clear();
         for (const Candidate* c = first; c != last; ++c) {
-            const std::size_t end = c->begin + m_groups.automaton.PatternLength(static_cast<int>(c->group));
+            const std::size_t end = c->begin + m_groups.texts[c->group].size();
             // Mentions taken before this one are at least as long, so one that overlaps it covers its first or its
             // last byte.
             if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
@@ -268,13 +254,14 @@ public:
             if (drop) {
                 m_drops.Add(dropped, body, c->target, c->group, *drop);
                 if (*drop != MentionDrop::Repeated) continue;
+                if (m_carry) m_repeated.push_back({c->begin, end});
             } else {
                 m_linkedIn[c->target] = body;
                 m_taken.push_back({c->begin, c->target});
             }
             for (std::size_t b = c->begin; b < end; ++b) m_flags[b] |= kCovered;
         }
-        Add(item);
+        Add(item, index);
     }
 
     // Whether a link, or a repeated mention, of the item linked last overlaps [begin, end).
@@ -295,7 +282,7 @@ private:
         return std::nullopt;
     }
 
-    void Add(const COutlineItem& item)
+    void Add(const COutlineItem& item, std::size_t index)
     {
         SortByBegin(m_taken, m_scratch);
         std::vector<CTextLink> links;
@@ -305,38 +292,36 @@ private:
             links.push_back({LinkOffset(link.begin), LinkOffset(target->m_strText.str().size()),
                              static_cast<std::uint32_t>(link.target)});
         }
-        m_outline.AddLinks(item, std::move(links));
+        if (m_carry) m_carry->Keep(index, item, links, m_repeated);
+        else m_outline.AddLinks(item, std::move(links));
     }
 
     COutline& m_outline;
     const HeadingGroups& m_groups;
     bool m_noSelfLinks;
     CDropLog& m_drops;
+    CSmartCarry* m_carry;
+    std::vector<CSmartCarry::Span> m_repeated; // with a carry: the stretches the item's repeated mentions cover
     std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
     std::vector<unsigned char> m_flags; // per position of the item in hand: kCovered
     std::vector<TakenLink> m_taken; // the links of the item in hand
     std::vector<TakenLink> m_scratch;
 };
 
-} // namespace
-
-std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
-                                       bool noSelfLinks, bool keepDropped)
+// One pass over the text items for the heading texts of one search. Without a carry the links go into the outline and
+// the dropped mentions to dropped; with one, both go to the carry.
+void LinkPass(COutline& outline, const HeadingGroups& groups, const CMentionSearch& search, bool noSelfLinks,
+              CDropLog& drops, CSmartCarry* carry, std::vector<CDroppedMention>& dropped)
 {
-    HeadingGroups groups(outline);
-    CollectGroups(outline, headings, groups);
-    if (groups.tooShort.empty()) return {};
     const std::size_t groupCount = groups.tooShort.size();
-    CDropLog drops(groups, keepDropped);
-    CSmartLinker linker(outline, groups, noSelfLinks, drops);
-    CMentionFinder finder(outline, groups, drops);
+    CSmartLinker linker(outline, groups, noSelfLinks, drops, carry);
+    CMentionFinder finder(outline, groups, search, drops);
     const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
     std::size_t earlier = 0;
     // Each item's mentions are found and linked before the next item is searched, so only one item's are kept.
     ItemMentions mentions;
     std::vector<Candidate> scratch;
     std::vector<std::size_t> start;
-    std::vector<CDroppedMention> dropped;
     std::vector<CDroppedMention> dropsOfItem;
     std::size_t textItem = 0;
     for (const COutlineItem* pos : outline.m_items) {
@@ -344,7 +329,8 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
         if (item.m_nKind == ITEM_HEADING) finder.EnterHeading();
         if (item.m_nKind != ITEM_TEXT || finder.Body() == kNone) continue;
         const std::size_t body = finder.Body();
-        finder.Find(item, textItem++, mentions);
+        const std::size_t index = textItem++;
+        finder.Find(item, index, mentions);
         if (!mentions.any) continue;
         for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= body; ++earlier)
             linker.Linked(earlierLinks[earlier].first, earlierLinks[earlier].second);
@@ -352,13 +338,44 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
         dropsOfItem.clear();
         if (linking) {
             SortInLinkOrder(mentions.candidates, groupCount, scratch, start);
-            linker.LinkItem(item, body, mentions.candidates.data(),
+            linker.LinkItem(item, index, body, mentions.candidates.data(),
                             mentions.candidates.data() + mentions.candidates.size(), dropsOfItem);
+        }
+        if (carry) {
+            carry->Drop(index, mentions.drops, dropsOfItem);
+            continue;
         }
         // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
         for (const FoundDrop& d : mentions.drops)
             if (!linking || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
         dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
     }
-    return dropped;
+}
+
+} // namespace
+
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
+                                       bool noSelfLinks, bool keepDropped)
+{
+    return LinkSmart(outline, headings, noSelfLinks, keepDropped, MentionSearchBytes(outline));
+}
+
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
+                                       bool noSelfLinks, bool keepDropped, std::size_t searchBytes)
+{
+    HeadingGroups groups(outline);
+    CollectGroups(outline, headings, groups);
+    if (groups.tooShort.empty()) return {};
+    CDropLog drops(groups, keepDropped);
+    const std::vector<MentionBatch> batches = PlanMentionBatches(groups.texts, searchBytes);
+    std::vector<CDroppedMention> dropped;
+    if (batches.size() == 1) {
+        LinkPass(outline, groups, CMentionSearch(groups.texts, batches.front()), noSelfLinks, drops, nullptr, dropped);
+        return dropped;
+    }
+    // A batch's links cover stretches of the items for the later batches, which come later in link order.
+    CSmartCarry carry;
+    for (const MentionBatch& batch : batches)
+        LinkPass(outline, groups, CMentionSearch(groups.texts, batch), noSelfLinks, drops, &carry, dropped);
+    return carry.Finish(outline);
 }

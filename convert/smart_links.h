@@ -18,5 +18,10 @@
 // inside them; the first two rules are applied as mentions are found, so that the others never keep them. With
 // keepDropped, returns every dropped mention but those a link overlaps, in the order of the bodies that hold them:
 // per text item, those of the first two rules in text order, then the others in link order.
+//
+// The search of the heading texts takes at most searchBytes at a time (MentionSearchBytes unless given): texts that
+// need more are searched in further passes, with the same result.
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
                                        bool noSelfLinks, bool keepDropped);
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
+                                       bool noSelfLinks, bool keepDropped, std::size_t searchBytes);

@@ -39,6 +39,20 @@ TEST_F(LinkReportTest, EveryLinkAndEveryDroppedMentionWithItsRule)
     EXPECT_EQ(Report(LinkRule::None), header);
 }
 
+// A tab in the title goes into the page names too; a lone CR stays in a heading of a file with LF line ends.
+TEST_F(LinkReportTest, TabsLineEndsAndBackslashesAreEscapedInEveryColumn)
+{
+    LoadLines({".Tab\there\\", "See Cat\rDog\tand Cat\rDog.", "..Cat\rDog"});
+    SetOptions(0, true, false, true);
+    const ExportResult result = Export();
+    const std::string report = LinkReport(outline, result.droppedMentions);
+    EXPECT_EQ(report, "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n"
+                      "Tab\\there\\\\\tTab\\there\\\\content.html#000000\tCat\\rDog\t"
+                      "Tab\\there\\\\content.html#000002\tCat\\rDog\t\n"
+                      "Tab\\there\\\\\tTab\\there\\\\content.html#000000\tCat\\rDog\t"
+                      "Tab\\there\\\\content.html#000002\tCat\\rDog\t\n");
+}
+
 TEST_F(LinkReportTest, HeadingsOfSeveralRootsWhoseIdsRepeat)
 {
     // Ids: A 0, Opt 1, x 2, then B 0, Note 1, its text 2, Opt 3. The pages are named after the first root.

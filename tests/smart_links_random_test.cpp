@@ -1,5 +1,6 @@
 // The smart rule on random outlines, checked against what it promises, heading by heading and body by body.
 
+#include "convert/links.h"
 #include "convert/smart_links.h"
 #include "tests/test_support.h"
 
@@ -85,6 +86,19 @@ int Nearest(const std::map<int, Heading>& headings, int body, const std::string&
 
 class SmartLinksRandomTest : public ::testing::Test, public OutlineFixture {};
 
+// What a run of the smart rule made: the items with their links, and the dropped mentions.
+std::vector<std::string> Outcome(const COutline& outline, const std::vector<CDroppedMention>& dropped)
+{
+    std::vector<std::string> out;
+    for (const ItemView& v : Items(outline))
+        out.push_back(std::to_string(v.kind) + " " + std::to_string(v.id) + " " + std::to_string(v.parent) + " " + v.text);
+    for (const CDroppedMention& d : dropped)
+        out.push_back("dropped " + std::to_string(d.sourceId) + " " + std::to_string(d.targetId) + " " +
+                      std::to_string(d.sourceHeading) + " " + std::to_string(d.targetHeading) + " " +
+                      d.text->str() + " " + std::to_string(static_cast<int>(d.reason)));
+    return out;
+}
+
 TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
 {
     std::mt19937 random(11);
@@ -138,6 +152,29 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
             EXPECT_EQ(headings.at(d.targetId).text, d.text->str()) << what;
             EXPECT_EQ(d.targetId, Nearest(headings, d.sourceId, d.text->str())) << what;
         }
+    }
+}
+
+// With room for only a few states per search, the heading texts are searched a few at a time, the long ones each
+// alone without an automaton: the links and the dropped mentions, in their order, are those of one pass. Half the
+// rounds first link with the default rule without self links, as an earlier export does.
+TEST_F(SmartLinksRandomTest, PassesOverBatchesOfHeadingTextsGiveTheSameOutcome)
+{
+    std::mt19937 random(23);
+    for (int round = 0; round < 300; ++round) {
+        const std::vector<std::string> lines = RandomOutline(random);
+        const bool noSelfLinks = random() % 2 == 0;
+        const bool earlierExport = round % 2 == 1;
+        std::vector<std::vector<std::string>> outcomes;
+        for (const std::size_t bytes : {std::size_t{1} << 24, std::size_t{60}, std::size_t{100}}) {
+            LoadForLinking(lines);
+            if (earlierExport) LinkHeadings(outline, SortHeadings(outline), true);
+            const std::vector<CDroppedMention> dropped =
+                LinkSmart(outline, SortHeadings(outline), noSelfLinks, true, bytes);
+            outcomes.push_back(Outcome(outline, dropped));
+        }
+        ASSERT_EQ(outcomes[1], outcomes[0]) << "round " << round << ": " << Lines(lines);
+        ASSERT_EQ(outcomes[2], outcomes[0]) << "round " << round << ": " << Lines(lines);
     }
 }
 
