@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<HostileShapeName, 8> kNames{{
+constexpr std::array<HostileShapeName, 10> kNames{{
     {HostileShape::UpperCaseClosingTags, "upper-case-tags"},
     {HostileShape::SharedPrefixes, "shared-prefixes"},
     {HostileShape::WeekdayJournal, "weekday-journal"},
@@ -19,6 +19,8 @@ constexpr std::array<HostileShapeName, 8> kNames{{
     {HostileShape::PageReferences, "page-references"},
     {HostileShape::GlossedHeadings, "glossed-headings"},
     {HostileShape::SectionNames, "section-names"},
+    {HostileShape::LongHeading, "long-heading"},
+    {HostileShape::LongHeadings, "long-headings"},
 }};
 
 // Repeats unit on lines of perLine units until out reaches bytes.
@@ -169,6 +171,42 @@ std::string SectionNames(std::size_t bytes)
     return out;
 }
 
+// Words of the vocabulary, spaced, until text holds at least bytes.
+void AppendWords(std::string& text, Random& random, std::size_t bytes)
+{
+    const auto nouns = vocabulary::AsciiNouns();
+    const std::size_t end = text.size() + bytes;
+    while (text.size() < end) {
+        text += random.Pick(nouns);
+        text += ' ';
+    }
+}
+
+// The heading's text is a pattern of the mention search as long as the outline, which mentions its beginning.
+std::string LongHeading(std::size_t bytes)
+{
+    Random random(13);
+    std::string heading;
+    AppendWords(heading, random, bytes > 200 ? bytes - 200 : 1);
+    return ".Long\nIt begins with " + heading.substr(0, 40) + ".\n.." + heading + "\nThe heading above.\n";
+}
+
+// Distinct texts of 1 KB each, which share no long prefix: the mention search holds about the outline's half in
+// its patterns, and every pattern has an occurrence.
+std::string LongHeadings(std::size_t bytes)
+{
+    Random random(17);
+    std::string out = ".Headings\n";
+    std::string previous = "Headings";
+    while (out.size() < bytes) {
+        std::string heading;
+        AppendWords(heading, random, 1024);
+        out += ".." + heading + "\nAfter " + previous + ".\n";
+        previous = std::move(heading);
+    }
+    return out;
+}
+
 } // namespace
 
 std::span<const HostileShapeName> HostileShapeNames()
@@ -194,6 +232,8 @@ std::string HostileOutline(HostileShape shape, std::size_t bytes)
     case HostileShape::PageReferences: return PageReferences(bytes);
     case HostileShape::GlossedHeadings: return GlossedHeadings(bytes);
     case HostileShape::SectionNames: return SectionNames(bytes);
+    case HostileShape::LongHeading: return LongHeading(bytes);
+    case HostileShape::LongHeadings: return LongHeadings(bytes);
     }
     return {};
 }

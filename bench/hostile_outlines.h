@@ -18,6 +18,8 @@ enum class HostileShape {
     GlossedHeadings,      // headings "termN (Term N)" and call signatures mentioned by their names, and one heading
                           // of nested parentheses
     SectionNames,         // pages with the same sections, their bodies mentioning them over and over as references
+    LongHeading,          // one heading line of nearly the whole size, of words
+    LongHeadings,         // distinct headings of 1 KB of words, each body quoting the heading before it
 };
 
 struct HostileShapeName {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Converts the hostile outlines (quillmere_gen --hostile) at four doubling sizes each with quillmere-convert, under
 # the default link rule and, for the shapes of many mentions, under the smart rule too ("shape/smart"; with
-# "smart-report" it also writes the link report), and prints, per size, the best wall time of five conversions and
-# the highest peak resident memory among them, then per shape the ratio of the time of the largest size to that of
-# the second largest. Targets: at most 2.3 per doubling, and a peak of at most 4 x the input + 30 MB, plus twice the
-# size of the link report where one is written (it is made whole before it is written, in a string that grows by
-# doubling). Called by run.sh; needs a Release build with -DQUILLMERE_BUILD_BENCH=ON.
+# "smart-report" it also writes the link report), for the long headings under every rule ("shape/none" too), and
+# prints, per size, the best wall time of five conversions and the highest peak resident memory among them, then per
+# shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling,
+# and a peak of at most 4 x the input + 30 MB, plus twice the size of the link report where one is written (it is
+# made whole before it is written, in a string that grows by doubling). Called by run.sh; needs a Release build with
+# -DQUILLMERE_BUILD_BENCH=ON.
 #
 #   bench/stress.sh BUILD_DIR
 #
@@ -28,7 +29,8 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-stress.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
 # Shape, link rule and the four sizes in MB. The smart rule finds, sorts and decides mentions on a path of its own,
-# so the shapes of dense and repeated mentions run under it too.
+# so the shapes of dense and repeated mentions run under it too; the long headings, whose texts the mention search
+# holds, run under every rule.
 SHAPES=(
   "upper-case-tags all 0.3 0.6 1.2 2.4"
   "shared-prefixes all 1.5 3 6 12"
@@ -43,6 +45,12 @@ SHAPES=(
   "glossed-headings smart 1 2 4 8"
   "section-names smart 1 2 4 8"
   "section-names smart-report 1 2 4 8"
+  "long-heading all 1.25 2.5 5 10"
+  "long-heading smart 1.25 2.5 5 10"
+  "long-heading none 1.25 2.5 5 10"
+  "long-headings all 5 10 20 40"
+  "long-headings smart 5 10 20 40"
+  "long-headings none 5 10 20 40"
 )
 
 echo "Hostile outlines, converted by $CONVERT (time limit ${TIMEOUT} s)"

@@ -4,6 +4,7 @@
 #include "cli/batch.h"
 #include "cli/convert_one.h"
 #include "cli/exit_status.h"
+#include "cli/printable.h"
 #include "cli/watch.h"
 #include "convert/outline_converter.h"
 #include "outline/file_failure.h"
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <new>
 #include <string>
@@ -53,6 +55,21 @@ std::string CheckSplitLevel(const std::string& text)
     return {};
 }
 
+// The number of outlines converted at once as typed: 1 or more. A number past what an unsigned holds asks for no
+// fewer than there are outlines, which is what it gets.
+unsigned ParseJobs(const std::string& text)
+{
+    long long jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if ((error != std::errc() && error != std::errc::result_out_of_range) || end != text.data() + text.size())
+        throw CLI::ValidationError("--jobs must be a number, 1 or more: " + text);
+    if (text.front() == '-' || (error == std::errc() && jobs < 1))
+        throw CLI::ValidationError("--jobs must be 1 or more");
+    return error == std::errc::result_out_of_range || jobs > std::numeric_limits<unsigned>::max()
+               ? std::numeric_limits<unsigned>::max()
+               : static_cast<unsigned>(jobs);
+}
+
 // kept receives the converter of a single outline converted without watching.
 int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
 {
@@ -69,8 +86,9 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
     std::string layout = "frameset";
     std::string links = "all";
     bool watch = false;
-    unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
+    std::string jobsText = std::to_string(std::max(1U, std::thread::hardware_concurrency()));
     std::vector<std::string> files;
+    unsigned jobs = 1;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
         ->check(CLI::Validator(CheckSplitLevel, "0 to 3"));
@@ -105,13 +123,14 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
     app.add_option("--link-report", settings.linkReport,
                    "Write every link, and every mention the smart rule dropped, to this tab-separated file");
     app.add_flag("--watch", watch, "Export FILE, then again each time it is saved, until Ctrl+C");
-    app.add_option("-j,--jobs", jobs, "Outlines converted at the same time (default: the number of cores)")
-        ->check(CLI::PositiveNumber);
+    app.add_option("-j,--jobs", jobsText, "Outlines converted at the same time (default: the number of cores)")
+        ->type_name("UINT");
     app.add_option("FILE", files, "The outline text files")->required();
     app.set_version_flag("--version", std::string("quillmere-convert ") + QUILLMERE_VERSION);
 
     try {
         app.parse(argc, argv);
+        jobs = ParseJobs(jobsText);
         if (watch && files.size() != 1) throw CLI::ValidationError("--watch takes exactly one FILE");
         if (!settings.linkReport.empty() && files.size() != 1)
             throw CLI::ValidationError("--link-report takes exactly one FILE");
@@ -120,7 +139,7 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::Error& e) {
-        std::cerr << "quillmere-convert: " << e.what() << "\n";
+        std::cerr << "quillmere-convert: " << Printable(e.what()) << "\n";
         return kUsage;
     }
 

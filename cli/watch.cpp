@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/inotify.h"
+#include "cli/printable.h"
 #include "cli/stop_signal.h"
 
 #include <cerrno>
@@ -23,7 +24,7 @@ std::string LocalTime()
 
 void PrintExport(std::ostream& out, const CConvertOutcome& outcome)
 {
-    out << LocalTime() << " " << outcome.indexPath.value_or("-");
+    out << LocalTime() << " " << (outcome.indexPath ? Printable(*outcome.indexPath) : "-");
     for (std::size_t i = 0; i < outcome.errors.size(); ++i) out << (i == 0 ? " failed: " : "; ") << outcome.errors[i];
     out << "\n" << std::flush;
 }
@@ -60,7 +61,7 @@ int RunWatch(const std::string& file, const std::function<CConvertOutcome(const 
     // Watching starts before the first export, so a save made while it runs is not missed.
     const std::unique_ptr<CSaveWatch> watch = stop ? CSaveWatch::Open(ec ? file : path, reason) : nullptr;
     if (!watch) {
-        err << file << ": " << reason << "\n";
+        err << FailureLine(file, reason) << "\n";
         return kFileError;
     }
     for (;;) {
@@ -69,7 +70,7 @@ int RunWatch(const std::string& file, const std::function<CConvertOutcome(const 
         case Wake::Saved: break;
         case Wake::Stopped: return kOk;
         case Wake::Lost:
-            err << file << ": can no longer be watched: its directory was removed or moved\n";
+            err << FailureLine(file, "can no longer be watched: its directory was removed or moved") << "\n";
             return kFileError;
         }
     }

@@ -23,6 +23,20 @@ const char* RuleName(MentionDrop reason)
     return "";
 }
 
+// A field in UTF-8 with the bytes that would end it or its line, and the backslash, escaped as in C.
+void AppendEscaped(std::string& out, std::string_view utf8)
+{
+    for (const char c : utf8) {
+        switch (c) {
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+}
+
 // The text as the reader sees it: the entities of escaping turned back into their characters, in UTF-8.
 void AppendField(std::string& out, CodePage cp, std::string_view escaped)
 {
@@ -40,9 +54,9 @@ void AppendField(std::string& out, CodePage cp, std::string_view escaped)
                 }
             }
         }
-        plain += c == '\t' ? ' ' : c;
+        plain += c;
     }
-    out += CodePageToUtf8(cp, plain);
+    AppendEscaped(out, CodePageToUtf8(cp, plain));
 }
 
 // Where each heading stands in the outline, as the report names it: the heading below the root that holds it, and
@@ -123,7 +137,7 @@ private:
         }
         AppendField(m_out, m_outline.m_codePage, heading->m_strText.str());
         m_out += '\t';
-        m_out += CodePageToUtf8(m_outline.m_codePage, heading->m_page.str());
+        AppendEscaped(m_out, CodePageToUtf8(m_outline.m_codePage, heading->m_page.str()));
         m_out += '#';
         m_out += AnchorName(heading->m_nId).str();
     }

@@ -41,7 +41,6 @@ CNearestHeading::CNearestHeading(const std::vector<Member>& members, const std::
         last = m;
     }
     std::partial_sum(m_firstMember.begin(), m_firstMember.end(), m_firstMember.begin());
-    std::fill(m_lastOf.begin(), m_lastOf.end(), kNone);
 
     m_parent = TreeParents(parentOf);
     for (std::size_t& parent : m_parent)
@@ -54,7 +53,14 @@ CNearestHeading::CNearestHeading(const std::vector<Member>& members, const std::
     for (std::size_t h = n; h-- > 0;) {
         if (m_parent[h] != n) m_end[m_parent[h]] = std::max(m_end[m_parent[h]], m_end[h]);
     }
-    m_path.push_back(n);
+    Restart();
+}
+
+void CNearestHeading::Restart()
+{
+    const std::size_t n = m_root;
+    std::fill(m_lastOf.begin(), m_lastOf.end(), kNone);
+    m_path.assign(1, n);
     m_pathIndex.assign(n + 1, 0);
     m_set.resize(n + 1);
     std::iota(m_set.begin(), m_set.end(), std::size_t{0});

@@ -36,6 +36,8 @@ public:
                     std::size_t groups);
 
     void Enter(std::size_t heading);
+    // Starts the walk again before the first heading, for another pass over the outline.
+    void Restart();
     // The heading entered last, whose body the walk is in; kNone before the first heading.
     std::size_t Current() const;
     // The heading of the group nearest a mention in the current body, kNone when the group has none.

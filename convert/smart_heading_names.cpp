@@ -179,9 +179,3 @@ void CollectNames(const COutline& outline, const std::vector<const COutlineItem*
     }
 }
 
-void AddPatterns(HeadingNames& names)
-{
-    for (const std::string_view text : names.patternText) names.automaton.Add(text);
-    names.automaton.Build();
-}
-

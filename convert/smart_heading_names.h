@@ -1,6 +1,5 @@
 #pragma once
 
-#include "convert/mention_automaton.h"
 #include "convert/nearest_heading.h"
 #include "convert/smart_chapters.h"
 #include "outline/outline.h"
@@ -31,15 +30,14 @@ struct NameTraits {
 };
 
 // The names headings are found by, and the groups of headings each finds. Patterns: the names mentions are
-// searched for, in link order, pattern g being pattern g of the automaton and group g: the heading texts and the
-// aliases of glossed headings and call signatures. After them come the page groups, the headings a manual page
+// searched for, in link order, pattern g being pattern g of the mention search and group g: the heading texts and
+// the aliases of glossed headings and call signatures. After them come the page groups, the headings a manual page
 // reference "name(N)" can name, by their text with ASCII letters folded to lower case. Headings are numbered as
 // in COutline::m_headings.
 struct HeadingNames {
     explicit HeadingNames(const COutline& outline) : headings(outline.m_headings) {}
 
     const std::vector<const COutlineItem*>& headings; // outline order
-    CMentionAutomaton automaton;
     std::vector<std::string_view> patternText;
     std::vector<NameTraits> traits; // per pattern
     // Per byte length: twice the first pattern no longer than it, the place in link order of a reference that long.
@@ -61,6 +59,5 @@ struct HeadingNames {
 };
 
 // Collects the names, groups, chapters and pages of the outline's headings; linkOrder: the headings as SortHeadings
-// orders them. Everything but the automaton, which AddPatterns builds once the tables of this step are gone.
+// orders them.
 void CollectNames(const COutline& outline, const std::vector<const COutlineItem*>& linkOrder, HeadingNames& names);
-void AddPatterns(HeadingNames& names);

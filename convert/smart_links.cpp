@@ -1,8 +1,9 @@
 #include "convert/smart_links.h"
 
-#include "convert/mention_automaton.h"
 #include "convert/mention_rules.h"
+#include "convert/mention_search.h"
 #include "convert/nearest_heading.h"
+#include "convert/smart_carry.h"
 #include "convert/smart_heading_names.h"
 #include "convert/smart_names.h"
 #include "convert/smart_references.h"
@@ -19,21 +20,6 @@ namespace {
 constexpr std::size_t kNone = CNearestHeading::kNone;
 // Set in the flags per position of a text item where a link, or a mention that covers its bytes, stands.
 constexpr unsigned char kCovered = 2;
-
-// Calls found(begin, pattern) for every occurrence of every pattern in text, in the order the automaton reports
-// them: by where they end, and for one end longest first. Each is decided at once, so none is kept.
-template <typename Found>
-void Scan(const CMentionAutomaton& automaton, std::string_view text, Found found)
-{
-    CMentionAutomaton::State state = CMentionAutomaton::kStart;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        state = automaton.Next(state, static_cast<unsigned char>(text[i]));
-        for (auto m = automaton.FirstMatch(state); m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m)) {
-            const int pattern = automaton.PatternAt(m);
-            found(i + 1 - automaton.PatternLength(pattern), pattern);
-        }
-    }
-}
 
 // Makes the records of dropped mentions when they are asked for; all the mentions of one name share one copy of
 // its text.
@@ -64,13 +50,6 @@ private:
     const HeadingNames& m_names;
     bool m_keep;
     std::vector<std::shared_ptr<const CString>> m_texts; // per pattern
-};
-
-// A mention dropped while found, with where it stands, so that one a link covers can be left out of the report.
-struct FoundDrop {
-    std::size_t begin;
-    std::size_t end;
-    CDroppedMention record;
 };
 
 // A mention found in a text item, with the heading nearest it.
@@ -152,6 +131,14 @@ struct ItemMentions {
     bool any = false;                  // a mention stands on character boundaries outside markup
 };
 
+// The names one pass over the text items looks for: a batch of the patterns, and the page references whose places
+// in link order fall among theirs.
+struct PassNames {
+    const CMentionSearch& search;
+    std::size_t firstOrder; // the places in link order of the pass's mentions: [firstOrder, endOrder)
+    std::size_t endOrder;
+};
+
 // Finds the mentions of one text item at a time, walking the outline's headings along with the items.
 class CMentionFinder {
 public:
@@ -161,13 +148,20 @@ public:
     {
     }
 
+    // Starts the walk again before the first heading, for the next pass.
+    void Restart()
+    {
+        m_nearest.Restart();
+        m_heading = 0;
+        std::fill(m_targetItem.begin(), m_targetItem.end(), kNone);
+    }
     // Steps past the next heading of the outline.
     void EnterHeading() { m_nearest.Enter(m_heading++); }
     // The heading whose body the items now stand in, or kNone before the first.
     std::size_t Body() const { return m_nearest.Current(); }
 
-    // The mentions of item, the index-th text item, in the body of Body().
-    void Find(const COutlineItem& item, std::size_t index, ItemMentions& mentions)
+    // The mentions of item, the index-th text item, in the body of Body(), that the pass looks for.
+    void Find(const COutlineItem& item, std::size_t index, const PassNames& pass, ItemMentions& mentions)
     {
         mentions.candidates.clear();
         mentions.drops.clear();
@@ -179,14 +173,16 @@ public:
                 if (!edgesMarked) MarkMentionEdges(m_outline.m_codePage, text, m_edges);
                 edgesMarked = true;
             };
-            Scan(m_names.automaton, text, [&](std::size_t begin, int pattern) {
+            // Each occurrence is decided at once, so none is kept.
+            pass.search.ForEach(text, [&](std::size_t end, int pattern, std::size_t) {
                 markEdges();
-                Found(text, offset, begin, static_cast<std::size_t>(pattern), index, mentions);
+                const auto found = static_cast<std::size_t>(pattern);
+                Found(text, offset, end - pass.search.PatternLength(pattern), found, index, mentions);
             });
             if (m_names.pageGroupOf.empty()) return;
             for (std::size_t close = text.find(')'); close != std::string_view::npos; close = text.find(')', close + 1)) {
                 markEdges();
-                FoundReference(text, offset, close + 1, index, mentions);
+                FoundReference(text, offset, close + 1, index, pass, mentions);
             }
         });
     }
@@ -204,7 +200,7 @@ private:
     void Found(std::string_view text, std::size_t offset, std::size_t begin, std::size_t pattern, std::size_t index,
                ItemMentions& mentions)
     {
-        const std::size_t length = m_names.automaton.PatternLength(static_cast<int>(pattern));
+        const std::size_t length = m_names.patternText[pattern].size();
         const std::size_t end = begin + length;
         if (!(m_edges[begin] & kMentionEdge) || !(m_edges[end] & kMentionEdge)) return;
         mentions.any = true;
@@ -222,18 +218,19 @@ private:
     // A manual page reference "name(N)" that ends at end, if the outline has a heading it names: of those whose
     // text is "name(N)", else of those whose text is "name", ASCII case folded, the nearest.
     void FoundReference(std::string_view text, std::size_t offset, std::size_t end, std::size_t index,
-                        ItemMentions& mentions)
+                        const PassNames& pass, ItemMentions& mentions)
     {
         const std::size_t length = PageReferenceLength(text, m_edges, end);
         if (length == 0) return;
+        const std::size_t order = m_names.OrderOfReference(length);
+        if (order < pass.firstOrder || order >= pass.endOrder) return;
         const std::string_view reference = text.substr(end - length, length);
         auto group = m_names.pageGroupOf.find(FoldAscii(reference));
         if (group == m_names.pageGroupOf.end())
             group = m_names.pageGroupOf.find(FoldAscii(reference.substr(0, reference.find('('))));
         if (group == m_names.pageGroupOf.end()) return;
         mentions.any = true;
-        mentions.candidates.push_back(
-            {offset + end - length, length, m_names.OrderOfReference(length), kNone, Target(group->second, index)});
+        mentions.candidates.push_back({offset + end - length, length, order, kNone, Target(group->second, index)});
     }
 
     const COutline& m_outline;
@@ -248,21 +245,26 @@ private:
     std::vector<CDroppedMention> m_dropped; // what the drop log gives for one mention
 };
 
-// Decides the mentions of one text item at a time and links them.
+// Decides the mentions of one text item at a time and links them. With a carry, what earlier passes covered in the
+// item is covered from the start, and the mentions that only the once-per-body rule may drop go there with the
+// item's other decisions: a heading found by names of several batches may be mentioned in an earlier item of the
+// body by a name of a later batch.
 class CSmartLinker {
 public:
-    CSmartLinker(COutline& outline, const HeadingNames& names, bool noSelfLinks, CDropLog& drops)
-        : m_outline(outline), m_names(names), m_noSelfLinks(noSelfLinks), m_drops(drops),
-          m_references(outline.m_codePage), m_linkedIn(names.headings.size(), kNone)
+    CSmartLinker(COutline& outline, const HeadingNames& names, bool noSelfLinks, CDropLog& drops, CSmartCarry* carry)
+        : m_outline(outline), m_names(names), m_noSelfLinks(noSelfLinks), m_drops(drops), m_carry(carry),
+          m_references(outline.m_codePage), m_linkedIn(carry ? 0 : names.headings.size(), kNone)
     {
     }
 
-    // candidates: those of the item, in link order, then left to right. The mentions dropped go to dropped.
-    void LinkItem(const COutlineItem& item, std::size_t body, const Candidate* first, const Candidate* last,
-                  std::vector<CDroppedMention>& dropped)
+    // candidates: those of item, the index-th text item, in link order, then left to right. The mentions dropped go
+    // to dropped, or with a carry there.
+    void LinkItem(const COutlineItem& item, std::size_t index, std::size_t body, const Candidate* first,
+                  const Candidate* last, std::vector<CDroppedMention>& dropped)
     {
         const std::string_view text = item.m_strText.str();
         m_flags.assign(text.size() + 1, 0);
+        if (m_carry) m_carry->MarkCovered(index, m_flags, kCovered);
         m_edgesMarked = false;
         m_taken.clear();
         for (const Candidate* c = first; c != last; ++c) {
@@ -270,17 +272,28 @@ public:
             // Mentions taken before this one are at least as long, so one that overlaps it covers its first or its
             // last byte.
             if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
-            const std::optional<MentionDrop> drop = Drop(*c, body, text);
+            m_reference.reset();
+            std::optional<MentionDrop> drop = Drop(*c, body, text);
+            if (!drop) {
+                if (m_carry) {
+                    const CTextLink link{LinkOffset(c->begin), LinkOffset(c->length),
+                                         static_cast<std::uint32_t>(c->target)};
+                    m_carry->Take(index, body, item, {link, c->pattern, Spared(text, *c)});
+                } else if (m_linkedIn[c->target] == body && !Spared(text, *c)) {
+                    drop = MentionDrop::Repeated;
+                } else {
+                    m_linkedIn[c->target] = body;
+                    m_taken.push_back({c->begin, c->length, c->target});
+                }
+            }
             if (drop) {
-                m_drops.Add(dropped, body, c->target, c->pattern, text.substr(c->begin, c->length), *drop);
+                Report(dropped, index, body, *c, text, *drop);
                 if (*drop == MentionDrop::OwnHeading) continue;
-            } else {
-                m_linkedIn[c->target] = body;
-                m_taken.push_back({c->begin, c->length, c->target});
+                if (m_carry) m_carry->Cover(index, body, item, {c->begin, end});
             }
             for (std::size_t b = c->begin; b < end; ++b) m_flags[b] |= kCovered;
         }
-        Add(item);
+        if (!m_carry) Add(item);
     }
 
     // Whether a link, or a mention that covers its bytes, of the item linked last overlaps [begin, end).
@@ -293,9 +306,9 @@ public:
     void Linked(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
 
 private:
-    // The rules that depend on where the mention stands: in its heading's own body, in another chapter, in passing,
-    // after a link to its heading in its body. Only the first leaves the mention's bytes to shorter headings: the
-    // others are mentions a reader sees.
+    // The rules that depend on where the mention stands, but for the once-per-body rule: in its heading's own body,
+    // in another chapter, in passing. Only the first leaves the mention's bytes to shorter headings: the others,
+    // and the once-per-body rule, drop mentions a reader sees.
     std::optional<MentionDrop> Drop(const Candidate& c, std::size_t body, std::string_view text)
     {
         const ChapterTree& tree = m_names.tree;
@@ -305,7 +318,6 @@ private:
         const NameTraits& traits = m_names.traits[c.pattern];
         const bool ownChapter = tree.chapterOf[body] != kNone && tree.chapterOf[body] == tree.chapterOf[c.target];
         if (traits.sectionName && !ownChapter) return MentionDrop::OtherChapter;
-        m_reference.reset();
         const std::size_t depth = tree.depth[c.target];
         // In a page of a manual the words and the code below the page are its own.
         const bool inPage = depth >= 2 && m_names.pageChapter[tree.chapterOf[c.target]];
@@ -319,8 +331,20 @@ private:
         } else if (traits.scoped && inPage && depth > 2 && !ownChapter) {
             return MentionDrop::OtherChapter;
         }
-        if (m_linkedIn[c.target] == body && !IsReference(text, c)) return MentionDrop::Repeated;
         return std::nullopt;
+    }
+
+    // Whether the once-per-body rule spares the mention: a page reference, or one written as a reference.
+    bool Spared(std::string_view text, const Candidate& c) { return c.pattern == kNone || IsReference(text, c); }
+
+    void Report(std::vector<CDroppedMention>& dropped, std::size_t index, std::size_t body, const Candidate& c,
+                std::string_view text, MentionDrop reason)
+    {
+        std::vector<CDroppedMention>& to = m_carry ? m_record : dropped;
+        m_drops.Add(to, body, c.target, c.pattern, text.substr(c.begin, c.length), reason);
+        if (!m_carry || m_record.empty()) return;
+        m_carry->Drop(index, std::move(m_record.back()));
+        m_record.clear();
     }
 
     // Whether the mention is written as a reference, found once per mention.
@@ -348,8 +372,10 @@ private:
     const HeadingNames& m_names;
     bool m_noSelfLinks;
     CDropLog& m_drops;
+    CSmartCarry* m_carry;
     CReferenceWords m_references;
-    std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
+    std::vector<std::size_t> m_linkedIn; // without a carry, per heading: the body it was linked in last
+    std::vector<CDroppedMention> m_record; // with a carry: what the drop log gives for one mention
     std::vector<unsigned char> m_flags; // per position of the item in hand: kCovered
     std::vector<unsigned char> m_edges; // per position of the item in hand, marked when a reference is looked for
     bool m_edgesMarked = false;
@@ -358,29 +384,17 @@ private:
     std::vector<TakenLink> m_scratch;
 };
 
-} // namespace
-
-std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
-                                       bool noSelfLinks, bool keepDropped)
+// One pass over the text items for the names of one batch. Without a carry the links go into the outline and the
+// dropped mentions to dropped; with one, the decisions go to the carry.
+void LinkPass(const COutline& outline, std::size_t orders, const PassNames& pass, CMentionFinder& finder,
+              CSmartLinker& linker, CSmartCarry* carry, const std::vector<std::pair<std::size_t, std::size_t>>& earlierLinks,
+              std::vector<CDroppedMention>& dropped)
 {
-    HeadingNames names(outline);
-    CollectNames(outline, headings, names);
-    if (names.groups == 0) return {};
-    // The trie is built before the walk's tables are made, which it would otherwise be held beside.
-    AddPatterns(names);
-    const std::size_t orders = 2 * names.Patterns() + 1;
-    CDropLog drops(names, keepDropped);
-    CSmartLinker linker(outline, names, noSelfLinks, drops);
-    CMentionFinder finder(outline, names, drops);
-    // The finder keeps the groups in its own form.
-    std::vector<CNearestHeading::Member>().swap(names.members);
-    const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
     std::size_t earlier = 0;
     // Each item's mentions are found and linked before the next item is searched, so only one item's are kept.
     ItemMentions mentions;
     std::vector<Candidate> scratch;
     std::vector<std::size_t> start;
-    std::vector<CDroppedMention> dropped;
     std::vector<CDroppedMention> dropsOfItem;
     std::size_t textItem = 0;
     for (const COutlineItem* pos : outline.m_items) {
@@ -388,21 +402,79 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
         if (item.m_nKind == ITEM_HEADING) finder.EnterHeading();
         if (item.m_nKind != ITEM_TEXT || finder.Body() == kNone) continue;
         const std::size_t body = finder.Body();
-        finder.Find(item, textItem++, mentions);
+        const std::size_t index = textItem++;
+        finder.Find(item, index, pass, mentions);
         if (!mentions.any) continue;
-        for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= body; ++earlier)
-            linker.Linked(earlierLinks[earlier].first, earlierLinks[earlier].second);
+        if (!carry) {
+            for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= body; ++earlier)
+                linker.Linked(earlierLinks[earlier].first, earlierLinks[earlier].second);
+        }
         const bool linking = !mentions.candidates.empty();
         dropsOfItem.clear();
         if (linking) {
             SortInLinkOrder(mentions.candidates, orders, scratch, start);
-            linker.LinkItem(item, body, mentions.candidates.data(),
+            linker.LinkItem(item, index, body, mentions.candidates.data(),
                             mentions.candidates.data() + mentions.candidates.size(), dropsOfItem);
+        }
+        if (carry) {
+            carry->DropFound(index, mentions.drops);
+            continue;
         }
         // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
         for (const FoundDrop& d : mentions.drops)
             if (!linking || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
         dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
     }
-    return dropped;
+}
+
+// The places in link order of a batch's mentions: its patterns', and before each pattern the page references that
+// come right before it; the last batch also takes those shorter than every pattern.
+PassNames NamesOfPass(const CMentionSearch& search, const MentionBatch& batch, std::size_t patterns)
+{
+    return {search, 2 * batch.first, 2 * batch.last + (batch.last == patterns ? 1 : 0)};
+}
+
+} // namespace
+
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
+                                       bool noSelfLinks, bool keepDropped)
+{
+    return LinkSmart(outline, headings, noSelfLinks, keepDropped, MentionSearchBytes(outline));
+}
+
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
+                                       bool noSelfLinks, bool keepDropped, std::size_t searchBytes)
+{
+    HeadingNames names(outline);
+    CollectNames(outline, headings, names);
+    if (names.groups == 0) return {};
+    const std::size_t patterns = names.Patterns();
+    const std::size_t orders = 2 * patterns + 1;
+    const std::vector<MentionBatch> batches = PlanMentionBatches(names.patternText, searchBytes);
+    // The first search is built before the walk's tables are made, which it would otherwise be held beside.
+    std::optional<CMentionSearch> search(std::in_place, names.patternText, batches.front());
+    std::optional<CSmartCarry> carry;
+    if (batches.size() > 1) carry.emplace();
+    CSmartCarry* const carried = carry ? &*carry : nullptr;
+    CDropLog drops(names, keepDropped);
+    CSmartLinker linker(outline, names, noSelfLinks, drops, carried);
+    CMentionFinder finder(outline, names, drops);
+    // The finder keeps the groups in its own form.
+    std::vector<CNearestHeading::Member>().swap(names.members);
+    const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
+    std::vector<CDroppedMention> dropped;
+    LinkPass(outline, orders, NamesOfPass(*search, batches.front(), patterns), finder, linker, carried, earlierLinks,
+             dropped);
+    if (!carry) return dropped;
+    // A batch's mentions cover stretches of the items for the later batches, which come later in link order.
+    for (std::size_t b = 1; b < batches.size(); ++b) {
+        search.emplace(names.patternText, batches[b]);
+        finder.Restart();
+        LinkPass(outline, orders, NamesOfPass(*search, batches[b], patterns), finder, linker, carried, earlierLinks,
+                 dropped);
+    }
+    return carry->Finish(outline, earlierLinks, names.headings.size(),
+                         [&](std::vector<CDroppedMention>& to, std::size_t body, const CSmartCarry::Mention& mention) {
+                             drops.Add(to, body, mention.link.heading, mention.pattern, {}, MentionDrop::Repeated);
+                         });
 }

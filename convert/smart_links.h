@@ -35,5 +35,10 @@
 // chapter), the names, groups, chapters and pages of all headings (fixed before the first item), and the links
 // made in the items of the same body before it (the once-per-body rule) or by an earlier export in that body.
 // Bodies are decided independently of each other.
+//
+// The search of the names takes at most searchBytes at a time (MentionSearchBytes unless given): names that need
+// more are searched in further passes, with the same result (smart_carry.h).
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
                                        bool noSelfLinks, bool keepDropped);
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
+                                       bool noSelfLinks, bool keepDropped, std::size_t searchBytes);

@@ -1,7 +1,8 @@
 #include "html/script_string.h"
 
+#include "outline/code_points.h"
+
 #include <array>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -9,44 +10,54 @@ namespace {
 constexpr std::array<std::pair<std::string_view, char>, 4> kEntities = {
     {{"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}}};
 
-void AppendChar(std::string& out, char c)
+void AppendUnit(std::string& out, char32_t unit)
 {
-    if (c == '"' || c == '\\') {
-        out += '\\';
-        out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-        out += escape;
+    constexpr std::string_view kHex = "0123456789abcdef";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
+}
+
+void AppendCodePoint(std::string& out, char32_t c)
+{
+    const bool plain = c >= 0x20 && c <= 0x7E && c != '"' && c != '\\' && c != '<' && c != '>' && c != '&' &&
+                       c != '\'';
+    if (plain) {
+        out += static_cast<char>(c);
+    } else if (c <= 0xFFFF) {
+        AppendUnit(out, c);
     } else {
-        out += c;
+        AppendUnit(out, 0xD800 + ((c - 0x10000) >> 10));
+        AppendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
     }
+}
+
+// The length of the entity of escaping at text[i], or 0, with the character it stands for.
+std::size_t EntityAt(std::string_view text, std::size_t i, char& c)
+{
+    for (const auto& [name, character] : kEntities) {
+        if (text.compare(i, name.size(), name) == 0) {
+            c = character;
+            return name.size();
+        }
+    }
+    return 0;
 }
 
 } // namespace
 
-void AppendScriptString(std::string& out, CodePage cp, std::string_view htmlText)
+void AppendScriptString(std::string& out, CodePage cp, std::string_view text, ScriptText form)
 {
     out += '"';
-    for (std::size_t i = 0; i < htmlText.size();) {
-        const std::size_t n = CharLength(cp, htmlText, i);
-        if (n > 1) {
-            out.append(htmlText, i, n);
+    for (std::size_t i = 0; i < text.size();) {
+        char c = 0;
+        if (const std::size_t n = form == ScriptText::Html && text[i] == '&' ? EntityAt(text, i, c) : 0; n > 0) {
+            AppendCodePoint(out, static_cast<unsigned char>(c));
             i += n;
             continue;
         }
-        bool entity = false;
-        if (htmlText[i] == '&') {
-            for (const auto& [name, c] : kEntities) {
-                if (htmlText.compare(i, name.size(), name) == 0) {
-                    AppendChar(out, c);
-                    i += name.size();
-                    entity = true;
-                    break;
-                }
-            }
-        }
-        if (!entity) AppendChar(out, htmlText[i++]);
+        const DecodedChar decoded = DecodeChar(cp, text, i);
+        AppendCodePoint(out, decoded.codePoint);
+        i += decoded.length;
     }
     out += '"';
 }

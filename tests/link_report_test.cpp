@@ -31,7 +31,7 @@ TEST_F(LinkReportTest, EveryLinkAndEveryDroppedMentionWithItsRule)
                        "Doc\tDoccontent1.html#000000\tchar\tDoccontent3.html#000004\tchar\t\tDoc\tchar\t"
                        "See Tom & Jerry, [[char]]m.\n"
                        "Tom & Jerry\tDoccontent2.html#000002\tchar\tDoccontent3.html#000004\tchar\t\tTom & Jerry\t"
-                       "char\tTom & Jerry meet [[char]].\n"
+                       "char\tTom & Jerry\\tmeet [[char]].\n"
                        "式\tDoccontent3.html#000005\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t\tchar > 式\t"
                        "Tom & Jerry\t[[Tom & Jerry]], and Tom & Jerry.\n"
                        "式\tDoccontent3.html#000005\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t\tchar > 式\t"
@@ -42,7 +42,7 @@ TEST_F(LinkReportTest, EveryLinkAndEveryDroppedMentionWithItsRule)
                        "Tom & Jerry\tSee [[Tom & Jerry]], charm.\n"
                        "Doc\tDoccontent1.html#000000\tchar\tDoccontent3.html#000004\tchar\tcut word\tDoc\tchar\t\n"
                        "Tom & Jerry\tDoccontent2.html#000002\tchar\tDoccontent3.html#000004\tchar\t\tTom & Jerry\t"
-                       "char\tTom & Jerry meet [[char]].\n"
+                       "char\tTom & Jerry\\tmeet [[char]].\n"
                        "Tom & Jerry\tDoccontent2.html#000002\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t"
                        "own heading\tTom & Jerry\tTom & Jerry\t\n"
                        "式\tDoccontent3.html#000005\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\t\tchar > 式\t"
@@ -50,6 +50,23 @@ TEST_F(LinkReportTest, EveryLinkAndEveryDroppedMentionWithItsRule)
                        "式\tDoccontent3.html#000005\tTom & Jerry\tDoccontent2.html#000002\tTom & Jerry\trepeated\t"
                        "char > 式\tTom & Jerry\t\n");
     EXPECT_EQ(Report(LinkRule::None), header);
+}
+
+// A tab in the title goes into the page names too; a lone CR stays in a heading of a file with LF line ends.
+TEST_F(LinkReportTest, TabsLineEndsAndBackslashesAreEscapedInEveryColumn)
+{
+    LoadLines({".Tab\there\\", "See Cat\rDog\tand Cat\rDog.", "..Cat\rDog"});
+    SetOptions(0, true, false, true);
+    const ExportResult result = Export();
+    const std::string report = LinkReport(outline, result.droppedMentions);
+    EXPECT_EQ(report, "source\tsource page\ttarget\ttarget page\ttext\tdropped by\tsource place\ttarget place"
+                      "\tsentence\n"
+                      "Tab\\there\\\\\tTab\\there\\\\content.html#000000\tCat\\rDog\t"
+                      "Tab\\there\\\\content.html#000002\tCat\\rDog\t\tTab\\there\\\\\tCat\\rDog\t"
+                      "See [[Cat\\rDog]]\\tand Cat\\rDog.\n"
+                      "Tab\\there\\\\\tTab\\there\\\\content.html#000000\tCat\\rDog\t"
+                      "Tab\\there\\\\content.html#000002\tCat\\rDog\t\tTab\\there\\\\\tCat\\rDog\t"
+                      "See Cat\\rDog\\tand [[Cat\\rDog]].\n");
 }
 
 TEST_F(LinkReportTest, HeadingsOfSeveralRootsWhoseIdsRepeat)

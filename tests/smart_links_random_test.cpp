@@ -2,6 +2,7 @@
 // name is (its aliases, whether it is code or a word) is given here for each heading text by hand, and the nearest
 // heading is found by comparing them all.
 
+#include "convert/links.h"
 #include "convert/smart_links.h"
 #include "tests/test_support.h"
 
@@ -240,6 +241,19 @@ std::string Lower(std::string s)
 
 class SmartLinksRandomTest : public ::testing::Test, public OutlineFixture {};
 
+// What a run of the smart rule made: the items with their links, and the dropped mentions.
+std::vector<std::string> Outcome(const COutline& outline, const std::vector<CDroppedMention>& dropped)
+{
+    std::vector<std::string> out;
+    for (const ItemView& v : Items(outline))
+        out.push_back(std::to_string(v.kind) + " " + std::to_string(v.id) + " " + std::to_string(v.parent) + " " + v.text);
+    for (const CDroppedMention& d : dropped)
+        out.push_back("dropped " + std::to_string(d.sourceId) + " " + std::to_string(d.targetId) + " " +
+                      std::to_string(d.sourceHeading) + " " + std::to_string(d.targetHeading) + " " +
+                      d.text->str() + " " + std::to_string(static_cast<int>(d.reason)));
+    return out;
+}
+
 TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
 {
     std::mt19937 random(11);
@@ -336,6 +350,51 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
     // The rounds reach the rules: enough links, and enough of them written as references.
     EXPECT_GT(linksSeen, 500u);
     EXPECT_GT(referencesSeen, 50u);
+}
+
+// Puts tags after spaces of the bodies, which cut each body into several text items: a heading found by names of
+// several batches is then mentioned in the items of one body in another order than the batches'.
+std::vector<std::string> WithTags(std::vector<std::string> lines, std::mt19937& random)
+{
+    for (std::string& line : lines) {
+        if (line.starts_with('.')) continue;
+        std::string tagged;
+        for (const char c : line) {
+            tagged += c;
+            if (c == ' ' && random() % 2 == 0) tagged += "<br>";
+        }
+        line = std::move(tagged);
+    }
+    return lines;
+}
+
+// With room for only a few states per search, the names are searched a few at a time, the long ones each alone
+// without an automaton: the links and the dropped mentions, in their order, are those of one pass. Half the rounds
+// first link with the default rule without self links, as an earlier export does; half cut the bodies with tags.
+TEST_F(SmartLinksRandomTest, PassesOverBatchesOfHeadingTextsGiveTheSameOutcome)
+{
+    std::mt19937 random(23);
+    for (int round = 0; round < 600; ++round) {
+        std::vector<std::string> lines = RandomOutline(random);
+        const bool tags = round % 4 >= 2;
+        if (tags) lines = WithTags(std::move(lines), random);
+        const bool noSelfLinks = random() % 2 == 0;
+        const bool earlierExport = round % 2 == 1;
+        std::vector<std::vector<std::string>> outcomes;
+        for (const std::size_t bytes : {std::size_t{1} << 24, std::size_t{60}, std::size_t{100}, std::size_t{300}}) {
+            LoadLines(lines);
+            if (tags) SplitTags(outline);
+            EscapeText(outline);
+            BreakLines(outline);
+            MarkParagraphs(outline);
+            if (earlierExport) LinkHeadings(outline, SortHeadings(outline), true);
+            const std::vector<CDroppedMention> dropped =
+                LinkSmart(outline, SortHeadings(outline), noSelfLinks, true, bytes);
+            outcomes.push_back(Outcome(outline, dropped));
+        }
+        for (std::size_t o = 1; o < outcomes.size(); ++o)
+            ASSERT_EQ(outcomes[o], outcomes[0]) << "round " << round << ", budget " << o << ": " << Lines(lines);
+    }
 }
 
 } // namespace

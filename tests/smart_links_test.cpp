@@ -6,6 +6,7 @@
 #include "outline/encoding.h"
 
 #include <cstdio>
+#include <optional>
 #include <span>
 
 namespace {
@@ -25,13 +26,16 @@ const char* DropName(MentionDrop reason)
 
 class SmartLinksTest : public ::testing::Test, public OutlineFixture {
 public:
-    // Loads the lines and runs the passes of an export up to the cross-links, by the given rule.
-    void Link(const std::vector<std::string>& lines, LinkRule rule, CodePage cp = CodePage::Utf8)
+    // Loads the lines and runs the passes of an export up to the cross-links, by the given rule; the smart rule's
+    // search takes at most searchBytes when given.
+    void Link(const std::vector<std::string>& lines, LinkRule rule, CodePage cp = CodePage::Utf8,
+              std::optional<std::size_t> searchBytes = std::nullopt)
     {
         LoadForLinking(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
         m_dropped.clear();
         if (rule == LinkRule::Smart) {
-            m_dropped = LinkSmart(outline, SortHeadings(outline), true, true);
+            m_dropped = searchBytes ? LinkSmart(outline, SortHeadings(outline), true, true, *searchBytes)
+                                    : LinkSmart(outline, SortHeadings(outline), true, true);
         } else {
             LinkHeadings(outline, SortHeadings(outline), true);
         }
@@ -59,6 +63,15 @@ public:
 
     std::vector<CDroppedMention> m_dropped;
 };
+
+// The smart rule's search with all names in one automaton, and with room for only a few states, so that the names
+// are searched a few at a time and the longer ones each alone: the links and dropped mentions are the same.
+const std::optional<std::size_t> kSearchRooms[] = {std::nullopt, 60, 300};
+
+std::string RoomName(std::optional<std::size_t> room)
+{
+    return room ? " in batches of " + std::to_string(*room) + " bytes" : "";
+}
 
 struct RuleCase {
     const char* what;
@@ -140,9 +153,11 @@ TEST_F(SmartLinksTest, RulesOnTopOfTheDefaultRule)
     for (const RuleCase& c : kRuleCases) {
         Link(c.lines, LinkRule::All, c.cp);
         EXPECT_EQ(Links(), c.all) << c.what << " (all)";
-        Link(c.lines, LinkRule::Smart, c.cp);
-        EXPECT_EQ(Links(), c.smart) << c.what << " (smart)";
-        EXPECT_EQ(Drops(), c.drops) << c.what << " (smart)";
+        for (const std::optional<std::size_t> room : kSearchRooms) {
+            Link(c.lines, LinkRule::Smart, c.cp, room);
+            EXPECT_EQ(Links(), c.smart) << c.what << " (smart)" << RoomName(room);
+            EXPECT_EQ(Drops(), c.drops) << c.what << " (smart)" << RoomName(room);
+        }
     }
 }
 
@@ -306,13 +321,60 @@ void CheckSmartCases(SmartLinksTest& test, std::span<const SmartCase> cases)
     for (const SmartCase& c : cases) {
         std::vector<std::string> lines;
         for (const std::string& line : c.lines) lines.push_back(Utf8ToCodePage(c.cp, line));
-        test.Link(lines, LinkRule::Smart, c.cp);
-        std::vector<std::string> links = test.Links();
-        std::vector<std::string> drops = test.Drops();
-        for (std::string& link : links) link = CodePageToUtf8(c.cp, link);
-        for (std::string& drop : drops) drop = CodePageToUtf8(c.cp, drop);
-        EXPECT_EQ(links, c.links) << c.what;
-        EXPECT_EQ(drops, c.drops) << c.what;
+        for (const std::optional<std::size_t> room : kSearchRooms) {
+            test.Link(lines, LinkRule::Smart, c.cp, room);
+            std::vector<std::string> links = test.Links();
+            std::vector<std::string> drops = test.Drops();
+            for (std::string& link : links) link = CodePageToUtf8(c.cp, link);
+            for (std::string& drop : drops) drop = CodePageToUtf8(c.cp, drop);
+            EXPECT_EQ(links, c.links) << c.what << RoomName(room);
+            EXPECT_EQ(drops, c.drops) << c.what << RoomName(room);
+        }
+    }
+}
+
+// Tags cut a body into several text items. A heading found by names of several batches may be mentioned first, in
+// the body, by the name of a later batch: the once-per-body rule still takes the body's mentions in the order of one
+// pass, item by item. Mentions dropped by the chapter rules still cover their bytes for the later batches.
+TEST_F(SmartLinksTest, TheBodysItemsAreDecidedInTheirOrderWhateverTheBatches)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::vector<std::string> links;
+        std::vector<std::string> drops;
+    };
+    const Case cases[] = {
+        {"a call's name before its signature",
+         {".API", "..fs", "...fs.open(path)", "...Notes", "Call fs.open() <br>then fs.open(path) again."},
+         {"3:fs.open()>2"},
+         {"3:fs.open(path)>2 repeated"}},
+        {"the signature, then its name twice, the second as a reference",
+         {".API", "..fs", "...fs.open(path)", "...Notes", "Call fs.open(path), <br>then fs.open() <br>or see fs.open()."},
+         {"3:fs.open(path)>2", "3:fs.open()>2"},
+         {"3:fs.open()>2 repeated"}},
+        {"a chapter's name, then a manual page reference to it",
+         {".Manual", "..chage", "Ages.", "..passwd(1)", "Like chage <br>and chage(1), not chage."},
+         {"3:chage>1", "3:chage(1)>1"},
+         {"3:chage>1 repeated"}},
+        {"a section name of other pages covers the chapter name inside it",
+         {".マニュアル", "..ls(1)", "...オプションの一覧表", "..cp(1)", "...オプションの一覧表", "..一覧表", "..rm(1)",
+          "オプションの一覧表 を見る。<br>一覧表 も。"},
+         {"6:一覧表>5"},
+         {"6:オプションの一覧表>4 other chapter"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::optional<std::size_t> room : kSearchRooms) {
+            LoadLines(c.lines);
+            SplitTags(outline);
+            EscapeText(outline);
+            BreakLines(outline);
+            MarkParagraphs(outline);
+            m_dropped = room ? LinkSmart(outline, SortHeadings(outline), true, true, *room)
+                             : LinkSmart(outline, SortHeadings(outline), true, true);
+            EXPECT_EQ(Links(), c.links) << c.what << RoomName(room);
+            EXPECT_EQ(Drops(), c.drops) << c.what << RoomName(room);
+        }
     }
 }
 
