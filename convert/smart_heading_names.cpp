@@ -170,12 +170,5 @@ void CollectNames(const COutline& outline, const std::vector<const COutlineItem*
     }
     names.pageChapter = PageChapters(names.tree, names.members,
                                      std::vector<bool>(sectionName.begin(), sectionName.begin() + patterns), namedAsPage);
-
-    const std::size_t longest = patterns == 0 ? 0 : names.patternText.front().size();
-    names.orderOfLength.assign(longest + 1, 0);
-    for (std::size_t length = 0, pattern = patterns; length <= longest; ++length) {
-        while (pattern > 0 && names.patternText[pattern - 1].size() <= length) --pattern;
-        names.orderOfLength[length] = 2 * pattern;
-    }
 }
 

@@ -4,6 +4,7 @@
 #include "convert/smart_chapters.h"
 #include "outline/outline.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -40,8 +41,6 @@ struct HeadingNames {
     const std::vector<const COutlineItem*>& headings; // outline order
     std::vector<std::string_view> patternText;
     std::vector<NameTraits> traits; // per pattern
-    // Per byte length: twice the first pattern no longer than it, the place in link order of a reference that long.
-    std::vector<std::size_t> orderOfLength;
     std::unordered_map<std::string, std::size_t> pageGroupOf;
     std::size_t groups = 0;
     std::vector<CNearestHeading::Member> members;
@@ -51,10 +50,14 @@ struct HeadingNames {
     std::deque<std::string> callNames;  // the texts "name()" of call signatures, which no heading text holds
 
     std::size_t Patterns() const { return traits.size(); }
-    // The place in link order of a manual page reference of the given length: before the patterns no longer.
+    // The place in link order of a manual page reference of the given length: before the patterns no longer, which
+    // are the last ones, as link order puts longer names first. Looked up rather than kept per length, which a
+    // heading line as long as the outline would make a table eight times its size.
     std::size_t OrderOfReference(std::size_t length) const
     {
-        return length < orderOfLength.size() ? orderOfLength[length] : 0;
+        const auto first = std::partition_point(patternText.begin(), patternText.end(),
+                                                [&](std::string_view p) { return p.size() > length; });
+        return 2 * static_cast<std::size_t>(first - patternText.begin());
     }
 };
 
