@@ -1,14 +1,30 @@
 #include "convert/smart_carry.h"
 
 #include <algorithm>
-#include <limits>
+
+namespace {
+
+void Mark(std::vector<unsigned char>& flags, std::size_t begin, std::size_t end, unsigned char covered)
+{
+    for (std::size_t b = begin; b < end; ++b) flags[b] |= covered;
+}
+
+// Whether one of the stretches, which do not overlap and are in order, covers the byte at.
+bool Covers(const std::vector<CSmartCarry::Span>& covered, std::size_t at)
+{
+    const auto after = std::upper_bound(covered.begin(), covered.end(), at,
+                                        [](std::size_t byte, const CSmartCarry::Span& s) { return byte < s.begin; });
+    return after != covered.begin() && std::prev(after)->end > at;
+}
+
+} // namespace
 
 void CSmartCarry::MarkCovered(std::size_t item, std::vector<unsigned char>& flags, unsigned char covered) const
 {
     const auto it = m_items.find(item);
     if (it == m_items.end()) return;
-    for (const Span& span : it->second.covered)
-        for (std::size_t b = span.begin; b < span.end; ++b) flags[b] |= covered;
+    for (const Mention& mention : it->second.mentions) Mark(flags, mention.link.begin, mention.link.end(), covered);
+    for (const Span& span : it->second.covered) Mark(flags, span.begin, span.end, covered);
 }
 
 CSmartCarry::Carried& CSmartCarry::Of(std::size_t item, std::size_t body, const COutlineItem& text)
@@ -24,9 +40,7 @@ CSmartCarry::Carried& CSmartCarry::Of(std::size_t item, std::size_t body, const 
 
 void CSmartCarry::Take(std::size_t item, std::size_t body, const COutlineItem& text, const Mention& mention)
 {
-    Carried& carried = Of(item, body, text);
-    carried.mentions.push_back(mention);
-    carried.covered.push_back({mention.link.begin, mention.link.end()});
+    Of(item, body, text).mentions.push_back(mention);
 }
 
 void CSmartCarry::Cover(std::size_t item, std::size_t body, const COutlineItem& text, Span span)
@@ -46,18 +60,6 @@ void CSmartCarry::DropFound(std::size_t item, std::span<const FoundDrop> found)
     for (const FoundDrop& d : found) m_dropped.push_back({item, true, d.begin, d.end, d.record});
 }
 
-namespace {
-
-// Whether one of the stretches, which do not overlap and are in order, covers the byte at.
-bool Covers(const std::vector<CSmartCarry::Span>& covered, std::size_t at)
-{
-    const auto after = std::upper_bound(covered.begin(), covered.end(), at,
-                                        [](std::size_t byte, const CSmartCarry::Span& s) { return byte < s.begin; });
-    return after != covered.begin() && std::prev(after)->end > at;
-}
-
-} // namespace
-
 void CSmartCarry::ApplyOncePerBody(const std::vector<std::size_t>& items,
                                    const std::vector<std::pair<std::size_t, std::size_t>>& earlierLinks,
                                    std::size_t headings)
@@ -69,14 +71,20 @@ void CSmartCarry::ApplyOncePerBody(const std::vector<std::size_t>& items,
         Carried& carried = m_items.at(item);
         for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= carried.body; ++earlier)
             linkedIn[earlierLinks[earlier].second] = earlierLinks[earlier].first;
-        carried.repeated.assign(carried.mentions.size(), false);
-        for (std::size_t m = 0; m < carried.mentions.size(); ++m) {
-            const Mention& mention = carried.mentions[m];
+        for (Mention& mention : carried.mentions) {
             std::size_t& linked = linkedIn[mention.link.heading];
-            if (linked == carried.body && !mention.spared) carried.repeated[m] = true;
+            if (linked == carried.body && !mention.spared) mention.repeated = true;
             else linked = carried.body;
         }
     }
+}
+
+std::vector<CSmartCarry::Span> CSmartCarry::CoveredSpans(const Carried& carried)
+{
+    std::vector<Span> spans = carried.covered;
+    for (const Mention& mention : carried.mentions) spans.push_back({mention.link.begin, mention.link.end()});
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    return spans;
 }
 
 std::vector<CDroppedMention> CSmartCarry::Finish(COutline& outline,
@@ -90,15 +98,6 @@ std::vector<CDroppedMention> CSmartCarry::Finish(COutline& outline,
     for (const auto& entry : m_items) items.push_back(entry.first);
     std::sort(items.begin(), items.end());
     ApplyOncePerBody(items, earlierLinks, headings);
-    for (auto& [item, carried] : m_items) {
-        std::vector<CTextLink> links;
-        for (std::size_t m = 0; m < carried.mentions.size(); ++m)
-            if (!carried.repeated[m]) links.push_back(carried.mentions[m].link);
-        std::sort(links.begin(), links.end(), [](const CTextLink& a, const CTextLink& b) { return a.begin < b.begin; });
-        outline.AddLinks(*carried.text, std::move(links));
-        std::sort(carried.covered.begin(), carried.covered.end(),
-                  [](const Span& a, const Span& b) { return a.begin < b.begin; });
-    }
 
     // One pass takes each item's drops together. It finds mentions by where they end, and for one end the longer
     // first, which is the order of the batches.
@@ -109,30 +108,49 @@ std::vector<CDroppedMention> CSmartCarry::Finish(COutline& outline,
     });
     std::vector<CDroppedMention> dropped;
     dropped.reserve(m_dropped.size());
+    // Item by item: its links go into the outline, its drops are put in order, and what was carried for it is freed.
     constexpr std::size_t kEnd = std::numeric_limits<std::size_t>::max();
     std::size_t i = 0;
     std::size_t d = 0;
     while (i < items.size() || d < m_dropped.size()) {
         const std::size_t item =
             std::min(i < items.size() ? items[i] : kEnd, d < m_dropped.size() ? m_dropped[d].item : kEnd);
-        const Carried* carried = i < items.size() && items[i] == item ? &m_items.at(items[i++]) : nullptr;
+        const auto it = i < items.size() && items[i] == item ? m_items.find(items[i++]) : m_items.end();
+        const Carried* carried = it == m_items.end() ? nullptr : &it->second;
+        if (carried) {
+            std::vector<CTextLink> links;
+            for (const Mention& mention : carried->mentions)
+                if (!mention.repeated) links.push_back(mention.link);
+            std::sort(links.begin(), links.end(),
+                      [](const CTextLink& a, const CTextLink& b) { return a.begin < b.begin; });
+            outline.AddLinks(*carried->text, std::move(links));
+        }
+        std::vector<Span> covered;
+        bool coveredMade = false;
         std::size_t next = 0; // the item's next mention, whose record as repeated is due
         const auto repeatedUpTo = [&](std::size_t end) {
             for (; next < end; ++next)
-                if (carried->repeated[next]) repeated(dropped, carried->body, carried->mentions[next]);
+                if (carried->mentions[next].repeated) repeated(dropped, carried->body, carried->mentions[next]);
         };
         for (; d < m_dropped.size() && m_dropped[d].item == item; ++d) {
             Dropped& e = m_dropped[d];
             if (e.found) {
+                if (carried && !coveredMade) {
+                    covered = CoveredSpans(*carried);
+                    coveredMade = true;
+                }
                 // One pass leaves out a mention dropped while found when its first or last byte is covered.
-                if (!carried || (!Covers(carried->covered, e.begin) && !Covers(carried->covered, e.end - 1)))
-                    dropped.push_back(std::move(e.record));
+                if (!Covers(covered, e.begin) && !Covers(covered, e.end - 1)) dropped.push_back(std::move(e.record));
                 continue;
             }
             if (carried) repeatedUpTo(e.begin);
             dropped.push_back(std::move(e.record));
         }
-        if (carried) repeatedUpTo(carried->mentions.size());
+        if (carried) {
+            repeatedUpTo(carried->mentions.size());
+            m_items.erase(it);
+        }
     }
+    m_last = nullptr;
     return dropped;
 }

@@ -4,7 +4,9 @@
 #include "outline/outline.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -31,11 +33,14 @@ public:
         std::size_t begin;
         std::size_t end;
     };
-    // A mention that is linked unless its heading is linked before it in its body.
+    static constexpr std::uint32_t kNoPattern = std::numeric_limits<std::uint32_t>::max();
+    // A mention that is linked unless its heading is linked before it in its body. Kept for every mention of the
+    // outline's names but the first batch's, so it is kept small.
     struct Mention {
         CTextLink link;
-        std::size_t pattern; // the name it was found by, or the smart rule's kNone for a page reference
-        bool spared;         // written as a reference, or a page reference: linked even then
+        std::uint32_t pattern; // the name it was found by, kNoPattern for a page reference
+        bool spared;           // written as a reference, or a page reference: linked even then
+        bool repeated = false; // dropped by the once-per-body rule, once all passes are done
     };
     // Adds the record of a mention dropped as repeated, when the records are kept; body: the heading whose body
     // holds it.
@@ -64,9 +69,8 @@ private:
     struct Carried {
         const COutlineItem* text = nullptr;
         std::size_t body = 0;
-        std::vector<Mention> mentions;
-        std::vector<bool> repeated; // per mention, once the rule is applied
-        std::vector<Span> covered;  // by the mentions and the dropped mentions that cover their bytes
+        std::vector<Mention> mentions; // which cover their bytes too
+        std::vector<Span> covered;     // by the dropped mentions that cover their bytes
     };
     struct Dropped {
         std::size_t item;
@@ -80,6 +84,8 @@ private:
     Carried& Of(std::size_t item, std::size_t body, const COutlineItem& text);
     void ApplyOncePerBody(const std::vector<std::size_t>& items,
                           const std::vector<std::pair<std::size_t, std::size_t>>& earlierLinks, std::size_t headings);
+    // The stretches the item's mentions and covering drops cover, in order.
+    static std::vector<Span> CoveredSpans(const Carried& carried);
 
     std::unordered_map<std::size_t, Carried> m_items;
     // The entry of m_items made or found last: a pass decides an item's mentions together.

@@ -278,7 +278,9 @@ public:
                 if (m_carry) {
                     const CTextLink link{LinkOffset(c->begin), LinkOffset(c->length),
                                          static_cast<std::uint32_t>(c->target)};
-                    m_carry->Take(index, body, item, {link, c->pattern, Spared(text, *c)});
+                    const std::uint32_t pattern =
+                        c->pattern == kNone ? CSmartCarry::kNoPattern : static_cast<std::uint32_t>(c->pattern);
+                    m_carry->Take(index, body, item, {link, pattern, Spared(text, *c)});
                 } else if (m_linkedIn[c->target] == body && !Spared(text, *c)) {
                     drop = MentionDrop::Repeated;
                 } else {
