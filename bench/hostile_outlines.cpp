@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<HostileShapeName, 10> kNames{{
+constexpr std::array<HostileShapeName, 11> kNames{{
     {HostileShape::UpperCaseClosingTags, "upper-case-tags"},
     {HostileShape::SharedPrefixes, "shared-prefixes"},
     {HostileShape::WeekdayJournal, "weekday-journal"},
@@ -21,6 +21,7 @@ constexpr std::array<HostileShapeName, 10> kNames{{
     {HostileShape::SectionNames, "section-names"},
     {HostileShape::LongHeading, "long-heading"},
     {HostileShape::LongHeadings, "long-headings"},
+    {HostileShape::LongHeadingNames, "long-heading-names"},
 }};
 
 // Repeats unit on lines of perLine units until out reaches bytes.
@@ -207,6 +208,19 @@ std::string LongHeadings(std::size_t bytes)
     return out;
 }
 
+// One heading line of half the size, which from 2 MB on has more bytes than the mention search has room for states
+// (one and a half times the size, at least 16 MiB, at 17 bytes a state) and is searched alone, beside the names of
+// GlossedHeadings and the pages of PageReferences: their mentions are searched in a second pass, so the smart rule
+// hands every one of them on until the once-per-body rule is applied after the last.
+std::string LongHeadingNames(std::size_t bytes)
+{
+    Random random(19);
+    std::string heading;
+    AppendWords(heading, random, bytes / 2);
+    const auto belowRoot = [](const std::string& outline) { return outline.substr(outline.find('\n') + 1); };
+    return ".Long\n.." + heading + "\n" + belowRoot(GlossedHeadings(bytes / 4)) + belowRoot(PageReferences(bytes / 4));
+}
+
 } // namespace
 
 std::span<const HostileShapeName> HostileShapeNames()
@@ -234,6 +248,7 @@ std::string HostileOutline(HostileShape shape, std::size_t bytes)
     case HostileShape::SectionNames: return SectionNames(bytes);
     case HostileShape::LongHeading: return LongHeading(bytes);
     case HostileShape::LongHeadings: return LongHeadings(bytes);
+    case HostileShape::LongHeadingNames: return LongHeadingNames(bytes);
     }
     return {};
 }

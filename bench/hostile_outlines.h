@@ -20,6 +20,8 @@ enum class HostileShape {
     SectionNames,         // pages with the same sections, their bodies mentioning them over and over as references
     LongHeading,          // one heading line of nearly the whole size, of words
     LongHeadings,         // distinct headings of 1 KB of words, each body quoting the heading before it
+    LongHeadingNames,     // one heading line too long for the mention search's room, beside glossed headings, calls
+                          // and manual pages
 };
 
 struct HostileShapeName {

@@ -30,7 +30,8 @@ trap 'rm -rf "$WORK"' EXIT
 
 # Shape, link rule and the four sizes in MB. The smart rule finds, sorts and decides mentions on a path of its own,
 # so the shapes of dense and repeated mentions run under it too; the long headings, whose texts the mention search
-# holds, run under every rule.
+# holds, run under every rule, and beside the smart rule's names, whose mentions it then decides over two passes,
+# under that rule.
 SHAPES=(
   "upper-case-tags all 0.3 0.6 1.2 2.4"
   "shared-prefixes all 1.5 3 6 12"
@@ -51,6 +52,8 @@ SHAPES=(
   "long-headings all 5 10 20 40"
   "long-headings smart 5 10 20 40"
   "long-headings none 5 10 20 40"
+  "long-heading-names smart 2 4 8 16"
+  "long-heading-names smart-report 2 4 8 16"
 )
 
 echo "Hostile outlines, converted by $CONVERT (time limit ${TIMEOUT} s)"
