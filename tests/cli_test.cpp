@@ -418,9 +418,10 @@ TEST_F(CliTest, LinkReportFile)
     Write("m.txt", ".Man\nSee passwd and pass.\n..pass\n");
     Result r = Run("--links smart --link-report r.tsv --split-level 0 m.txt");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Read(dir / "r.tsv"), "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n"
-                                   "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\t\n"
-                                   "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\tcut word\n");
+    EXPECT_EQ(Read(dir / "r.tsv"),
+              "source\tsource page\ttarget\ttarget page\ttext\tdropped by\tsource place\ttarget place\tsentence\n"
+              "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\t\tMan\tpass\tSee passwd and [[pass]].\n"
+              "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\tcut word\tMan\tpass\t\n");
     fsys::create_directory(dir / "report");
     r = Run("--link-report report m.txt");
     EXPECT_EQ(r.exitCode, 3);
