@@ -4,6 +4,7 @@
 #include "cli/batch.h"
 #include "cli/convert_one.h"
 #include "cli/exit_status.h"
+#include "cli/printable.h"
 #include "cli/watch.h"
 #include "platform/process.h"
 #include "platform/work_pool.h"
@@ -15,6 +16,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <new>
 #include <optional>
@@ -66,6 +68,21 @@ std::optional<std::size_t> PoolThreads(std::size_t given, std::string& reason)
     return DefaultPoolThreads();
 }
 
+// The number of outlines converted at once as typed: 1 or more. A number past what an unsigned holds asks for no
+// fewer than there are outlines, which is what it gets.
+unsigned ParseJobs(const std::string& text)
+{
+    long long jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if ((error != std::errc() && error != std::errc::result_out_of_range) || end != text.data() + text.size())
+        throw CLI::ValidationError("--jobs must be a number, 1 or more: " + text);
+    if (text.front() == '-' || (error == std::errc() && jobs < 1))
+        throw CLI::ValidationError("--jobs must be 1 or more");
+    return error == std::errc::result_out_of_range || jobs > std::numeric_limits<unsigned>::max()
+               ? std::numeric_limits<unsigned>::max()
+               : static_cast<unsigned>(jobs);
+}
+
 // pool and kept receive the run's pool and the converter of a single outline converted without watching.
 int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr<COutlineConverter>& kept)
 {
@@ -82,9 +99,10 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
     std::string layout = "frameset";
     std::string links = "all";
     bool watch = false;
-    std::size_t jobs = 0;
+    std::string jobsText;
     std::size_t threads = 0;
     std::vector<std::string> files;
+    std::size_t jobs = 0;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
         ->check(CLI::Validator(CheckSplitLevel, "0 to 3"));
@@ -119,8 +137,8 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
     app.add_option("--link-report", settings.linkReport,
                    "Write every link, and every mention the smart rule dropped, to this tab-separated file");
     app.add_flag("--watch", watch, "Export FILE, then again each time it is saved, until Ctrl+C");
-    app.add_option("-j,--jobs", jobs, "Outlines converted at the same time (default: the number of threads)")
-        ->check(CLI::PositiveNumber);
+    auto* jobsOption = app.add_option("-j,--jobs", jobsText, "Outlines converted at the same time (default: the number of threads)")
+        ->type_name("UINT");
     app.add_option("--threads", threads,
                    "Threads the conversions share (default: QUILLMERE_THREADS, else the cores the process may use)")
         ->check(CLI::PositiveNumber);
@@ -129,6 +147,8 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
 
     try {
         app.parse(argc, argv);
+        // Not given: as many outlines at once as the pool has threads.
+        if (jobsOption->count() > 0) jobs = ParseJobs(jobsText);
         if (watch && files.size() != 1) throw CLI::ValidationError("--watch takes exactly one FILE");
         if (!settings.linkReport.empty() && files.size() != 1)
             throw CLI::ValidationError("--link-report takes exactly one FILE");
@@ -137,13 +157,13 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::Error& e) {
-        std::cerr << "quillmere-convert: " << e.what() << "\n";
+        std::cerr << "quillmere-convert: " << Printable(e.what()) << "\n";
         return kUsage;
     }
     std::string reason;
     const std::optional<std::size_t> poolThreads = PoolThreads(threads, reason);
     if (!poolThreads) {
-        std::cerr << "quillmere-convert: " << reason << "\n";
+        std::cerr << "quillmere-convert: " << Printable(reason) << "\n";
         return kUsage;
     }
     pool = std::make_unique<CWorkPool>(*poolThreads);
