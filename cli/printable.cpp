@@ -1,6 +1,6 @@
 #include "cli/printable.h"
 
-#include "outline/code_points.h"
+#include "platform/code_points.h"
 
 namespace {
 

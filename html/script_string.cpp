@@ -1,6 +1,6 @@
 #include "html/script_string.h"
 
-#include "outline/code_points.h"
+#include "platform/code_points.h"
 #include "outline/html_escape.h"
 
 namespace {

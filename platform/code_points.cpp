@@ -1,7 +1,9 @@
-#include "outline/code_points.h"
+#include "platform/code_points.h"
+
+#include "platform/code_page_conversion.h"
 
 #include <array>
-#include <iconv.h>
+#include <string>
 
 namespace {
 
@@ -24,49 +26,6 @@ int PairIndex(unsigned char lead, unsigned char b)
 }
 
 using PairTable = std::array<char16_t, kLeads * kTrails>;
-
-// Every CP932 pair's character, 0 for a pair that has none. All of them lie in the Basic Multilingual Plane. The
-// system's converter gives the same characters as browsers' Shift_JIS, the user-defined rows included.
-PairTable ReadPairs()
-{
-    PairTable table{};
-    iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return table;
-    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-        if (!IsLead(static_cast<unsigned char>(lead))) continue;
-        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-            const int index = PairIndex(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
-            if (index < 0) continue;
-            char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            unsigned char out[4];
-            char* inPtr = in;
-            auto* outPtr = reinterpret_cast<char*>(out);
-            std::size_t inLeft = sizeof in;
-            std::size_t outLeft = sizeof out;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0 &&
-                outLeft == 2)
-                table[static_cast<std::size_t>(index)] = static_cast<char16_t>(out[0] | (out[1] << 8));
-        }
-    }
-    iconv_close(cd);
-    return table;
-}
-
-DecodedChar DecodeCp932(std::string_view s, std::size_t i)
-{
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b <= 0x80) return {b, 1};
-    if (b >= 0xA1 && b <= 0xDF) return {0xFF61 + (b - 0xA1U), 1};
-    if (!IsLead(b) || i + 1 == s.size()) return {kReplacement, 1};
-    const auto next = static_cast<unsigned char>(s[i + 1]);
-    const int index = PairIndex(b, next);
-    if (index >= 0) {
-        static const PairTable pairs = ReadPairs();
-        if (const char16_t c = pairs[static_cast<std::size_t>(index)]; c != 0) return {c, 2};
-    }
-    return {kReplacement, next < 0x80 ? 1U : 2U};
-}
 
 DecodedChar DecodeUtf8(std::string_view s, std::size_t i)
 {
@@ -102,6 +61,45 @@ DecodedChar DecodeUtf8(std::string_view s, std::size_t i)
         high = 0xBF;
     }
     return {c, n};
+}
+
+// Every CP932 pair's character, 0 for a pair that has none. All of them lie in the Basic Multilingual Plane. The
+// system's converter gives the same characters as browsers' Shift_JIS, the user-defined rows included.
+PairTable ReadPairs()
+{
+    PairTable table{};
+    CCodePageConversion conversion(CodePage::Cp932, CodePage::Utf8);
+    std::string utf8;
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!IsLead(static_cast<unsigned char>(lead))) continue;
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            const int index = PairIndex(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+            if (index < 0) continue;
+            const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            utf8.clear();
+            if (conversion.ConvertStart(std::string_view(pair, 2), utf8) != 2 || utf8.empty()) continue;
+            // Kept when the pair is one character of the plane, as every pair that has a character is.
+            const DecodedChar c = DecodeUtf8(utf8, 0);
+            if (c.length == utf8.size() && c.codePoint <= 0xFFFF)
+                table[static_cast<std::size_t>(index)] = static_cast<char16_t>(c.codePoint);
+        }
+    }
+    return table;
+}
+
+DecodedChar DecodeCp932(std::string_view s, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b <= 0x80) return {b, 1};
+    if (b >= 0xA1 && b <= 0xDF) return {0xFF61 + (b - 0xA1U), 1};
+    if (!IsLead(b) || i + 1 == s.size()) return {kReplacement, 1};
+    const auto next = static_cast<unsigned char>(s[i + 1]);
+    const int index = PairIndex(b, next);
+    if (index >= 0) {
+        static const PairTable pairs = ReadPairs();
+        if (const char16_t c = pairs[static_cast<std::size_t>(index)]; c != 0) return {c, 2};
+    }
+    return {kReplacement, next < 0x80 ? 1U : 2U};
 }
 
 } // namespace

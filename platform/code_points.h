@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outline/mbcs.h"
+#include "platform/code_page.h"
 
 #include <cstddef>
 #include <string_view>
