@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/child_process.h"
+
 #include <QByteArray>
 
-#include <sys/types.h>
-
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,5 +29,5 @@ private:
     void ReapEnded();
 
     std::chrono::milliseconds m_watch;
-    std::vector<pid_t> m_running;
+    std::vector<std::unique_ptr<CChildProcess>> m_running;
 };
