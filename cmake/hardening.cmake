@@ -5,7 +5,7 @@
 add_compile_options(-fstack-protector-strong)
 # The checked functions need optimisation, so Debug builds go without; the sanitizers check the same calls in their
 # own way. The level is set afresh, as a compiler may define one of its own.
-if(NOT QUILLMERE_SANITIZE AND NOT QUILLMERE_BUILD_FUZZ)
+if(NOT QUILLMERE_SANITIZE AND NOT QUILLMERE_SANITIZE_THREAD AND NOT QUILLMERE_BUILD_FUZZ)
   add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
 add_link_options(LINKER:-z,relro LINKER:-z,now)
