@@ -34,7 +34,7 @@ std::optional<std::string> CDesktopOpener::Open(const QByteArray& target)
 
     const auto deadline = std::chrono::steady_clock::now() + m_watch;
     for (;;) {
-        if (const std::optional<CChildProcess::End> end = opener->Ended()) {
+        if (const std::optional<CChildProcess::End> end = opener->CollectEnd()) {
             if (end->failure.empty()) return std::nullopt;
             errors.seek(0);
             const std::string said = LastLine(errors.readAll());
@@ -52,5 +52,6 @@ std::optional<std::string> CDesktopOpener::Open(const QByteArray& target)
 
 void CDesktopOpener::ReapEnded()
 {
-    std::erase_if(m_running, [](const std::unique_ptr<CChildProcess>& opener) { return opener->Ended().has_value(); });
+    std::erase_if(m_running,
+                  [](const std::unique_ptr<CChildProcess>& opener) { return opener->CollectEnd().has_value(); });
 }

@@ -6,7 +6,7 @@
 
 // A program started with one argument and left to run on its own: in a session of its own, so that a signal to the
 // caller's terminal does not reach it, with its input and output on the null device and its error output written
-// to a file. The caller asks now and then whether it has ended; once it has, it is collected, so it stays no zombie.
+// to a file. The caller collects it now and then until it has ended, so that it stays no zombie.
 class CChildProcess {
 public:
     // Null, with reason set in the system's words, when the program cannot be started. program is looked for on the
@@ -22,8 +22,9 @@ public:
     struct End {
         std::string failure;
     };
-    // None while it still runs; its end once it has ended, after which it is not asked again.
-    std::optional<End> Ended();
+    // Collects the program once it has ended and tells how; none while it still runs. Not called again after it
+    // has told an end.
+    std::optional<End> CollectEnd();
 
 private:
     struct Process;

@@ -68,7 +68,7 @@ CChildProcess::CChildProcess(std::unique_ptr<Process> process) : m_process(std::
 
 CChildProcess::~CChildProcess() = default;
 
-std::optional<CChildProcess::End> CChildProcess::Ended()
+std::optional<CChildProcess::End> CChildProcess::CollectEnd()
 {
     int status = 0;
     pid_t ended = 0;
