@@ -1,5 +1,6 @@
 #include "cli/collisions.h"
 
+#include "cli/printable.h"
 #include "quillmere/site_files.h"
 
 #include <map>
@@ -63,15 +64,15 @@ std::vector<std::vector<std::string>> Collisions(const std::vector<std::optional
         auto& site = sites[directories[i]];
         const std::vector<std::size_t>& same = site[place.pagePrefix];
         if (same.size() > 1)
-            refusals[i].push_back(place.outline + ": not converted: its pages would have the names of the pages of " +
-                                  Naming(same, i, true, places));
+            refusals[i].push_back(FailureLine(
+                place.outline, "not converted: its pages would have the names of the pages of " + Naming(same, i, true, places)));
         // The outlines whose pages have this one's name; the export of an outline never writes over itself.
         const std::optional<std::string_view> prefix = OwnPrefix(place);
         const auto writers = prefix ? site.find(std::string(*prefix)) : site.end();
         if (writers == site.end()) continue;
         const std::string named = Naming(writers->second, i, *prefix == place.pagePrefix, places);
         if (named.empty()) continue;
-        refusals[i].push_back(place.outline + ": not converted: it has the name of a page of " + named);
+        refusals[i].push_back(FailureLine(place.outline, "not converted: it has the name of a page of " + named));
         replaced[directories[i]][std::string(*prefix)].push_back(i);
     }
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -85,8 +86,8 @@ std::vector<std::vector<std::string>> Collisions(const std::vector<std::optional
                                sites[directories[i]][places[i]->pagePrefix].size() > 1;
         const std::string named = Naming(outlines->second, i, selfAmong, places);
         if (!named.empty())
-            refusals[i].push_back(places[i]->outline + ": not converted: a page of it would replace the outline " +
-                                  named);
+            refusals[i].push_back(
+                FailureLine(places[i]->outline, "not converted: a page of it would replace the outline " + named));
     }
     return refusals;
 }

@@ -13,9 +13,9 @@ struct CSitePlace {
     std::string pagePrefix; // what the names of its pages begin with (PagePrefix)
 };
 
-// Why each outline of a run must not be converted, as "FILE: reason" lines, empty for the outlines that may: two
-// outlines in one directory whose pages would have the same names each name the other, and so do an outline that a
-// page of another would write over and that other. An outline without a place (not loaded) collides with none.
-// Directories are told apart by what fileSystem identifies, else by their paths.
+// Why each outline of a run must not be converted, as printable "FILE: reason" lines (FailureLine), empty for the
+// outlines that may: two outlines in one directory whose pages would have the same names each name the other, and
+// so do an outline that a page of another would write over and that other. An outline without a place (not loaded)
+// collides with none. Directories are told apart by what fileSystem identifies, else by their paths.
 std::vector<std::vector<std::string>> Collisions(const std::vector<std::optional<CSitePlace>>& places,
                                                  IFileSystem& fileSystem);
