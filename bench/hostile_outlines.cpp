@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<HostileShapeName, 11> kNames{{
+constexpr std::array<HostileShapeName, 12> kNames{{
     {HostileShape::UpperCaseClosingTags, "upper-case-tags"},
     {HostileShape::SharedPrefixes, "shared-prefixes"},
     {HostileShape::WeekdayJournal, "weekday-journal"},
@@ -22,6 +22,7 @@ constexpr std::array<HostileShapeName, 11> kNames{{
     {HostileShape::LongHeading, "long-heading"},
     {HostileShape::LongHeadings, "long-headings"},
     {HostileShape::LongHeadingNames, "long-heading-names"},
+    {HostileShape::LongTitle, "long-title"},
 }};
 
 // Repeats unit on lines of perLine units until out reaches bytes.
@@ -221,6 +222,16 @@ std::string LongHeadingNames(std::size_t bytes)
     return ".Long\n.." + heading + "\n" + belowRoot(GlossedHeadings(bytes / 4)) + belowRoot(PageReferences(bytes / 4));
 }
 
+// The title, whose text every page name, the tree page's links and the failures would begin with, as long as the
+// outline, which mentions its beginning; two chapters below it.
+std::string LongTitle(std::size_t bytes)
+{
+    Random random(23);
+    std::string title;
+    AppendWords(title, random, bytes > 200 ? bytes - 200 : 1);
+    return "." + title + "\nIt begins with " + title.substr(0, 40) + ".\n..Setup\nSee Usage.\n..Usage\nBack to Setup.\n";
+}
+
 } // namespace
 
 std::span<const HostileShapeName> HostileShapeNames()
@@ -249,6 +260,7 @@ std::string HostileOutline(HostileShape shape, std::size_t bytes)
     case HostileShape::LongHeading: return LongHeading(bytes);
     case HostileShape::LongHeadings: return LongHeadings(bytes);
     case HostileShape::LongHeadingNames: return LongHeadingNames(bytes);
+    case HostileShape::LongTitle: return LongTitle(bytes);
     }
     return {};
 }

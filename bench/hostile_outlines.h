@@ -22,6 +22,7 @@ enum class HostileShape {
     LongHeadings,         // distinct headings of 1 KB of words, each body quoting the heading before it
     LongHeadingNames,     // one heading line too long for the mention search's room, beside glossed headings, calls
                           // and manual pages
+    LongTitle,            // a title of nearly the whole size, of words, which every page name would begin with
 };
 
 struct HostileShapeName {

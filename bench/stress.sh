@@ -31,7 +31,7 @@ trap 'rm -rf "$WORK"' EXIT
 # Shape, link rule and the four sizes in MB. The smart rule finds, sorts and decides mentions on a path of its own,
 # so the shapes of dense and repeated mentions run under it too; the long headings, whose texts the mention search
 # holds, run under every rule, and beside the smart rule's names, whose mentions it then decides over two passes,
-# under that rule.
+# under that rule; the long title, which every page name would begin with, under the default rule and none.
 SHAPES=(
   "upper-case-tags all 0.3 0.6 1.2 2.4"
   "shared-prefixes all 1.5 3 6 12"
@@ -54,6 +54,8 @@ SHAPES=(
   "long-headings none 5 10 20 40"
   "long-heading-names smart 2 4 8 16"
   "long-heading-names smart-report 2 4 8 16"
+  "long-title all 1.25 2.5 5 10"
+  "long-title none 1.25 2.5 5 10"
 )
 
 echo "Hostile outlines, converted by $CONVERT (time limit ${TIMEOUT} s)"
@@ -65,6 +67,9 @@ for entry in "${SHAPES[@]}"; do
   links=(--links "${rule%-report}")
   [ "$rule" = "${rule%-report}" ] || links+=(--link-report "$WORK/report.tsv")
   [[ $shape =~ $FILTER ]] || continue
+  # A title longer than a file name can be leaves no page a name: the conversion lists that and exits with 3.
+  expected=0
+  [ "$generated" != long-title ] || expected=3
   times=()
   for mb in $sizes; do
     dir=$WORK/$generated-$rule-$mb
@@ -80,13 +85,13 @@ for entry in "${SHAPES[@]}"; do
       end=$EPOCHREALTIME
       echo "Elapsed seconds: $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')" >>"$dir/time-$run.txt"
       find "$dir" -name '*.html' -delete
-      [ $status -eq 0 ] || break
+      [ $status -eq $expected ] || break
     done
     input=$(stat -c %s "$dir/outline.txt")
     report=0
     [ ! -e "$WORK/report.tsv" ] || report=$(stat -c %s "$WORK/report.tsv")
     rm -f "$WORK/report.tsv"
-    if [ $status -ne 0 ]; then
+    if [ $status -ne $expected ]; then
       reason="failed (exit $status)"
       grep -q "status 124" "$dir/time-$run.txt" && reason="did not finish within $TIMEOUT s"
       printf '  %-22s %8.1f  %s\n' "$shape" "$(awk -v b="$input" 'BEGIN { print b / 1048576 }')" "$reason"

@@ -58,11 +58,10 @@ std::string Printable(std::string_view text)
 
 std::string FailureLine(std::string_view path, std::string_view reason)
 {
-    std::string shown(path);
     const std::size_t keep = (kLongestPrintedPath - 3) / 2;
     const std::size_t head = AfterFirst(path, keep);
     const std::size_t tail = BeforeLast(path, keep);
-    // Shortened only when that leaves out more than the "..." it puts in.
-    if (tail > head + 3) shown = std::string(path.substr(0, head)) + "..." + std::string(path.substr(tail));
-    return Printable(shown) + ": " + Printable(reason);
+    // Shortened only when that leaves out more than the "..." it puts in; a long path is never copied whole.
+    if (tail <= head + 3) return Printable(path) + ": " + Printable(reason);
+    return Printable(path.substr(0, head)) + "..." + Printable(path.substr(tail)) + ": " + Printable(reason);
 }

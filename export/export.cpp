@@ -32,12 +32,18 @@ std::optional<CFileFailure> NoPageCanBeNamed(const COutline& outline, IFileSyste
     // A CP932 title takes at least as many bytes on disk, in UTF-8.
     const std::optional<std::size_t> longest = fileSystem.LongestName(outline.m_strDir.str());
     if (!longest || title.size() < *longest) return std::nullopt;
-    const std::string prefix = CodePageToUtf8(outline.m_codePage, SafeFileName(title));
+    // Made in place in a string of its size: the title is copied once. The bytes made safe are ASCII, which UTF-8
+    // keeps as they are.
+    const bool utf8 = outline.m_codePage == CodePage::Utf8;
+    const std::string converted = utf8 ? std::string() : CodePageToUtf8(outline.m_codePage, title);
+    const std::string_view prefix = utf8 ? std::string_view(title) : std::string_view(converted);
     constexpr std::string_view kIndex = "index.html";
     std::string path;
     path.reserve(outline.m_strDir.str().size() + prefix.size() + kIndex.size());
     path += outline.m_strDir.str();
+    const std::size_t name = path.size();
     path += prefix;
+    MakeSafeFileName(path, name);
     path += kIndex;
     return CFileFailure{std::move(path), std::string(std::strerror(ENAMETOOLONG)) +
                                              ": the title alone is longer than a file name can be here (" +

@@ -19,8 +19,13 @@ std::string AbsolutePath(const std::string& path)
 std::string SafeFileName(std::string_view name)
 {
     std::string safe(name);
-    for (char& c : safe) {
-        if (c == '/' || c == '\0') c = '_';
-    }
+    MakeSafeFileName(safe, 0);
     return safe;
+}
+
+void MakeSafeFileName(std::string& text, std::size_t from)
+{
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (text[i] == '/' || text[i] == '\0') text[i] = '_';
+    }
 }
