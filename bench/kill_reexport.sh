@@ -25,6 +25,8 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-kill.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 "$GEN" "$MB" 7 "$WORK/outline.txt"
 ARGS=(--split-level 3 "$WORK/outline.txt")
+KEPT=$WORK/kept
+mkdir "$KEPT"
 
 temporaries() { find "$WORK" -maxdepth 1 -name '.qm-*' | wc -l; }
 
@@ -56,19 +58,13 @@ for ((kill = 1; kill <= KILLS; ++kill)); do
     files=$((files + found))
     echo "  kill $kill after $delay s left $found: $(find "$WORK" -maxdepth 1 -name '.qm-*' -printf '%f ' )"
   fi
-  # Removed by hand here, so that each kill is counted on its own; the sweep is checked below.
-  find "$WORK" -maxdepth 1 -name '.qm-*' -delete
+  # Set aside, so that each kill is counted on its own; they come back for the sweep below.
+  find "$WORK" -maxdepth 1 -name '.qm-*' -exec mv -t "$KEPT" {} +
 done
 echo "Kills that left a temporary file: $left of $KILLS ($files files)"
 
-# What a kill leaves, the next export into the directory removes.
-if [ "$left" -gt 0 ] || [ "$KILLS" -gt 0 ]; then
-  "$CONVERT" "${ARGS[@]}" >/dev/null 2>&1 &
-  pid=$!
-  sleep "$(awk -v m="$micros" 'BEGIN { printf "%.6f", m / 2e6 }')"
-  kill -s KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  before=$(temporaries)
-  "$CONVERT" "${ARGS[@]}" >/dev/null
-  echo "Temporary files before the next export: $before; after it: $(temporaries)"
-fi
+# What the kills left, the next export into the directory removes.
+find "$KEPT" -name '.qm-*' -exec mv -t "$WORK" {} +
+before=$(temporaries)
+"$CONVERT" "${ARGS[@]}" >/dev/null
+echo "Temporary files before the next export: $before; after it: $(temporaries)"
