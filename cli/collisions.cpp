@@ -1,8 +1,10 @@
 #include "cli/collisions.h"
 
 #include "cli/printable.h"
+#include "platform/paths.h"
 #include "quillmere/site_files.h"
 
+#include <array>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -35,59 +37,76 @@ std::string Naming(const std::vector<std::size_t>& outlines, std::size_t self, b
     return named;
 }
 
-// The prefix of the pages that the outline's own file name is one of, if it is.
-std::optional<std::string_view> OwnPrefix(const CSitePlace& place)
-{
-    return PagePrefixOf(std::string_view(place.outline).substr(place.directory.size()));
-}
-
 } // namespace
 
 std::vector<std::vector<std::string>> Collisions(const std::vector<std::optional<CSitePlace>>& places,
                                                  IFileSystem& fileSystem)
 {
+    const auto directoryKey = [&](const std::string& dir) -> DirectoryKey {
+        return {fileSystem.Identify(dir.empty() ? "." : dir), dir};
+    };
     // The outlines by directory and page prefix: the outlines of one entry would write the same pages.
     std::map<DirectoryKey, std::map<std::string, std::vector<std::size_t>>, DirectoryLess> sites;
     std::vector<DirectoryKey> directories(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (!places[i]) continue;
-        const std::string& dir = places[i]->directory;
-        directories[i] = {fileSystem.Identify(dir.empty() ? "." : dir), dir};
+        directories[i] = directoryKey(places[i]->directory);
         sites[directories[i]][places[i]->pagePrefix].push_back(i);
     }
-    // Per directory and page prefix, the outlines that the pages under that prefix would replace.
-    std::map<DirectoryKey, std::map<std::string, std::vector<std::size_t>>, DirectoryLess> replaced;
     std::vector<std::vector<std::string>> refusals(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (!places[i]) continue;
-        const CSitePlace& place = *places[i];
-        auto& site = sites[directories[i]];
-        const std::vector<std::size_t>& same = site[place.pagePrefix];
+        const std::vector<std::size_t>& same = sites[directories[i]][places[i]->pagePrefix];
         if (same.size() > 1)
-            refusals[i].push_back(FailureLine(
-                place.outline, "not converted: its pages would have the names of the pages of " + Naming(same, i, true, places)));
-        // The outlines whose pages have this one's name; the export of an outline never writes over itself.
-        const std::optional<std::string_view> prefix = OwnPrefix(place);
-        const auto writers = prefix ? site.find(std::string(*prefix)) : site.end();
-        if (writers == site.end()) continue;
-        const std::string named = Naming(writers->second, i, *prefix == place.pagePrefix, places);
-        if (named.empty()) continue;
-        refusals[i].push_back(FailureLine(place.outline, "not converted: it has the name of a page of " + named));
-        replaced[directories[i]][std::string(*prefix)].push_back(i);
+            refusals[i].push_back(FailureLine(places[i]->outline, "not converted: its pages would have the names of "
+                                                                  "the pages of " + Naming(same, i, true, places)));
     }
+
+    // The files besides its pages that an outline's run puts in a directory, which no page of another outline may
+    // have the name of: the outline itself, and the style sheet its export writes. Per directory and page prefix,
+    // the outlines whose file of each kind a page under that prefix would replace.
+    enum Kind { kOutline, kStyleSheet };
+    const char* const claimed[] = {"it has the name of a page of ",
+                                   "the style sheet it writes would have the name of a page of "};
+    const char* const replacing[] = {"a page of it would replace the outline ",
+                                     "a page of it would have the name of the style sheet written for "};
+    std::map<DirectoryKey, std::map<std::string, std::vector<std::size_t>>, DirectoryLess> replaced[2];
+    std::vector<std::array<bool, 2>> replacedBySelf(places.size()); // the outline's file is among its own pages
+    const auto claim = [&](std::size_t i, Kind kind, const std::string& path) {
+        const std::string dir = DirectoryOf(path);
+        const std::optional<std::string_view> prefix = PagePrefixOf(std::string_view(path).substr(dir.size()));
+        if (!prefix) return;
+        const DirectoryKey key = directoryKey(dir);
+        auto& site = sites[key];
+        const auto writers = site.find(std::string(*prefix));
+        if (writers == site.end()) return;
+        // The export of an outline never writes over its own files.
+        const DirectoryLess less;
+        const bool selfAmong =
+            !less(key, directories[i]) && !less(directories[i], key) && *prefix == places[i]->pagePrefix;
+        const std::string named = Naming(writers->second, i, selfAmong, places);
+        if (named.empty()) return;
+        refusals[i].push_back(FailureLine(places[i]->outline, std::string("not converted: ") + claimed[kind] + named));
+        replaced[kind][key][std::string(*prefix)].push_back(i);
+        replacedBySelf[i][kind] = selfAmong;
+    };
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (!places[i]) continue;
-        const auto site = replaced.find(directories[i]);
-        if (site == replaced.end()) continue;
-        const auto outlines = site->second.find(places[i]->pagePrefix);
-        if (outlines == site->second.end()) continue;
-        // The outline is among those its own pages replace when it shares its prefix with others.
-        const bool selfAmong = OwnPrefix(*places[i]) == places[i]->pagePrefix &&
-                               sites[directories[i]][places[i]->pagePrefix].size() > 1;
-        const std::string named = Naming(outlines->second, i, selfAmong, places);
-        if (!named.empty())
-            refusals[i].push_back(
-                FailureLine(places[i]->outline, "not converted: a page of it would replace the outline " + named));
+        claim(i, kOutline, places[i]->outline);
+        if (places[i]->styleSheet) claim(i, kStyleSheet, *places[i]->styleSheet);
+    }
+    for (const Kind kind : {kOutline, kStyleSheet}) {
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!places[i]) continue;
+            const auto site = replaced[kind].find(directories[i]);
+            if (site == replaced[kind].end()) continue;
+            const auto outlines = site->second.find(places[i]->pagePrefix);
+            if (outlines == site->second.end()) continue;
+            const std::string named = Naming(outlines->second, i, replacedBySelf[i][kind], places);
+            if (!named.empty())
+                refusals[i].push_back(
+                    FailureLine(places[i]->outline, std::string("not converted: ") + replacing[kind] + named));
+        }
     }
     return refusals;
 }

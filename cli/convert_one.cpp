@@ -56,5 +56,10 @@ std::optional<CSitePlace> PlaceOfOutline(const std::string& file, const CConvert
     COutlineConverter converter(EngineEnv{.pool = &pool});
     if (!converter.Load(AbsolutePath(file), settings.encoding).Loaded()) return std::nullopt;
     const OutlineSummary& summary = converter.Summary();
-    return CSitePlace{summary.sourcePath, summary.directory, PagePrefix(summary.title)};
+    CSitePlace place{summary.sourcePath, summary.directory, PagePrefix(summary.title), std::nullopt};
+    const ExportOptions& options = settings.options;
+    const std::string styleSheet = options.styleSheet.value_or(summary.styleSheet);
+    if (options.writeStyleSheet && options.useStyleSheet && !styleSheet.empty())
+        place.styleSheet = summary.directory + styleSheet;
+    return place;
 }

@@ -419,6 +419,19 @@ TEST_F(CliTest, OutlinesThatWouldWriteTheSamePagesOrOverAnotherAreRefused)
     for (const char* page : {"Sameindex.html", "Pindex.html", "Qindex.html"}) EXPECT_FALSE(fsys::exists(dir / page));
     EXPECT_EQ(Read(dir / "Ptree.html"), ".Q\nan outline named as a page of p.txt\n");
     EXPECT_NE(Read(dir / "sub/Samecontent1.html").find("elsewhere"), std::string::npos);
+
+    // The style sheet an outline's export writes, Xsite.css, would have the name of the modern layout's style sheet
+    // of the outline titled X.
+    Write("xsite.txt", ".Xsite\nbody\n");
+    Write("x.txt", ".X\nbody\n");
+    const std::string xsite = (dir / "xsite.txt").string(), x = (dir / "x.txt").string();
+    const Result sheets = Run("--write-stylesheet xsite.txt x.txt");
+    EXPECT_EQ(sheets.exitCode, 3);
+    EXPECT_EQ(sheets.err, xsite + ": not converted: the style sheet it writes would have the name of a page of " + x +
+                              "\n" + x + ": not converted: a page of it would have the name of the style sheet " +
+                              "written for " + xsite + "\n");
+    EXPECT_FALSE(fsys::exists(dir / "Xsite.css"));
+    ASSERT_EQ(Run("xsite.txt x.txt").exitCode, 0) << "without the style sheet written, the two go together";
 }
 
 TEST_F(CliTest, LinkRules)
