@@ -5,8 +5,9 @@
 # prints, per size, the best wall time of five conversions and the highest peak resident memory among them, then per
 # shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling,
 # and a peak of at most 4 x the input + 30 MB, plus twice the size of the link report where one is written (it is
-# made whole before it is written, in a string that grows by doubling). Called by run.sh; needs a Release build with
-# -DQUILLMERE_BUILD_BENCH=ON.
+# made whole before it is written, in a string that grows by doubling). Then it converts runs of many colliding
+# outlines at four doubling counts (the batch mode's check before anything is written), with the same time target.
+# Called by run.sh; needs a Release build with -DQUILLMERE_BUILD_BENCH=ON.
 #
 #   bench/stress.sh BUILD_DIR
 #
@@ -119,3 +120,41 @@ for entry in "${SHAPES[@]}"; do
     }'
   fi
 done
+
+# Batch mode tells the outlines that would collide before it writes anything: many outlines of one title in one
+# directory, and a quarter as many named as the pages of that title, each of which is refused, naming one other and
+# how many more. Every outline is tiny, so the time is that of the check and of loading them; the best of three runs.
+echo
+echo "Colliding outlines of one run, converted by $CONVERT"
+printf '  %-22s %8s %9s %10s\n' shape outlines "best s" "peak MB"
+times=()
+for count in 1000 2000 4000 8000; do
+  dir=$WORK/colliding-$count
+  mkdir "$dir"
+  names=()
+  for ((k = 1; k <= count; ++k)); do
+    printf '.Same\nbody %d\n' "$k" >"$dir/o$k.txt"
+    names+=("o$k.txt")
+  done
+  for ((k = 1; k <= count / 4; ++k)); do
+    printf '.Other%d\nbody\n' "$k" >"$dir/Samecontent$k.html"
+    names+=("Samecontent$k.html")
+  done
+  best=""
+  peak=0
+  for run in 1 2 3; do
+    start=$EPOCHREALTIME
+    status=0
+    (cd "$dir" && /usr/bin/time -f '%M' -o "$dir/peak" "$CONVERT" "${names[@]}" >/dev/null 2>"$dir/err.txt") || status=$?
+    end=$EPOCHREALTIME
+    [ $status -eq 3 ] || { echo "  colliding outlines: exit $status, not 3" >&2; exit 1; }
+    best=$(awk -v a="$start" -v b="$end" -v best="$best" 'BEGIN { t = b - a; print ((best == "" || t < best) ? t : best) }')
+    peak=$(awk -v p="$(tail -n 1 "$dir/peak")" -v peak="$peak" 'BEGIN { print (p > peak ? p : peak) }')
+  done
+  printf '  %-22s %8d %9.3f %10.1f\n' colliding-outlines "$((count + count / 4))" "$best" "$(awk -v p="$peak" 'BEGIN { print p / 1024 }')"
+  times+=("$best")
+  rm -rf "$dir"
+done
+awk -v big="${times[-1]}" -v small="${times[-2]}" 'BEGIN {
+  printf "  %-22s time ratio largest / second largest: %.2f (target at most 2.3)\n", "colliding-outlines", big / small
+}'
