@@ -229,7 +229,8 @@ std::string LongTitle(std::size_t bytes)
     Random random(23);
     std::string title;
     AppendWords(title, random, bytes > 200 ? bytes - 200 : 1);
-    return "." + title + "\nIt begins with " + title.substr(0, 40) + ".\n..Setup\nSee Usage.\n..Usage\nBack to Setup.\n";
+    return "." + title + "\nIt begins with " + title.substr(0, 40) +
+           ".\n..Setup\nSee Usage.\n..Usage\nBack to Setup.\n";
 }
 
 } // namespace

@@ -57,9 +57,10 @@ std::vector<std::vector<std::string>> Collisions(const std::vector<std::optional
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (!places[i]) continue;
         const std::vector<std::size_t>& same = sites[directories[i]][places[i]->pagePrefix];
-        if (same.size() > 1)
-            refusals[i].push_back(FailureLine(places[i]->outline, "not converted: its pages would have the names of "
-                                                                  "the pages of " + Naming(same, i, true, places)));
+        if (same.size() < 2) continue;
+        const std::string reason = "not converted: its pages would have the names of the pages of " +
+                                   Naming(same, i, true, places);
+        refusals[i].push_back(FailureLine(places[i]->outline, reason));
     }
 
     // The files besides its pages that an outline's run puts in a directory, which no page of another outline may
@@ -86,7 +87,8 @@ std::vector<std::vector<std::string>> Collisions(const std::vector<std::optional
             !less(key, directories[i]) && !less(directories[i], key) && *prefix == places[i]->pagePrefix;
         const std::string named = Naming(writers->second, i, selfAmong, places);
         if (named.empty()) return;
-        refusals[i].push_back(FailureLine(places[i]->outline, std::string("not converted: ") + claimed[kind] + named));
+        const std::string reason = std::string("not converted: ") + claimed[kind] + named;
+        refusals[i].push_back(FailureLine(places[i]->outline, reason));
         replaced[kind][key][std::string(*prefix)].push_back(i);
         replacedBySelf[i][kind] = selfAmong;
     };

@@ -40,9 +40,9 @@ public:
     // be written.
     void Close(CTextFileWriter& page);
     // Writes pages 0 to count - 1 as Open, write and Close would one after the other, ending at the first page that
-    // cannot be opened, and then lists the pages after it as not written; throws CFileException as Close does. name and write are called on the pool's threads, for
-    // several pages at the same time, and must only read what they share; consecutive pages that size says are
-    // small are made by one thread together.
+    // cannot be opened, and then lists the pages after it as not written; throws CFileException as Close does. name
+    // and write are called on the pool's threads, for several pages at the same time, and must only read what they
+    // share; consecutive pages that size says are small are made by one thread together.
     void WritePages(std::size_t count, const PageName& name, const PageBytes& write, const PageSize& size);
     // Waits for the pages still being finished; throws CFileException as Close does.
     void Finish();

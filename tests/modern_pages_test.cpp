@@ -161,9 +161,10 @@ TEST_F(ModernPagesTest, ContentPageThatCannotBeOpenedEndsTheContentPagesOnly)
     fs.unwritable["/docs/Guidecontent2.html"] = "Permission denied";
     const ExportResult result = Export();
     EXPECT_TRUE(result.completed);
-    EXPECT_EQ(result.failures,
-              (std::vector<CFileFailure>{{"/docs/Guidecontent2.html", "Permission denied"},
-                                         {"/docs/Guidecontent3.html", "not written, an earlier page could not be opened"}}));
+    const std::vector<CFileFailure> failures{
+        {"/docs/Guidecontent2.html", "Permission denied"},
+        {"/docs/Guidecontent3.html", "not written, an earlier page could not be opened"}};
+    EXPECT_EQ(result.failures, failures);
     EXPECT_EQ(result.pagesWritten, (std::vector<std::string>{"/docs/Guideindex.html", "/docs/Guidecontent1.html",
                                                              "/docs/Guidetree.html", "/docs/Guidetree.js",
                                                              "/docs/Guidesite.css"}));

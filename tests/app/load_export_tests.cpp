@@ -377,7 +377,8 @@ private slots:
         QString listed = QStringLiteral("次のファイルを書き出せませんでした。\n") + page + ": Is a directory";
         if (!notWritten.isEmpty())
             listed += QLatin1Char('\n') + f.m_dir.filePath(notWritten[0]) + QStringLiteral(" … ") +
-                      f.m_dir.filePath(notWritten[1]) + QStringLiteral(": not written, an earlier page could not be opened");
+                      f.m_dir.filePath(notWritten[1]) +
+                      QStringLiteral(": not written, an earlier page could not be opened");
         QCOMPARE(warning.text, listed);
         QCOMPARE(warning.style, MB_ICONEXCLAMATION | MB_OK);
         QCOMPARE(warning.caption, kTitle);
