@@ -8,7 +8,8 @@
 #include <QProgressBar>
 
 CQuillmereDlg::CQuillmereDlg(IDialogServices& services, QWidget* pParent)
-    : CDialog(MainDialogTemplate(), pParent), m_hIcon(LoadIcon(IDR_MAINFRAME)), m_services(services)
+    : CDialog(MainDialogTemplate(), pParent), m_commands(*this), m_hIcon(LoadIcon(IDR_MAINFRAME)),
+      m_services(services)
 {
     setAcceptDrops(true);
     // In the free space of the left column, above "終了".

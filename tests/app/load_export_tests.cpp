@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(f.m_dlg->windowTitle(), caption);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("kept.css"));
         QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
-        QVERIFY(!f.m_dlg->m_converter.Summary().loaded);
+        QVERIFY(!f.m_dlg->m_commands.Summary().loaded);
 
         if (!loadedBefore) return;
         // Emptied: Export reads the controls and does nothing else.
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("typed.css"));
         QVERIFY(!f.Check(IDC_ALLOW_TAGS)->isChecked());
         QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
-        QCOMPARE(f.m_dlg->m_converter.Summary().loaded, loadedBefore);
+        QCOMPARE(f.m_dlg->m_commands.Summary().loaded, loadedBefore);
     }
 
     void exportCopiesEveryOption_data()
@@ -291,7 +291,7 @@ private slots:
         DialogFixture f;
         QVERIFY(f.IsUp());
         f.Load(f.WriteFile("tebiki.txt", QByteArray(".\x8e\xe8\x88\xf8\x82\xab\n\x96\x7b\x95\xb6\n")));
-        QVERIFY(f.m_dlg->m_converter.Summary().encoding == EncodingMode::Cp932);
+        QVERIFY(f.m_dlg->m_commands.Summary().encoding == EncodingMode::Cp932);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("手引き.css"));
         if (!typed.isEmpty()) f.TypeStyleSheet(typed);
         QCOMPARE(f.StyleSheetEdit()->text(), shown);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dialog/dialog_face.h"
+#include "quillmere/converter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CWorkPool;
+
+// The Load and Export commands of the dialog, the same for every face: what they read and write, what they show and
+// what they change in the dialog, through the face. They own the loaded outline for the whole run.
+class CDialogCommands {
+public:
+    // The face and, when given, the environment the converters work in must outlive the commands.
+    explicit CDialogCommands(IDialogFace& face, const EngineEnv& env = {});
+    ~CDialogCommands();
+    CDialogCommands(const CDialogCommands&) = delete;
+    CDialogCommands& operator=(const CDialogCommands&) = delete;
+
+    // "読み込み": the open-file dialog, then LoadFile with the chosen file; cancelled, nothing happens.
+    void OnLoad();
+    // Loads the outline at path (full path) and shows the result.
+    void LoadFile(const std::string& path);
+    // "書き出し" with the options the face read from its controls: converts the loaded outline, reports what could not
+    // be written and offers to open the frameset page. Does nothing while no outline is loaded.
+    void OnExport(const ExportOptions& options);
+
+    // The outline as the last Load left it.
+    const OutlineSummary& Summary() const;
+
+private:
+    void Message(const std::string& text, MessageIcon icon);
+
+    IDialogFace& m_face;
+    EngineEnv m_env;
+    std::unique_ptr<CWorkPool> m_ownPool; // when the environment gives none
+    std::unique_ptr<COutlineConverter> m_converter;
+};
+
+// The failures, each as "PATH: reason" on a line of its own, under a heading line.
+std::string FailureReport(const std::string& heading, const std::vector<CFileFailure>& failures);
