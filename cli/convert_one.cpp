@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char* kNotRecognised = "階層付ファイルとして認識出来ませんでした。";
+constexpr const char* kNoHeading = "ドットで始まる行がありません";
 
 void Fail(CConvertOutcome& outcome, const CFileFailure& failure)
 {
@@ -29,10 +30,11 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
         return outcome;
     }
     if (!loaded.Loaded()) {
-        // A file that could not be opened is not recognised either; the system says why.
+        // A file that could not be opened is not recognised either, and the system says why; else nothing in it is a
+        // heading.
         outcome.status = kNotAnOutline;
-        const std::string why = loaded.failure ? "(" + loaded.failure->reason + ")" : "";
-        outcome.errors.push_back(file + ": " + kNotRecognised + why);
+        const std::string why = loaded.failure ? loaded.failure->reason : kNoHeading;
+        outcome.errors.push_back(file + ": " + kNotRecognised + "(" + why + ")");
         return outcome;
     }
 

@@ -54,18 +54,24 @@ void CDialogCommands::OnLoad()
 
 void CDialogCommands::LoadFile(const std::string& path)
 {
+    // Read into an outline of its own: the loaded one, which the caption names and Export writes, stays until the
+    // new one is known to be an outline.
+    auto fresh = std::make_unique<COutlineConverter>(m_env);
     const LoadResult loaded = [&] {
         const CFaceScope wait(m_face, &IDialogFace::BeginWait, &IDialogFace::EndWait);
-        return m_converter->Load(path);
+        return fresh->Load(path);
     }();
     if (loaded.status == LoadResult::Status::ReadError) {
         Message(FailureReport("次のファイルを読み込めませんでした。", {*loaded.failure}), MessageIcon::Stop);
         return;
     }
     if (!loaded.Loaded()) {
-        Message("階層付ファイルとして認識出来ませんでした。", MessageIcon::Stop);
+        // Either the file could not be opened, and the system says why, or nothing in it is a heading.
+        const CFileFailure found = loaded.failure ? *loaded.failure : CFileFailure{path, "ドットで始まる行がありません"};
+        Message(FailureReport("階層付ファイルとして認識出来ませんでした。", {found}), MessageIcon::Stop);
         return;
     }
+    m_converter = std::move(fresh);
 
     const OutlineSummary& outline = m_converter->Summary();
     Message("読み込みました", MessageIcon::Information);

@@ -21,7 +21,8 @@ public:
 
     // "読み込み": the open-file dialog, then LoadFile with the chosen file; cancelled, nothing happens.
     void OnLoad();
-    // Loads the outline at path (full path) and shows the result.
+    // Loads the outline at path (full path) and shows the result. A file that is no outline or cannot be read leaves
+    // the loaded outline as it was.
     void LoadFile(const std::string& path);
     // "書き出し" with the options the face read from its controls: converts the loaded outline, reports what could not
     // be written and offers to open the frameset page. Does nothing while no outline is loaded.

@@ -171,7 +171,7 @@ TEST_F(CliTest, NotAnOutline)
 {
     Write("plain.txt", "no heading here\n");
     const std::pair<std::string, std::string> cases[] = {
-        {"plain.txt", ""},
+        {"plain.txt", "(ドットで始まる行がありません)"},
         {"missing.txt", "(No such file or directory)"},
         {"dir/none.txt", "(No such file or directory)"},
     };
@@ -300,7 +300,7 @@ TEST_F(CliTest, UsageErrors)
         {"--split-level 5 a.txt", "--split-level: 5 is not a split level from 0 to 3"},
         {"--split-level two a.txt", "--split-level: two is not a number"},
         {"--split-level 1.5 a.txt", "--split-level: 1.5 is not a number"},
-        {"", ""},
+        {"", "FILE is required; see quillmere-convert --help"},
         {"--encoding latin1 a.txt", ""},
         {"--watch a.txt b.txt", "--watch takes exactly one FILE"},
         {"--link-report r.tsv a.txt b.txt", "--link-report takes exactly one FILE"},

@@ -113,7 +113,7 @@ TEST(CliWatch, ExportsAgainEachTimeTheOutlineIsSaved)
     WriteFile(dir / "w.txt", "no heading\n");
     line = watch.ReadLine();
     EXPECT_TRUE(std::regex_match(line, std::regex("\\d\\d:\\d\\d:\\d\\d - failed: w.txt: "
-                                                  "階層付ファイルとして認識出来ませんでした。")))
+                                                  "階層付ファイルとして認識出来ませんでした。\\(ドットで始まる行がありません\\)")))
         << line;
 
     EXPECT_EQ(watch.Interrupt(), 0);
