@@ -36,10 +36,31 @@ constexpr std::array kAboutControls{
     ControlTemplate{IDOK, "IDOK", DefPushButton, "OK", 178, 7, 50, 14, Group | TabStop},
 };
 
-// The main dialog (template 102) and the About box (template 100).
+// Each group of radio buttons starts a group and is reached by Tab at its checked button.
+constexpr std::array kSettingsControls{
+    ControlTemplate{IDC_STATIC, "", GroupBox, "レイアウト", 7, 4, 166, 26, None},
+    ControlTemplate{IDC_LAYOUT_FRAMESET, "IDC_LAYOUT_FRAMESET", AutoRadioButton, "フレームセット", 13, 14, 66, 12,
+                    Group | TabStop},
+    ControlTemplate{IDC_LAYOUT_MODERN, "IDC_LAYOUT_MODERN", AutoRadioButton, "モダン", 84, 14, 50, 12, None},
+    ControlTemplate{IDC_STATIC, "", GroupBox, "リンク", 7, 32, 166, 26, None},
+    ControlTemplate{IDC_LINKS_ALL, "IDC_LINKS_ALL", AutoRadioButton, "すべて", 13, 42, 40, 12, Group | TabStop},
+    ControlTemplate{IDC_LINKS_SMART, "IDC_LINKS_SMART", AutoRadioButton, "スマート", 56, 42, 46, 12, None},
+    ControlTemplate{IDC_LINKS_NONE, "IDC_LINKS_NONE", AutoRadioButton, "なし", 105, 42, 40, 12, None},
+    ControlTemplate{IDC_STATIC, "", GroupBox, "文字コード", 7, 60, 166, 26, None},
+    ControlTemplate{IDC_ENCODING_AUTO, "IDC_ENCODING_AUTO", AutoRadioButton, "自動", 13, 70, 40, 12, Group | TabStop},
+    ControlTemplate{IDC_ENCODING_UTF8, "IDC_ENCODING_UTF8", AutoRadioButton, "UTF-8", 56, 70, 40, 12, None},
+    ControlTemplate{IDC_ENCODING_CP932, "IDC_ENCODING_CP932", AutoRadioButton, "CP932", 105, 70, 44, 12, None},
+    ControlTemplate{IDC_WRITE_STYLESHEET, "IDC_WRITE_STYLESHEET", AutoCheckBox,
+                    "スタイルシートが無ければ既定のものを書き出す", 7, 91, 166, 12, Group | TabStop},
+    ControlTemplate{IDOK, "IDOK", DefPushButton, "OK", 69, 110, 50, 14, Group | TabStop},
+    ControlTemplate{IDCANCEL, "IDCANCEL", PushButton, "キャンセル", 123, 110, 50, 14, TabStop},
+};
+
+// The main dialog (template 102), the About box (template 100) and the settings dialog.
 constexpr DialogTemplate kMain{"階層テキスト→HTML", 183, 131, kDialogFace, 9, kMainControls};
 constexpr DialogTemplate kAbout{
     "Quillmereのﾊﾞｰｼﾞｮﾝ情報", 235, 55, kDialogFace, 9, kAboutControls};
+constexpr DialogTemplate kSettings{"設定", 180, 131, kDialogFace, 9, kSettingsControls};
 
 } // namespace
 
@@ -51,4 +72,9 @@ const DialogTemplate& MainDialogTemplate()
 const DialogTemplate& AboutDialogTemplate()
 {
     return kAbout;
+}
+
+const DialogTemplate& SettingsDialogTemplate()
+{
+    return kSettings;
 }

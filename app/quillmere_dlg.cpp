@@ -11,6 +11,7 @@ CQuillmereDlg::CQuillmereDlg(IDialogServices& services, QWidget* pParent)
     : CDialog(MainDialogTemplate(), pParent), m_commands(*this), m_hIcon(LoadIcon(IDR_MAINFRAME)),
       m_services(services)
 {
+    m_commands.UseSettings(m_settingsStore.Load());
     setAcceptDrops(true);
     // In the free space of the left column, above "終了".
     m_pExportProgress = new QProgressBar(this);

@@ -6,6 +6,7 @@ QString LoadString(int id)
 {
     switch (id) {
     case IDS_ABOUTBOX: return QStringLiteral("Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+    case IDS_SETTINGS: return QStringLiteral("設定(&S)...");
     default: return {};
     }
 }

@@ -11,6 +11,13 @@ void AppendCommand(QMenu& menu, const QString& text, unsigned id)
     menu.addAction(text)->setData(id);
 }
 
+void AppendSeparatedCommand(QMenu& menu, const QString& text, unsigned id)
+{
+    if (text.isEmpty()) return;
+    menu.addSeparator();
+    AppendCommand(menu, text, id);
+}
+
 } // namespace
 
 QMenu* CreateWindowMenu(QWidget& owner)
@@ -23,7 +30,10 @@ QMenu* CreateWindowMenu(QWidget& owner)
 
 void AppendAboutEntry(QMenu& menu, const QString& text)
 {
-    if (text.isEmpty()) return;
-    menu.addSeparator();
-    AppendCommand(menu, text, IDM_ABOUTBOX);
+    AppendSeparatedCommand(menu, text, IDM_ABOUTBOX);
+}
+
+void AppendSettingsEntry(QMenu& menu, const QString& text)
+{
+    AppendSeparatedCommand(menu, text, IDM_SETTINGS);
 }

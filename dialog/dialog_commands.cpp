@@ -1,6 +1,7 @@
 #include "dialog/dialog_commands.h"
 
 #include "dialog/dialog_face.h"
+#include "platform/paths.h"
 #include "platform/work_pool.h"
 
 namespace {
@@ -49,7 +50,13 @@ void CDialogCommands::Message(const std::string& text, MessageIcon icon)
 
 void CDialogCommands::OnLoad()
 {
-    if (const std::optional<std::string> path = m_face.ChooseFile("text file (*.txt)", "*.txt")) LoadFile(*path);
+    const std::optional<std::string> path = m_face.ChooseFile("text file (*.txt)", "*.txt", m_settings.lastFolder);
+    if (!path) return;
+    if (std::string folder = DirectoryOf(*path); folder != m_settings.lastFolder) {
+        m_settings.lastFolder = std::move(folder);
+        m_face.RememberSettings(m_settings);
+    }
+    LoadFile(*path);
 }
 
 void CDialogCommands::LoadFile(const std::string& path)
@@ -59,7 +66,7 @@ void CDialogCommands::LoadFile(const std::string& path)
     auto fresh = std::make_unique<COutlineConverter>(m_env);
     const LoadResult loaded = [&] {
         const CFaceScope wait(m_face, &IDialogFace::BeginWait, &IDialogFace::EndWait);
-        return fresh->Load(path);
+        return fresh->Load(path, m_settings.encoding);
     }();
     if (loaded.status == LoadResult::Status::ReadError) {
         Message(FailureReport("次のファイルを読み込めませんでした。", {*loaded.failure}), MessageIcon::Stop);
@@ -88,9 +95,12 @@ void CDialogCommands::OnExport(const ExportOptions& options)
     const ExportResult result = [&] {
         const CFaceScope exporting(m_face, &IDialogFace::BeginExport, &IDialogFace::EndExport);
         const CFaceScope wait(m_face, &IDialogFace::BeginWait, &IDialogFace::EndWait);
-        ExportOptions reporting = options;
-        reporting.progress = [this](std::size_t written, std::size_t total) { m_face.ExportProgress(written, total); };
-        return m_converter->Export(reporting);
+        ExportOptions settled = options;
+        settled.layout = m_settings.layout;
+        settled.links = m_settings.links;
+        settled.writeStyleSheet = m_settings.writeStyleSheet;
+        settled.progress = [this](std::size_t written, std::size_t total) { m_face.ExportProgress(written, total); };
+        return m_converter->Export(settled);
     }();
 
     if (!result.failures.empty()) {

@@ -18,9 +18,10 @@ public:
     MessageAnswer answer = MessageAnswer::No; // of every Yes/No question
     std::optional<std::string> browserFailure;
 
-    std::optional<std::string> ChooseFile(const std::string& label, const std::string& pattern) override
+    std::optional<std::string> ChooseFile(const std::string& label, const std::string& pattern,
+                                          const std::string& folder) override
     {
-        calls.push_back("choose " + label + " " + pattern);
+        calls.push_back("choose " + label + " " + pattern + " in " + folder);
         if (files.empty()) return std::nullopt;
         std::string file = files.front();
         files.pop_front();
@@ -36,6 +37,10 @@ public:
     {
         calls.push_back("browse " + path);
         return browserFailure;
+    }
+    void RememberSettings(const DialogSettings& settings) override
+    {
+        calls.push_back("remember folder " + settings.lastFolder);
     }
     void SetCaption(const std::string& caption) override { calls.push_back("caption " + caption); }
     void ShowLoadedOptions(const std::string& styleSheet) override { calls.push_back("options " + styleSheet); }
@@ -76,16 +81,64 @@ TEST_F(DialogCommandsTest, LoadShowsTheOutlineAndExportOpensItsFramesetPage)
 {
     face.files = {"/docs/manual.txt"};
     commands.OnLoad();
-    EXPECT_EQ(TakeCalls(), (Calls{"choose text file (*.txt) *.txt", "wait", "end wait", "information: 読み込みました",
+    EXPECT_EQ(TakeCalls(), (Calls{"choose text file (*.txt) *.txt in ", "remember folder /docs/", "wait", "end wait", "information: 読み込みました",
                               "caption /docs/manual.txt", "options Manual.css", "enable export"}));
 
     face.answer = MessageAnswer::Yes;
     ExportOptions options;
     options.splitLevel = 0;
     commands.OnExport(options);
-    EXPECT_EQ(TakeCalls(), (Calls{"export", "wait", "progress 1/3", "progress 2/3", "progress 3/3", "end wait",
+    EXPECT_EQ(TakeCalls(), (Calls{"export", "wait", "progress 1/4", "progress 2/4", "progress 3/4", "progress 4/4",
+                              "end wait",
                               "end export", "question: 生成したファイルを開きますか？", "browse /docs/Manualindex.html"}));
     EXPECT_TRUE(fs.files.contains("/docs/Manualcontent.html"));
+}
+
+TEST_F(DialogCommandsTest, FileDialogOpensInTheFolderOfTheLastChoice)
+{
+    DialogSettings settings;
+    settings.lastFolder = "/docs/";
+    commands.UseSettings(settings);
+    face.files = {"/docs/plain.txt", "/other/guide.txt"};
+    commands.OnLoad();
+    commands.OnLoad();
+    commands.OnLoad(); // cancelled
+    Calls chosen;
+    for (const std::string& call : TakeCalls())
+        if (call.starts_with("choose") || call.starts_with("remember")) chosen.push_back(call);
+    EXPECT_EQ(chosen, (Calls{"choose text file (*.txt) *.txt in /docs/", "choose text file (*.txt) *.txt in /docs/",
+                             "remember folder /other/", "choose text file (*.txt) *.txt in /other/"}));
+    EXPECT_EQ(commands.Settings().lastFolder, "/other/");
+}
+
+TEST_F(DialogCommandsTest, SettingsReachLoadAndExport)
+{
+    // The file is valid UTF-8, and as CP932 it reads otherwise: its title, "手引" in UTF-8, is other bytes there.
+    fs.files["/docs/tebiki.txt"] = ".\xe6\x89\x8b\xe5\xbc\x95\nSee Usage.\n..Usage\n";
+    DialogSettings settings;
+    settings.encoding = EncodingMode::Cp932;
+    settings.layout = Layout::Modern;
+    settings.links = LinkRule::None;
+    settings.writeStyleSheet = true;
+    commands.UseSettings(settings);
+    commands.LoadFile("/docs/tebiki.txt");
+    EXPECT_EQ(commands.Summary().encoding, EncodingMode::Cp932);
+    commands.LoadFile("/docs/manual.txt");
+    commands.OnExport(ExportOptions{});
+    ASSERT_TRUE(fs.files.contains("/docs/Manualcontent1.html"));
+    const std::string& page = fs.files["/docs/Manualcontent1.html"];
+    EXPECT_NE(page.find("<!DOCTYPE html>"), std::string::npos) << "the modern layout";
+    EXPECT_EQ(page.find("Manualcontent2.html#"), std::string::npos) << "no cross-link to Usage";
+    EXPECT_TRUE(fs.files.contains("/docs/Manual.css")) << "the linked style sheet written";
+
+    DialogSettings plain;
+    plain.writeStyleSheet = false;
+    commands.UseSettings(plain);
+    fs.files.erase("/docs/Manual.css");
+    commands.LoadFile("/docs/manual.txt"); // the links are made once per load
+    commands.OnExport(ExportOptions{});
+    EXPECT_NE(fs.files["/docs/Manualcontent1.html"].find("Manualcontent2.html#"), std::string::npos);
+    EXPECT_FALSE(fs.files.contains("/docs/Manual.css"));
 }
 
 TEST_F(DialogCommandsTest, FailedLoadKeepsTheLoadedOutlineForExport)

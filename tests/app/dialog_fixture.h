@@ -14,7 +14,11 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-// The main dialog on screen with answering services, and a temporary directory for outline files.
+// Stores the default settings, so that the next dialog starts with them whatever an earlier one stored.
+void ResetSettings();
+
+// The main dialog on screen with answering services, and a temporary directory for outline files. It starts with
+// the default settings.
 class DialogFixture {
 public:
     DialogFixture();

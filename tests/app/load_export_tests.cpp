@@ -451,15 +451,16 @@ private slots:
 
         f.Export(IDNO);
 
-        // Three content pages at split level 1, then the frameset and tree pages.
+        // Three content pages at split level 1, the frameset and tree pages, and the style sheet, written where it is
+        // missing.
         QList<int> values;
         for (const Seen& s : seen) {
             values << s.value;
-            QCOMPARE(s.maximum, 5);
+            QCOMPARE(s.maximum, 6);
             QVERIFY(s.visible);
             QVERIFY(s.busy);
         }
-        const QList<int> expected = shown ? QList<int>{1, 2, 3, 4, 5} : QList<int>();
+        const QList<int> expected = shown ? QList<int>{1, 2, 3, 4, 5, 6} : QList<int>();
         QCOMPARE(values, expected);
         QVERIFY(!bar->isVisible()); // nothing left on screen
         QVERIFY(f.m_dlg->isVisible());

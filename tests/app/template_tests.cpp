@@ -4,6 +4,7 @@
 #include "dialog_fixture.h"
 
 #include "app/about_dlg.h"
+#include "app/settings_dlg.h"
 #include "app/group_box.h"
 #include "app/resource_ids.h"
 
@@ -225,6 +226,10 @@ private slots:
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         CheckLabelsFit(about);
+        CSettingsDlg settings{DialogSettings{}};
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        CheckLabelsFit(settings);
     }
 };
 
