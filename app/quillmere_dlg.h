@@ -23,7 +23,9 @@ class CQuillmereDlg : public CDialog, private IDialogFace {
     Q_OBJECT
 
 public:
-    explicit CQuillmereDlg(IDialogServices& services, QWidget* pParent = nullptr);
+    // The messages of the commands are in language; the dialog's own texts in the translation installed for it.
+    explicit CQuillmereDlg(IDialogServices& services, UiLanguage language = UiLanguage::Japanese,
+                           QWidget* pParent = nullptr);
 
     CDialogCommands m_commands;
     CButton m_btnExport;

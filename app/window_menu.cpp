@@ -2,6 +2,7 @@
 
 #include "app/resource_ids.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -23,8 +24,8 @@ void AppendSeparatedCommand(QMenu& menu, const QString& text, unsigned id)
 QMenu* CreateWindowMenu(QWidget& owner)
 {
     auto* menu = new QMenu(&owner);
-    AppendCommand(*menu, QStringLiteral("移動(&M)"), SC_MOVE);
-    AppendCommand(*menu, QStringLiteral("閉じる(&C)\tAlt+F4"), SC_CLOSE);
+    AppendCommand(*menu, QCoreApplication::translate("WindowMenu", "移動(&M)"), SC_MOVE);
+    AppendCommand(*menu, QCoreApplication::translate("WindowMenu", "閉じる(&C)\tAlt+F4"), SC_CLOSE);
     return menu;
 }
 

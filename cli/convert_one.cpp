@@ -3,11 +3,9 @@
 #include "cli/exit_status.h"
 #include "platform/paths.h"
 #include "quillmere/converter.h"
+#include "texts/texts.h"
 
 namespace {
-
-constexpr const char* kNotRecognised = "階層付ファイルとして認識出来ませんでした。";
-constexpr const char* kNoHeading = "ドットで始まる行がありません";
 
 void Fail(CConvertOutcome& outcome, const CFileFailure& failure)
 {
@@ -33,8 +31,12 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
         // A file that could not be opened is not recognised either, and the system says why; else nothing in it is a
         // heading.
         outcome.status = kNotAnOutline;
-        const std::string why = loaded.failure ? loaded.failure->reason : kNoHeading;
-        outcome.errors.push_back(file + ": " + kNotRecognised + "(" + why + ")");
+        const CTexts texts(settings.language);
+        const std::string why =
+            loaded.failure ? loaded.failure->reason : texts.Text("Command", "ドットで始まる行がありません");
+        std::string message = texts.Text("Command", "階層付ファイルとして認識出来ませんでした。(%1)");
+        message.replace(message.find("%1"), 2, why);
+        outcome.errors.push_back(file + ": " + message);
         return outcome;
     }
 

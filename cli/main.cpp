@@ -73,6 +73,7 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
                  "written beside each.",
                  "quillmere-convert"};
     CConvertSettings settings;
+    settings.language = UserInterfaceLanguage();
     ExportOptions& options = settings.options;
     bool noTags = false;
     bool allowSelfLinks = false;

@@ -29,8 +29,9 @@ std::string FailureReport(const std::string& heading, const std::vector<CFileFai
     return text;
 }
 
-CDialogCommands::CDialogCommands(IDialogFace& face, const EngineEnv& env)
-    : m_face(face), m_env(env), m_ownPool(env.pool ? nullptr : std::make_unique<CWorkPool>(DefaultPoolThreads()))
+CDialogCommands::CDialogCommands(IDialogFace& face, const EngineEnv& env, UiLanguage language)
+    : m_face(face), m_texts(language), m_env(env),
+      m_ownPool(env.pool ? nullptr : std::make_unique<CWorkPool>(DefaultPoolThreads()))
 {
     if (m_ownPool) m_env.pool = m_ownPool.get();
     m_converter = std::make_unique<COutlineConverter>(m_env);
@@ -69,19 +70,24 @@ void CDialogCommands::LoadFile(const std::string& path)
         return fresh->Load(path, m_settings.encoding);
     }();
     if (loaded.status == LoadResult::Status::ReadError) {
-        Message(FailureReport("次のファイルを読み込めませんでした。", {*loaded.failure}), MessageIcon::Stop);
+        Message(
+            FailureReport(m_texts.Text("DialogCommands", "次のファイルを読み込めませんでした。"), {*loaded.failure}),
+            MessageIcon::Stop);
         return;
     }
     if (!loaded.Loaded()) {
         // Either the file could not be opened, and the system says why, or nothing in it is a heading.
-        const CFileFailure found = loaded.failure ? *loaded.failure : CFileFailure{path, "ドットで始まる行がありません"};
-        Message(FailureReport("階層付ファイルとして認識出来ませんでした。", {found}), MessageIcon::Stop);
+        const CFileFailure found =
+            loaded.failure ? *loaded.failure
+                           : CFileFailure{path, m_texts.Text("DialogCommands", "ドットで始まる行がありません")};
+        Message(FailureReport(m_texts.Text("DialogCommands", "階層付ファイルとして認識出来ませんでした。"), {found}),
+                MessageIcon::Stop);
         return;
     }
     m_converter = std::move(fresh);
 
     const OutlineSummary& outline = m_converter->Summary();
-    Message("読み込みました", MessageIcon::Information);
+    Message(m_texts.Text("DialogCommands", "読み込みました"), MessageIcon::Information);
     m_face.SetCaption(outline.sourcePath);
     // The controls are not read first: what was changed in them since the last Export gives way to the members.
     m_face.ShowLoadedOptions(outline.styleSheet);
@@ -104,15 +110,17 @@ void CDialogCommands::OnExport(const ExportOptions& options)
     }();
 
     if (!result.failures.empty()) {
-        Message(FailureReport("次のファイルを書き出せませんでした。", result.failures), MessageIcon::Warning);
+        Message(FailureReport(m_texts.Text("DialogCommands", "次のファイルを書き出せませんでした。"), result.failures),
+                MessageIcon::Warning);
         // A write error ended the export before its last page, and without the frameset page there is nothing to
         // open: either way the question is not asked.
         if (!result.completed || !result.indexWritten) return;
     }
-    if (m_face.ShowMessage("生成したファイルを開きますか？", MessageIcon::Question, MessageButtons::YesNo) !=
-        MessageAnswer::Yes)
+    if (m_face.ShowMessage(m_texts.Text("DialogCommands", "生成したファイルを開きますか？"), MessageIcon::Question,
+                           MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     if (const std::optional<std::string> reason = m_face.OpenInBrowser(result.indexPath))
-        Message(FailureReport("次のファイルをブラウザで開けませんでした。", {{result.indexPath, *reason}}),
+        Message(FailureReport(m_texts.Text("DialogCommands", "次のファイルをブラウザで開けませんでした。"),
+                              {{result.indexPath, *reason}}),
                 MessageIcon::Warning);
 }

@@ -2,6 +2,7 @@
 
 #include "dialog/dialog_face.h"
 #include "quillmere/converter.h"
+#include "texts/texts.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@ class CWorkPool;
 // what they change in the dialog, through the face. They own the loaded outline for the whole run.
 class CDialogCommands {
 public:
-    // The face and, when given, the environment the converters work in must outlive the commands.
-    explicit CDialogCommands(IDialogFace& face, const EngineEnv& env = {});
+    // The face and, when given, the environment the converters work in must outlive the commands. The messages are in
+    // language.
+    explicit CDialogCommands(IDialogFace& face, const EngineEnv& env = {},
+                             UiLanguage language = UiLanguage::Japanese);
     ~CDialogCommands();
     CDialogCommands(const CDialogCommands&) = delete;
     CDialogCommands& operator=(const CDialogCommands&) = delete;
@@ -41,6 +44,7 @@ private:
     void Message(const std::string& text, MessageIcon icon);
 
     IDialogFace& m_face;
+    CTexts m_texts;
     EngineEnv m_env;
     std::unique_ptr<CWorkPool> m_ownPool; // when the environment gives none
     std::unique_ptr<COutlineConverter> m_converter;

@@ -18,10 +18,10 @@ void ResetSettings()
     CSettingsStore().Save(DialogSettings{});
 }
 
-DialogFixture::DialogFixture()
+DialogFixture::DialogFixture(UiLanguage language)
 {
     ResetSettings();
-    m_dlg = std::make_unique<CQuillmereDlg>(m_services);
+    m_dlg = std::make_unique<CQuillmereDlg>(m_services, language);
     m_dlg->show();
     m_bUp = QTest::qWaitForWindowActive(m_dlg.get());
 }

@@ -21,7 +21,8 @@ void ResetSettings();
 // the default settings.
 class DialogFixture {
 public:
-    DialogFixture();
+    // The commands' messages in language; the dialog's texts in the translation installed.
+    explicit DialogFixture(UiLanguage language = UiLanguage::Japanese);
 
     // Whether the dialog came up as the active window; every test checks this first.
     bool IsUp() const { return m_bUp; }
