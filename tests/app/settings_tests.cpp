@@ -6,6 +6,7 @@
 #include "app/settings_dlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,29 @@ private slots:
             IDCANCEL);
         QVERIFY(shown);
         QVERIFY(f.m_dlg->m_commands.Settings() == DialogSettings{});
+    }
+
+    void keyboardReachesEveryGroup()
+    {
+        DialogSettings shown;
+        shown.links = LinkRule::Smart;
+        CSettingsDlg settings(shown);
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowActive(&settings));
+        // Tab visits each group of radio buttons at its checked one, then the check box and the buttons.
+        const int order[] = {IDC_LAYOUT_FRAMESET, IDC_LINKS_SMART, IDC_ENCODING_AUTO, IDC_WRITE_STYLESHEET, IDOK,
+                             IDCANCEL, IDC_LAYOUT_FRAMESET};
+        for (const int id : order) {
+            QTRY_COMPARE(QApplication::focusWidget(), settings.GetDlgItem(id));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // On the link rule: the arrow keys move within the group and check the button they land on; Enter presses OK.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), settings.GetDlgItem(IDC_LINKS_NONE));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(settings.result(), IDOK);
+        QVERIFY(settings.Settings().links == LinkRule::None);
+        QVERIFY(settings.Settings().layout == Layout::Frameset);
     }
 
     void chosenSettingsAreUsedStoredAndRestored_data()
