@@ -1,6 +1,7 @@
 #include "cli/convert_one.h"
 
 #include "cli/exit_status.h"
+#include "cli/printable.h"
 #include "platform/paths.h"
 #include "quillmere/converter.h"
 #include "texts/texts.h"
@@ -10,7 +11,7 @@ namespace {
 void Fail(CConvertOutcome& outcome, const CFileFailure& failure)
 {
     outcome.status = kFileError;
-    outcome.errors.push_back(failure.path + ": " + failure.reason);
+    outcome.errors.push_back(FailureLine(failure.path, failure.reason));
 }
 
 } // namespace
@@ -36,7 +37,7 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
             loaded.failure ? loaded.failure->reason : texts.Text("Command", "ドットで始まる行がありません");
         std::string message = texts.Text("Command", "階層付ファイルとして認識出来ませんでした。(%1)");
         message.replace(message.find("%1"), 2, why);
-        outcome.errors.push_back(file + ": " + message);
+        outcome.errors.push_back(FailureLine(file, message));
         return outcome;
     }
 
