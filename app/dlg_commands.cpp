@@ -1,61 +1,37 @@
-// The Load and Export commands of the main dialog.
+// The main dialog's side of the Load and Export commands (dialog/dialog_commands.h): the buttons call them, and they
+// reach the desktop through the dialog's services.
 
 #include "app/dialog_services.h"
-#include "app/export_progress.h"
 #include "app/quillmere_dlg.h"
-#include "app/wait_cursor.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace {
 
-QString FromFileSystem(const std::string& path)
+unsigned StyleOf(MessageIcon icon, MessageButtons buttons)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    const unsigned type = buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK;
+    switch (icon) {
+    case MessageIcon::Information: return type | MB_ICONASTERISK;
+    case MessageIcon::Stop: return type | MB_ICONHAND;
+    case MessageIcon::Question: return type | MB_ICONQUESTION;
+    case MessageIcon::Warning: return type | MB_ICONEXCLAMATION;
+    }
+    return type;
 }
 
 } // namespace
 
-QString CQuillmereDlg::FailureReport(const char* heading, const std::vector<CFileFailure>& failures)
-{
-    QString text = QString::fromUtf8(heading);
-    for (const CFileFailure& failure : failures)
-        text += QLatin1Char('\n') + FromFileSystem(failure.path) + QStringLiteral(": ") +
-                QString::fromLocal8Bit(failure.reason);
-    return text;
-}
-
 void CQuillmereDlg::OnLoad()
 {
-    const std::optional<QString> path = m_services.GetOpenFileName(this, QStringLiteral("text file (*.txt)"));
-    if (path) LoadFile(*path);
+    m_commands.OnLoad();
 }
 
 void CQuillmereDlg::LoadFile(const QString& path)
 {
-    const LoadResult loaded = [&] {
-        const CWaitCursor wait;
-        return m_converter.Load(QFile::encodeName(path).toStdString());
-    }();
-    if (loaded.status == LoadResult::Status::ReadError) {
-        Message(FailureReport("次のファイルを読み込めませんでした。", {*loaded.failure}), MB_ICONHAND | MB_OK);
-        return;
-    }
-    if (!loaded.Loaded()) {
-        Message(QStringLiteral("階層付ファイルとして認識出来ませんでした。"), MB_ICONHAND | MB_OK);
-        return;
-    }
-
-    const OutlineSummary& outline = m_converter.Summary();
-    Message(QStringLiteral("読み込みました"), MB_ICONASTERISK | MB_OK);
-    setWindowTitle(FromFileSystem(outline.sourcePath));
-    m_strStyleSheet = outline.styleSheet;
-    // The controls are not read first: what was changed in them since the last Export gives way to the members.
-    UpdateData(false);
-    m_btnExport.EnableWindow(true);
+    m_commands.LoadFile(QFile::encodeName(path).toStdString());
 }
 
 ExportOptions CQuillmereDlg::OptionsForExport() const
@@ -73,33 +49,80 @@ ExportOptions CQuillmereDlg::OptionsForExport() const
 void CQuillmereDlg::OnExport()
 {
     UpdateData(true);
-    if (!m_converter.Summary().loaded) return;
+    m_commands.OnExport(OptionsForExport());
+}
 
-    const ExportResult result = [&] {
-        const QScopedValueRollback<bool> exporting(m_bExporting, true);
-        const CWaitCursor wait;
-        CExportProgress progress(*m_pExportProgress, m_progressDelay);
-        ExportOptions options = OptionsForExport();
-        options.progress = [&progress](std::size_t written, std::size_t total) { progress.Update(written, total); };
-        return m_converter.Export(options);
-    }();
+std::optional<std::string> CQuillmereDlg::ChooseFile(const std::string& label, const std::string&,
+                                                     const std::string& folder)
+{
+    // Qt reads the pattern from the label's parentheses.
+    const std::optional<QString> path = m_services.GetOpenFileName(
+        this, QString::fromUtf8(label), QFile::decodeName(QByteArray::fromStdString(folder)));
+    if (!path) return std::nullopt;
+    return QFile::encodeName(*path).toStdString();
+}
 
-    if (!result.failures.empty()) {
-        Message(FailureReport("次のファイルを書き出せませんでした。", result.failures), MB_ICONEXCLAMATION | MB_OK);
-        // A write error ended the export before its last page, and without the frameset page there is nothing to
-        // open: either way the question is not asked.
-        if (!result.completed || !result.indexWritten) return;
-    }
-    if (Message(QStringLiteral("生成したファイルを開きますか？"), MB_ICONQUESTION | MB_YESNO) != IDYES) return;
-    const QUrl page = QUrl::fromLocalFile(FromFileSystem(result.indexPath));
-    if (const std::optional<std::string> reason = m_services.OpenUrl(page))
-        Message(FailureReport("次のファイルをブラウザで開けませんでした。", {{result.indexPath, *reason}}),
-                MB_ICONEXCLAMATION | MB_OK);
+MessageAnswer CQuillmereDlg::ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons)
+{
+    const int pressed = Message(QString::fromUtf8(text), StyleOf(icon, buttons));
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    return pressed == IDYES ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+std::optional<std::string> CQuillmereDlg::OpenInBrowser(const std::string& path)
+{
+    return m_services.OpenUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
+}
+
+void CQuillmereDlg::RememberSettings(const DialogSettings& settings)
+{
+    m_settingsStore.Save(settings);
+}
+
+void CQuillmereDlg::SetCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromUtf8(caption));
+}
+
+void CQuillmereDlg::ShowLoadedOptions(const std::string& styleSheet)
+{
+    m_strStyleSheet = styleSheet;
+    UpdateData(false);
+}
+
+void CQuillmereDlg::EnableExport()
+{
+    m_btnExport.EnableWindow(true);
+}
+
+void CQuillmereDlg::BeginWait()
+{
+    m_wait.emplace();
+}
+
+void CQuillmereDlg::EndWait()
+{
+    m_wait.reset();
+}
+
+void CQuillmereDlg::BeginExport()
+{
+    m_progress.emplace(*m_pExportProgress, m_progressDelay);
+}
+
+void CQuillmereDlg::ExportProgress(std::size_t written, std::size_t total)
+{
+    if (m_progress) m_progress->Update(written, total);
+}
+
+void CQuillmereDlg::EndExport()
+{
+    m_progress.reset();
 }
 
 void CQuillmereDlg::closeEvent(QCloseEvent* event)
 {
-    if (m_bExporting) {
+    if (m_progress) {
         event->ignore();
         return;
     }

@@ -2,24 +2,32 @@
 
 #include "app/data_exchange.h"
 #include "app/dialog.h"
-#include "quillmere/converter.h"
+#include "app/export_progress.h"
+#include "app/settings_store.h"
+#include "app/wait_cursor.h"
+#include "dialog/dialog_commands.h"
+#include "dialog/dialog_face.h"
 
 #include <QIcon>
 
 #include <chrono>
+#include <optional>
 
 class IDialogServices;
 class QMenu;
 class QProgressBar;
 
-// The main dialog: the output options, the Load and Export commands and the one converter of the run.
-class CQuillmereDlg : public CDialog {
+// The main dialog: the output options, and the Load and Export commands with the one loaded outline of the run, to
+// which it is the face.
+class CQuillmereDlg : public CDialog, private IDialogFace {
     Q_OBJECT
 
 public:
-    explicit CQuillmereDlg(IDialogServices& services, QWidget* pParent = nullptr);
+    // The messages of the commands are in language; the dialog's own texts in the translation installed for it.
+    explicit CQuillmereDlg(IDialogServices& services, UiLanguage language = UiLanguage::Japanese,
+                           QWidget* pParent = nullptr);
 
-    COutlineConverter m_converter;
+    CDialogCommands m_commands;
     CButton m_btnExport;
     CButton m_btnLoad;
     bool m_bNoSelfLinks = true;
@@ -41,6 +49,8 @@ public:
     // The options the Export command gives the converter: the members.
     ExportOptions OptionsForExport() const;
     void OnSysCommand(unsigned nID);
+    // "設定...": the settings dialog; what it chose is used and stored from then on.
+    void OnSettings();
     QMenu* GetSystemMenu() const { return m_pSystemMenu; }
 
 protected:
@@ -60,13 +70,28 @@ private:
     // The window menu with the About entry, and the window icon.
     void InitWindowChrome();
     int Message(const QString& text, unsigned style);
-    // The failures, each as "PATH: reason", under a heading line.
-    static QString FailureReport(const char* heading, const std::vector<CFileFailure>& failures);
     void ShowSystemMenu(const QPoint& globalPos);
 
+    // What the commands ask of the dialog.
+    std::optional<std::string> ChooseFile(const std::string& label, const std::string& pattern,
+                                          const std::string& folder) override;
+    void RememberSettings(const DialogSettings& settings) override;
+    MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
+    std::optional<std::string> OpenInBrowser(const std::string& path) override;
+    void SetCaption(const std::string& caption) override;
+    void ShowLoadedOptions(const std::string& styleSheet) override;
+    void EnableExport() override;
+    void BeginWait() override;
+    void EndWait() override;
+    void BeginExport() override;
+    void ExportProgress(std::size_t written, std::size_t total) override;
+    void EndExport() override;
+
     IDialogServices& m_services;
+    CSettingsStore m_settingsStore;
     QString m_strStartFile; // loaded once the dialog is up; empty: none
     QProgressBar* m_pExportProgress = nullptr; // owned by the dialog; shown during a long export
-    bool m_bExporting = false;
+    std::optional<CExportProgress> m_progress; // while an export runs
+    std::optional<CWaitCursor> m_wait; // while a command works
     QMenu* m_pSystemMenu = nullptr; // owned by the dialog
 };

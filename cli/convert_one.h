@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/collisions.h"
+#include "platform/ui_language.h"
 #include "platform/work_pool.h"
 #include "quillmere/options.h"
 
@@ -14,6 +15,7 @@ struct CConvertSettings {
     ExportOptions options;
     EncodingMode encoding = EncodingMode::Auto;
     std::string linkReport; // where the link report goes; empty for none
+    UiLanguage language = UiLanguage::Japanese; // of the messages
 };
 
 // How converting one outline went, ready to print.

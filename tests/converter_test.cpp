@@ -157,9 +157,12 @@ TEST_F(ConverterTest, FilesBesideThePagesNeverTakeTheOutlineOrAPage)
             EXPECT_EQ(failure, c.refusal ? std::optional(CFileFailure{path, *c.refusal}) : std::nullopt);
             EXPECT_EQ(result.failures.size(), !report && c.refusal ? 1U : 0U);
             EXPECT_EQ(fs.files[kSource], outline);
-            if (c.refusal && c.refusal != isTheOutline && fs.files.count(path) > 0)
+            if (c.refusal && c.refusal != isTheOutline && fs.files.count(path) > 0) {
                 EXPECT_EQ(fs.files[path].find("source\t"), std::string::npos) << "a page is never the report";
-            if (!c.refusal) EXPECT_EQ(fs.files.count(path), 1U);
+            }
+            if (!c.refusal) {
+                EXPECT_EQ(fs.files.count(path), 1U);
+            }
         }
     }
 }

@@ -5,10 +5,13 @@
 #   outline            on platform
 #   convert, html      on outline and platform, neither on the other
 #   export             on convert, html, outline and platform
-#   cli, app           the faces: on the public face and platform alone
+#   texts              the texts of the faces without Qt in the user's language: on platform
+#   dialog             the dialog's commands, shared by its faces: on texts, the public face and platform
+#   cli                the command: on texts, the public face and platform
+#   app                the Qt dialog: on dialog, texts, the public face and platform
 # Then the public header is compiled on its own with only include/ to find headers in, and must pull in nothing of
 # the project outside include/quillmere/. Above platform/, no code starts a thread (the work pool owns them) or
-# includes a system header of its own (the platform layer wraps them).
+# includes a system header of its own (the platform layer wraps them), and below app/ no code includes Qt.
 #   CXX  the compiler (default: g++)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,8 +37,10 @@ check outline platform
 check convert outline platform
 check html outline platform
 check export convert html outline platform
-check cli platform
-check app platform
+check texts platform
+check dialog texts platform
+check cli texts platform
+check app dialog texts platform
 
 headers=$(echo '#include "quillmere/converter.h"' | "${CXX:-g++}" -std=c++20 -Iinclude -H -fsyntax-only -x c++ - 2>&1 |
   sed -n 's/^\.* //p' | grep -v '^/usr/' || true)
@@ -49,7 +54,7 @@ if [ -n "$outside" ]; then
   printf '  %s\n' "$outside" >&2
   status=1
 fi
-above=(include outline convert html export cli app)
+above=(include outline convert html export texts dialog cli app)
 threads=$(grep -rn --include='*.h' --include='*.cpp' 'std::thread\|std::jthread\|std::async\|std::future' "${above[@]}" ||
   true)
 if [ -n "$threads" ]; then
@@ -63,6 +68,13 @@ system=$(grep -rnE --include='*.h' --include='*.cpp' \
 if [ -n "$system" ]; then
   echo "system headers above the platform layer:" >&2
   printf '%s\n' "$system" >&2
+  status=1
+fi
+qt=$(grep -rnE --include='*.h' --include='*.cpp' '^#include <Q' include platform outline convert html export texts \
+  dialog cli || true)
+if [ -n "$qt" ]; then
+  echo "Qt below app/:" >&2
+  printf '%s\n' "$qt" >&2
   status=1
 fi
 exit $status
