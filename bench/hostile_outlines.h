@@ -22,6 +22,8 @@ enum class HostileShape {
     LongHeadings,         // distinct headings of 1 KB of words, each body quoting the heading before it
     LongHeadingNames,     // one heading line too long for the mention search's room, beside glossed headings, calls
                           // and manual pages
+    KanjiDictionary,      // one-character kanji headings, the root's body one line of them: every character is a
+                          // link, so its page is many times the input
 };
 
 struct HostileShapeName {
