@@ -15,7 +15,8 @@ constexpr std::size_t kRunsPerThread = 8;
 // held up to three times over.
 constexpr std::size_t kCountedItemBytes = 1 << 18;
 
-// The first item of each run and, last, texts.size(): runs of about equal bytes.
+} // namespace
+
 std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& texts, std::size_t threads)
 {
     std::size_t total = 0;
@@ -33,8 +34,6 @@ std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& t
     starts.push_back(texts.size());
     return starts;
 }
-
-} // namespace
 
 std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
                                   const std::vector<PatternGroup>& groups,

@@ -34,8 +34,8 @@ public:
         LoadForLinking(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
         m_dropped.clear();
         if (rule == LinkRule::Smart) {
-            m_dropped = searchBytes ? LinkSmart(outline, SortHeadings(outline), true, true, *searchBytes)
-                                    : LinkSmart(outline, SortHeadings(outline), true, true);
+            m_dropped = searchBytes ? LinkSmart(outline, SortHeadings(outline), true, true, pool, *searchBytes)
+                                    : LinkSmart(outline, SortHeadings(outline), true, true, pool);
         } else {
             LinkHeadings(outline, SortHeadings(outline), true, pool);
         }
@@ -370,8 +370,8 @@ TEST_F(SmartLinksTest, TheBodysItemsAreDecidedInTheirOrderWhateverTheBatches)
             EscapeText(outline, pool);
             BreakLines(outline, pool);
             MarkParagraphs(outline, pool);
-            m_dropped = room ? LinkSmart(outline, SortHeadings(outline), true, true, *room)
-                             : LinkSmart(outline, SortHeadings(outline), true, true);
+            m_dropped = room ? LinkSmart(outline, SortHeadings(outline), true, true, pool, *room)
+                             : LinkSmart(outline, SortHeadings(outline), true, true, pool);
             EXPECT_EQ(Links(), c.links) << c.what << RoomName(room);
             EXPECT_EQ(Drops(), c.drops) << c.what << RoomName(room);
         }
