@@ -41,7 +41,7 @@ class CMentionResolver {
 public:
     // Pending occurrences that start a round of decisions; a round also waits until twice as many are pending as
     // the last one left undecided, so every occurrence takes part in few rounds.
-    static constexpr std::size_t kFewestToDecide = 1 << 16;
+    static constexpr std::size_t kFewestToDecide = 1 << 14;
 
     // groups: one per pattern, patterns numbered in link order (longest first); headings: the headings in link
     // order; search: the patterns of this pass.
