@@ -21,7 +21,8 @@ CMentionResolver::CMentionResolver(const std::vector<PatternGroup>& groups,
 
 void CMentionResolver::Resolve(std::string_view text, int parentId, std::vector<FoundLink>& links)
 {
-    Resolve(text, parentId, [&links](std::span<const FoundLink> round) { links.insert(links.end(), round.begin(), round.end()); });
+    Resolve(text, parentId,
+            [&links](std::span<const FoundLink> round) { links.insert(links.end(), round.begin(), round.end()); });
 }
 
 void CMentionResolver::Resolve(std::string_view text, int parentId, const TakeLinks& take)

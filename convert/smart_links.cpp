@@ -201,7 +201,8 @@ private:
         if (!tooShort && !CutsWord(text, m_edges, begin, end))
             out.hits.push_back({offset + begin, length, 2 * pattern + 1, pattern, Hit::Kind::Mention});
         else if (m_keepDropped)
-            out.hits.push_back({offset + begin, length, 0, pattern, tooShort ? Hit::Kind::ShortHeading : Hit::Kind::CutWord});
+            out.hits.push_back(
+                {offset + begin, length, 0, pattern, tooShort ? Hit::Kind::ShortHeading : Hit::Kind::CutWord});
     }
 
     // A manual page reference "name(N)" that ends at end, if the outline has a heading it names: of those whose

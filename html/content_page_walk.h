@@ -21,8 +21,9 @@ std::vector<CContentPage> ContentPages(const COutline& outline);
 
 // Writes the content pages of both layouts: writes opening(page index) at the top of each page, then each item's
 // output through appendItem(out, item, heading, spill), where heading is the number of the headings before item and
-// spill(out) writes what out holds so far to the page and empties it, then foot. A content page that cannot be opened ends the content pages. Pages may be made on several threads at once,
-// so opening and appendItem must only read what they share.
+// spill(out) writes what out holds so far to the page and empties it, then foot. A content page that cannot be
+// opened ends the content pages. Pages may be made on several threads at once, so opening and appendItem must only
+// read what they share.
 template <typename Opening, typename AppendItem>
 void WriteContentPages(const COutline& outline, CPageSink& sink, Opening opening, std::string_view foot,
                        AppendItem appendItem)
