@@ -354,6 +354,15 @@ public:
     // A link to target that body holds already.
     void Linked(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
 
+    // Puts the links of the items linked since the last call into the outline. Until then the outline's links are
+    // left as they are, so that the items of the next window may be searched meanwhile: an item's links are read
+    // only by the search of that item, which has been done.
+    void AddToOutline()
+    {
+        for (auto& [item, links] : m_added) m_outline.AddLinks(*item, std::move(links));
+        m_added.clear();
+    }
+
 private:
     // The rules that depend on where the mention stands, but for the once-per-body rule: in its heading's own body,
     // in another chapter, in passing. Only the first leaves the mention's bytes to shorter headings: the others,
@@ -414,7 +423,7 @@ private:
         links.reserve(m_taken.size());
         for (const TakenLink& link : m_taken)
             links.push_back({LinkOffset(link.begin), LinkOffset(link.length), static_cast<std::uint32_t>(link.target)});
-        m_outline.AddLinks(item, std::move(links));
+        m_added.emplace_back(&item, std::move(links));
     }
 
     COutline& m_outline;
@@ -431,10 +440,20 @@ private:
     std::optional<bool> m_reference; // of the mention in hand
     std::vector<TakenLink> m_taken; // the links of the item in hand
     std::vector<TakenLink> m_scratch;
+    std::vector<std::pair<const COutlineItem*, std::vector<CTextLink>>> m_added; // not in the outline yet
 };
 
 // The text items searched at a time, in runs on the pool, before their mentions are decided in outline order.
 constexpr std::size_t kWindowBytes = 1 << 20;
+
+// Consecutive items of the outline whose text items are searched together, and what was found in each.
+struct Window {
+    COutlineItemList::const_iterator first;
+    COutlineItemList::const_iterator last;
+    std::vector<const COutlineItem*> texts;
+    std::vector<ItemHits> hitsOf; // per text item
+    std::vector<std::size_t> runs; // the first text item of each run of the search, and texts.size()
+};
 
 // One pass over the text items for the names of one batch. Without a carry the links go into the outline and the
 // dropped mentions to dropped; with one, the decisions go to the carry.
@@ -444,14 +463,10 @@ void LinkPass(const COutline& outline, const HeadingNames& names, std::size_t or
               std::vector<CDroppedMention>& dropped, CWorkPool& pool)
 {
     std::size_t earlier = 0;
-    // A window of items is searched, then its items' mentions are found and linked one item after the other, so
-    // only the window's are kept.
     ItemMentions mentions;
     std::vector<Candidate> scratch;
     std::vector<std::size_t> start;
     std::vector<CDroppedMention> dropsOfItem;
-    std::vector<const COutlineItem*> window;
-    std::vector<ItemHits> hitsOf; // per text item of the window
     std::size_t textItem = 0;
     const auto decide = [&](const COutlineItem& item, const ItemHits& hits) {
         const std::size_t body = finder.Body();
@@ -478,28 +493,48 @@ void LinkPass(const COutline& outline, const HeadingNames& names, std::size_t or
             if (!linking || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
         dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
     };
-    for (auto first = outline.m_items.begin(); first != outline.m_items.end();) {
-        window.clear();
-        auto last = first;
-        for (std::size_t bytes = 0; last != outline.m_items.end() && bytes < kWindowBytes; ++last) {
-            if ((*last)->m_nKind != ITEM_TEXT) continue;
-            window.push_back(*last);
-            bytes += (*last)->m_strText.str().size();
+    // Takes the items from first on up to kWindowBytes of text, and hands the pool the search of their texts.
+    const auto searchWindow = [&](Window& window, COutlineItemList::const_iterator first, CTaskGroup& search) {
+        window.first = first;
+        window.texts.clear();
+        for (std::size_t bytes = 0; first != outline.m_items.end() && bytes < kWindowBytes; ++first) {
+            if ((*first)->m_nKind != ITEM_TEXT) continue;
+            window.texts.push_back(*first);
+            bytes += (*first)->m_strText.str().size();
         }
-        if (hitsOf.size() < window.size()) hitsOf.resize(window.size());
-        const std::vector<std::size_t> runs = SplitIntoRuns(window, pool.Threads());
-        pool.Run(runs.size() - 1, [&](std::size_t run) {
-            CMentionScanner scanner(outline, names, keepDropped);
-            for (std::size_t i = runs[run]; i < runs[run + 1]; ++i) scanner.Scan(*window[i], pass, hitsOf[i]);
-        });
+        window.last = first;
+        if (window.hitsOf.size() < window.texts.size()) window.hitsOf.resize(window.texts.size());
+        window.runs = SplitIntoRuns(window.texts, pool.Threads());
+        for (std::size_t run = 0; run + 1 < window.runs.size(); ++run) {
+            search.Submit([&window, &outline, &names, &pass, keepDropped, run] {
+                CMentionScanner scanner(outline, names, keepDropped);
+                for (std::size_t i = window.runs[run]; i < window.runs[run + 1]; ++i)
+                    scanner.Scan(*window.texts[i], pass, window.hitsOf[i]);
+            });
+        }
+    };
+    // Each window's mentions are decided on this thread while the pool searches the next window, so only two
+    // windows' are kept.
+    Window windows[2];
+    {
+        CTaskGroup search(pool);
+        searchWindow(windows[0], outline.m_items.begin(), search);
+        search.Wait();
+    }
+    for (std::size_t w = 0; windows[w].first != outline.m_items.end(); w ^= 1) {
+        const Window& window = windows[w];
+        CTaskGroup search(pool);
+        searchWindow(windows[w ^ 1], window.last, search);
         std::size_t text = 0;
-        for (; first != last; ++first) {
-            const COutlineItem& item = **first;
+        for (auto it = window.first; it != window.last; ++it) {
+            const COutlineItem& item = **it;
             if (item.m_nKind == ITEM_HEADING) finder.EnterHeading();
             if (item.m_nKind != ITEM_TEXT) continue;
-            const ItemHits& hits = hitsOf[text++];
+            const ItemHits& hits = window.hitsOf[text++];
             if (finder.Body() != kNone) decide(item, hits);
         }
+        search.Wait();
+        linker.AddToOutline();
     }
 }
 
