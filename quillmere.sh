@@ -16,7 +16,7 @@ BUILD_PACKAGES=(g++ cmake make pkg-config libcli11-dev libgtest-dev libgmock-dev
 # MIME database, xdg-mime, gio).
 TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind man-db fonts-ipafont-mincho zsh
   lintian appstream desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin python3)
-BENCH_PACKAGES=(libbenchmark-dev time manpages-ja manpages-ja-dev nodejs python3)
+BENCH_PACKAGES=(libbenchmark-dev time man-db bsdextrautils manpages-ja manpages-ja-dev nodejs python3)
 SCREENSHOT_PACKAGES=(xvfb xauth x11-utils imagemagick)
 
 install_packages() {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<HostileShapeName, 12> kNames{{
+constexpr std::array<HostileShapeName, 13> kNames{{
     {HostileShape::UpperCaseClosingTags, "upper-case-tags"},
     {HostileShape::SharedPrefixes, "shared-prefixes"},
     {HostileShape::WeekdayJournal, "weekday-journal"},
@@ -23,6 +23,7 @@ constexpr std::array<HostileShapeName, 12> kNames{{
     {HostileShape::LongHeadings, "long-headings"},
     {HostileShape::LongHeadingNames, "long-heading-names"},
     {HostileShape::LongTitle, "long-title"},
+    {HostileShape::KanjiDictionary, "kanji-dictionary"},
 }};
 
 // Repeats unit on lines of perLine units until out reaches bytes.
@@ -121,6 +122,32 @@ std::string DenseJapanese(std::size_t bytes)
     std::string headings;
     for (const std::string& character : MostFrequentCharacters(out, 300)) headings += ".." + character + "\n";
     return out + headings;
+}
+
+// The kanji of a school dictionary, as many as are taught in Japan's schools, each a heading with a line of the
+// others as its entry, after the root's body: one line of them filling the outline, as an index of every character
+// without a break would. Every character is a link, so that one line makes a page many times its size.
+std::string KanjiDictionary(std::size_t bytes)
+{
+    constexpr std::size_t kKanji = 2136;
+    constexpr std::size_t kPerEntry = 40;
+    std::vector<std::string> kanji;
+    for (std::size_t k = 0; k < kKanji; ++k) {
+        const char32_t c = U'\u4E00' + static_cast<char32_t>(k * 9);
+        kanji.push_back({static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (c & 0x3F))});
+    }
+    Random random(17);
+    const std::span<const std::string> all(kanji);
+    std::string entries;
+    for (const std::string& heading : kanji) {
+        entries += ".." + heading + "\n";
+        for (std::size_t i = 0; i < kPerEntry; ++i) entries += random.Pick(all);
+        entries += '\n';
+    }
+    std::string out = ".漢字辞典\n";
+    while (out.size() + entries.size() < bytes) out += random.Pick(all);
+    return out + "\n" + entries;
 }
 
 std::string PageReferences(std::size_t bytes)
@@ -262,6 +289,7 @@ std::string HostileOutline(HostileShape shape, std::size_t bytes)
     case HostileShape::LongHeadings: return LongHeadings(bytes);
     case HostileShape::LongHeadingNames: return LongHeadingNames(bytes);
     case HostileShape::LongTitle: return LongTitle(bytes);
+    case HostileShape::KanjiDictionary: return KanjiDictionary(bytes);
     }
     return {};
 }

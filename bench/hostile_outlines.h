@@ -23,6 +23,8 @@ enum class HostileShape {
     LongHeadingNames,     // one heading line too long for the mention search's room, beside glossed headings, calls
                           // and manual pages
     LongTitle,            // a title of nearly the whole size, of words, which every page name would begin with
+    KanjiDictionary,      // one-character kanji headings, the root's body one line of them: every character is a
+                          // link, so its page is many times the input
 };
 
 struct HostileShapeName {

@@ -16,12 +16,14 @@ title=$1
 out=$2
 shift 2
 
-{
-  echo ".$title"
-  for page in "$@"; do
-    [ -L "$page" ] && continue
-    [ "$(zcat -f "$page" | grep -v '^\.\\"' | grep -cv '^\.so ')" -gt 0 ] || continue
-    name=$(basename "$page" .gz)
+# One chapter per page, rendered several pages at a time (man takes most of the time), each into a numbered file so
+# that the chapters come out in the order the pages were given.
+chapter() { # PAGE_FILE OUT
+  local page=$1 name
+  [ -L "$page" ] && return 0
+  [ "$(zcat -f "$page" | grep -v '^\.\\"' | grep -cv '^\.so ')" -gt 0 ] || return 0
+  name=$(basename "$page" .gz)
+  {
     echo "..${name%.*}(${name##*.})"
     # A body line that begins with a dot would be read as a heading; a space in front keeps it body text.
     LC_ALL=C.UTF-8 MANWIDTH=10000 man -l "$page" 2>/dev/null | col -bx | awk '
@@ -34,5 +36,18 @@ shift 2
         sub(/^ +/, ""); opt = $0; sub(/[ ,].*/, "", opt); print "....." opt
         rest = substr($0, length(opt) + 1); sub(/^[ ,]+/, "", rest); if (rest != "") print body(rest); next }
       { sub(/^ +/, ""); print body($0) }'
-  done
+  } >"$2"
+}
+export -f chapter
+
+parts=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-man.XXXXXX")
+trap 'rm -rf "$parts"' EXIT
+n=0
+for page in "$@"; do
+  printf '%s\0%s/%08d\0' "$page" "$parts" "$n"
+  n=$((n + 1))
+done | xargs -0 -n 2 -P "$(nproc)" bash -c 'chapter "$1" "$2"' chapter
+{
+  echo ".$title"
+  find "$parts" -type f -print0 | sort -z | xargs -0 -r cat
 } >"$out"

@@ -39,6 +39,7 @@ SHAPES=(
   "weekday-journal all 1 2 4 8"
   "nested-runs all 0.2 0.4 0.8 1.6"
   "dense-japanese all 1 2 4 8"
+  "kanji-dictionary all 1 2 4 8"
   "shared-prefixes smart 1.5 3 6 12"
   "weekday-journal smart 1 2 4 8"
   "nested-runs smart 0.2 0.4 0.8 1.6"

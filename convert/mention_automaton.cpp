@@ -82,14 +82,23 @@ CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns)
     const auto count = static_cast<std::uint32_t>(m_states.size());
     m_states.emplace_back().firstChild = count;
 
-    // Breadth first, every state's failure target is complete before its children need it.
-    for (std::uint32_t c = m_states[0].firstChild; c < m_states[1].firstChild; ++c) m_rootNext[m_byte[c]] = c;
+    // Breadth first, every state's failure target is complete before its children need it, and so is the table of
+    // the states before it.
+    m_tableStates = static_cast<State>(std::min<std::size_t>(count, kTableStates));
+    m_table.assign(static_cast<std::size_t>(m_tableStates) << 8, 0);
     for (State s = 0; s + 1 < m_states.size(); ++s) {
         for (std::uint32_t c = m_states[s].firstChild; c < m_states[s + 1].firstChild; ++c) {
             StateRecord& child = m_states[c];
-            child.fail = s == 0 ? 0 : Next(m_states[s].fail, m_byte[c]);
+            child.fail = s == 0 ? 0 : Index(Next(m_states[s].fail, m_byte[c]));
             // A state that ends no pattern reports those its failure chain ends.
             if (child.output == kNoMatch) child.output = m_states[child.fail].output;
+        }
+        if (s < m_tableStates) {
+            State* const row = m_table.data() + (static_cast<std::size_t>(s) << 8);
+            // Where the state has no child for a byte, its failure target's next state, whose row is complete.
+            if (s != 0) std::copy_n(m_table.data() + (static_cast<std::size_t>(m_states[s].fail) << 8), 256, row);
+            for (std::uint32_t c = m_states[s].firstChild; c < m_states[s + 1].firstChild; ++c)
+                row[m_byte[c]] = Tagged(c);
         }
     }
 }

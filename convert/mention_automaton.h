@@ -8,12 +8,13 @@
 
 // Finds every occurrence of many byte patterns in one pass over a text (an Aho-Corasick automaton over the full
 // pattern texts). Its size is the number of states, one per distinct prefix of the patterns, each taking
-// kBytesPerState bytes in a few flat arrays; a match is reported where the pass stands, without comparing any byte
+// kBytesPerState bytes in a few flat arrays, and a table of the next states of the shallowest states (at most
+// kTableStates of them, 1 KiB each); a match is reported where the pass stands, without comparing any byte
 // again.
 //
 // The caller drives the pass: state = Next(state, byte) for each byte of the text, starting from kStart; after the
-// byte at index i, FirstMatch(state) and NextMatch give the patterns that end there, longest first, each ending at
-// i + 1 and beginning PatternLength(pattern) bytes before.
+// byte at index i, when EndsMatch(state), FirstMatch(state) and NextMatch give the patterns that end there, longest
+// first, each ending at i + 1 and beginning PatternLength(pattern) bytes before.
 class CMentionAutomaton {
 public:
     using State = std::uint32_t;
@@ -27,15 +28,23 @@ public:
 
     // Inline: the pass calls it for every byte of every text.
     State Next(State state, unsigned char byte) const;
-    int FirstMatch(State state) const { return m_states[state].output; }
+    // Whether a pattern ends at the state, told by the state's number itself, so that the pass reads nothing more
+    // of a state that ends none.
+    static bool EndsMatch(State state) { return (state & kEndsMatch) != 0; }
+    int FirstMatch(State state) const { return m_states[Index(state)].output; }
     int NextMatch(int pattern) const { return m_states[m_states[m_end[static_cast<std::size_t>(pattern)]].fail].output; }
     // The length of the longest suffix of the text read so far that begins some pattern: every match reported
     // later begins at most this many bytes before the position the pass stands at.
-    std::size_t Depth(State state) const { return m_states[state].depth; }
+    std::size_t Depth(State state) const { return m_states[Index(state)].depth; }
 
     std::size_t PatternLength(int pattern) const { return m_patterns[static_cast<std::size_t>(pattern)].size(); }
 
 private:
+    // Set in the states that Next returns when a pattern ends there; the rest of the number is the state's index.
+    static constexpr State kEndsMatch = State{1} << 31;
+    static State Index(State state) { return state & ~kEndsMatch; }
+    State Tagged(State index) const { return m_states[index].output == kNoMatch ? index : index | kEndsMatch; }
+
     // What the pass reads of a state at every byte, kept together so that a step touches one place in memory.
     struct StateRecord {
         // The state's children are the states firstChild to the next state's firstChild, in byte order: states
@@ -49,29 +58,35 @@ private:
 
 public:
     static constexpr std::size_t kBytesPerState = sizeof(StateRecord) + sizeof(unsigned char);
+    // The shallowest states whose every next state is kept in a table, whatever the patterns: 1 MiB at most.
+    static constexpr std::size_t kTableStates = 1024;
 
 private:
     std::span<const std::string_view> m_patterns;
     std::vector<StateRecord> m_states; // and one more, whose firstChild ends the last state's children
     std::vector<unsigned char> m_byte; // the byte of the edge into each state
     std::vector<State> m_end;          // the state at which each pattern ends
-    std::vector<State> m_rootNext = std::vector<State>(256, 0);
+    // The next state, as Next returns it, for every byte from each of the first m_tableStates states, the
+    // shallowest: most steps of a pass start from them or fall back to them, and from there one look-up replaces
+    // searching children and failing.
+    std::vector<State> m_table;
+    State m_tableStates = 0;
 };
 
 inline CMentionAutomaton::State CMentionAutomaton::Next(State state, unsigned char byte) const
 {
-    for (;;) {
-        if (state == 0) return m_rootNext[byte];
+    for (state = Index(state);;) {
+        if (state < m_tableStates) return m_table[(static_cast<std::size_t>(state) << 8) | byte];
         const StateRecord& record = m_states[state];
         const unsigned char* const bytes = m_byte.data();
         const std::uint32_t first = record.firstChild;
         const std::uint32_t last = m_states[state + 1].firstChild;
         if (last - first <= 8) {
             for (std::uint32_t c = first; c != last; ++c)
-                if (bytes[c] == byte) return c;
+                if (bytes[c] == byte) return Tagged(c);
         } else {
             const unsigned char* const it = std::lower_bound(bytes + first, bytes + last, byte);
-            if (it != bytes + last && *it == byte) return static_cast<State>(it - bytes);
+            if (it != bytes + last && *it == byte) return Tagged(static_cast<State>(it - bytes));
         }
         state = record.fail;
     }

@@ -21,7 +21,12 @@ CMentionResolver::CMentionResolver(const std::vector<PatternGroup>& groups,
 
 void CMentionResolver::Resolve(std::string_view text, int parentId, std::vector<FoundLink>& links)
 {
-    const std::size_t before = links.size();
+    Resolve(text, parentId,
+            [&links](std::span<const FoundLink> round) { links.insert(links.end(), round.begin(), round.end()); });
+}
+
+void CMentionResolver::Resolve(std::string_view text, int parentId, const TakeLinks& take)
+{
     MarkMentionEdges(m_cp, text, m_flags);
     m_pending.clear();
     std::size_t decideAt = m_fewestToDecide;
@@ -31,14 +36,14 @@ void CMentionResolver::Resolve(std::string_view text, int parentId, std::vector<
         if ((m_flags[begin] & kMentionEdge) && Linker(pattern, parentId) != std::string_view::npos)
             m_pending.push_back({begin, pattern});
         if (m_pending.size() >= decideAt) {
-            Decide(frontier, parentId, links);
+            Decide(frontier, parentId, take);
             decideAt = std::max(m_fewestToDecide, 2 * m_pending.size());
         }
     });
-    Decide(text.size(), parentId, links);
-    // Rounds decide in link order; the links go out in text order.
-    std::sort(links.begin() + static_cast<std::ptrdiff_t>(before), links.end(),
-              [](const FoundLink& a, const FoundLink& b) { return a.begin < b.begin; });
+    Decide(text.size(), parentId, take);
+    // The flags of a long text go back at once instead of when the resolver goes: the links of the text, and the
+    // pages, take their room next.
+    if (m_flags.size() > kFewestToDecide) std::vector<unsigned char>().swap(m_flags);
 }
 
 // Patterns are numbered in link order, so sorting by pattern, then position, gives the walk's order. Occurrences of
@@ -68,9 +73,10 @@ std::size_t CMentionResolver::Linker(int pattern, int parentId) const
     return group.other;
 }
 
-void CMentionResolver::Decide(std::size_t frontier, int parentId, std::vector<FoundLink>& links)
+void CMentionResolver::Decide(std::size_t frontier, int parentId, const TakeLinks& take)
 {
     SortInLinkOrder();
+    m_round.clear();
     // Every occurrence left undecided ends after the frontier or overlaps one left undecided before it, so the
     // positions left undecided form ranges that each reach past the frontier: an occurrence that ends at or before
     // the frontier overlaps one of them exactly when it ends after the first position left undecided.
@@ -89,7 +95,11 @@ void CMentionResolver::Decide(std::size_t frontier, int parentId, std::vector<Fo
             continue;
         }
         for (std::size_t b = begin; b < end; ++b) m_flags[b] |= kCovered;
-        links.push_back({Linker(o.pattern, parentId), begin, end});
+        m_round.push_back({Linker(o.pattern, parentId), begin, end});
     }
     m_pending.resize(kept);
+    // A round decides in link order; its links go out in text order. Each of them ends at or before the frontier
+    // and before every occurrence left undecided begins, so they all come before the links of later rounds.
+    std::sort(m_round.begin(), m_round.end(), [](const FoundLink& a, const FoundLink& b) { return a.begin < b.begin; });
+    if (!m_round.empty()) take(m_round);
 }

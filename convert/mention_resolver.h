@@ -3,6 +3,8 @@
 #include "convert/mention_search.h"
 #include "outline/mbcs.h"
 
+#include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +41,7 @@ class CMentionResolver {
 public:
     // Pending occurrences that start a round of decisions; a round also waits until twice as many are pending as
     // the last one left undecided, so every occurrence takes part in few rounds.
-    static constexpr std::size_t kFewestToDecide = 1 << 16;
+    static constexpr std::size_t kFewestToDecide = 1 << 14;
 
     // groups: one per pattern, patterns numbered in link order (longest first); headings: the headings in link
     // order; search: the patterns of this pass.
@@ -47,6 +49,10 @@ public:
                      const CMentionSearch& search, CodePage cp, bool noSelfLinks,
                      std::size_t fewestToDecide = kFewestToDecide);
 
+    // Hands take the links of one text, left to right, a round of decisions at a time, so that the links of a text of
+    // many are never held twice.
+    using TakeLinks = std::function<void(std::span<const FoundLink> links)>;
+    void Resolve(std::string_view text, int parentId, const TakeLinks& take);
     // Appends the links of one text, left to right.
     void Resolve(std::string_view text, int parentId, std::vector<FoundLink>& links);
 
@@ -60,7 +66,7 @@ private:
     std::size_t Linker(int pattern, int parentId) const;
     void SortInLinkOrder();
     // Decides the pending occurrences that no occurrence beginning at or after frontier can change.
-    void Decide(std::size_t frontier, int parentId, std::vector<FoundLink>& links);
+    void Decide(std::size_t frontier, int parentId, const TakeLinks& take);
 
     const std::vector<PatternGroup>& m_groups;
     const std::vector<const COutlineItem*>& m_headings;
@@ -71,5 +77,6 @@ private:
     std::vector<unsigned char> m_flags;
     std::vector<Occurrence> m_pending;
     std::vector<Occurrence> m_sorted;
+    std::vector<FoundLink> m_round; // the links of a round of decisions
     std::vector<std::size_t> m_firstOfPattern;
 };

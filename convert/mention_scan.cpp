@@ -10,8 +10,13 @@ namespace {
 constexpr std::size_t kFewestBytesPerRun = 1 << 16;
 // Runs per thread, so that threads that finish early take over the rest.
 constexpr std::size_t kRunsPerThread = 8;
+// An item of at least this many bytes is searched twice, first to count its links, so that they are gathered in room
+// of their exact size and stored there: grown by doubling and then copied, the links of an item of many would be
+// held up to three times over.
+constexpr std::size_t kCountedItemBytes = 1 << 18;
 
-// The first item of each run and, last, texts.size(): runs of about equal bytes.
+} // namespace
+
 std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& texts, std::size_t threads)
 {
     std::size_t total = 0;
@@ -30,8 +35,6 @@ std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& t
     return starts;
 }
 
-} // namespace
-
 std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
                                   const std::vector<PatternGroup>& groups,
                                   const std::vector<const COutlineItem*>& headings,
@@ -42,23 +45,34 @@ std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<con
     std::vector<FoundLinks> runLinks(starts.size() - 1);
     pool.Run(runLinks.size(), [&](std::size_t run) {
         CMentionResolver resolver(groups, headings, search, outline.m_codePage, noSelfLinks);
-        std::vector<FoundLink> found;
         // The links of the item in hand, gathered here and then stored once at their size: growing a store of all
         // of them would leave its old room behind on this thread's heap.
         std::vector<CTextLink> links;
         FoundLinks& out = runLinks[run];
         for (std::size_t i = starts[run]; i < starts[run + 1]; ++i) {
             const COutlineItem& item = *texts[i];
+            const auto search = [&](const auto& take) {
+                ForEachGap(item.m_strText.str(), outline.LinksOf(item), [&](std::size_t offset, std::string_view gap) {
+                    resolver.Resolve(gap, item.m_nParentId,
+                                     [&](std::span<const FoundLink> found) { take(offset, found); });
+                });
+            };
             links.clear();
-            ForEachGap(item.m_strText.str(), outline.LinksOf(item), [&](std::size_t offset, std::string_view gap) {
-                found.clear();
-                resolver.Resolve(gap, item.m_nParentId, found);
+            if (item.m_strText.str().size() >= kCountedItemBytes) {
+                std::size_t count = 0;
+                search([&count](std::size_t, std::span<const FoundLink> found) { count += found.size(); });
+                links = std::vector<CTextLink>();
+                links.reserve(count);
+            }
+            search([&](std::size_t offset, std::span<const FoundLink> found) {
                 for (const FoundLink& link : found)
-                    links.push_back({LinkOffset(offset + link.begin), LinkOffset(link.end - link.begin),
-                                     headingOfRank[link.rank]});
+                    links.push_back(
+                        {LinkOffset(offset + link.begin), LinkOffset(link.end - link.begin), headingOfRank[link.rank]});
             });
-            if (!links.empty())
-                out.runs.push_back({&item, out.blocks.Store(links), static_cast<std::uint32_t>(links.size())});
+            if (links.empty()) continue;
+            const auto count = static_cast<std::uint32_t>(links.size());
+            out.runs.push_back({&item, out.blocks.Store(std::move(links)), count});
+            links.clear();
         }
         // The blocks are kept as they are, so they hold no room they do not fill.
         out.blocks.ShrinkShared();

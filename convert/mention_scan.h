@@ -13,6 +13,10 @@ struct FoundLinks {
     std::vector<CLinkTable::BlockRun> runs; // each item that gets links, in list order
 };
 
+// The first of each run of consecutive items of texts, of about equal bytes, for threads to search, and last
+// texts.size(): several runs per thread, so that threads that finish early take over the rest, but none of few bytes.
+std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& texts, std::size_t threads);
+
 // The new links of the text items at texts: every mention of the search's patterns in the stretches outside the
 // links the items hold already. headingOfRank maps a heading's index in link order to its index in the outline's
 // headings. Runs of consecutive items are searched on the pool, each with a resolver of its own, and come back in

@@ -64,9 +64,9 @@ void CMentionSearch::ForEach(std::string_view text, Found&& found) const
     CMentionAutomaton::State state = CMentionAutomaton::kStart;
     for (std::size_t i = 0; i < text.size(); ++i) {
         state = automaton.Next(state, static_cast<unsigned char>(text[i]));
-        const int match = automaton.FirstMatch(state);
-        if (match == CMentionAutomaton::kNoMatch) continue;
+        if (!CMentionAutomaton::EndsMatch(state)) continue;
         const std::size_t frontier = i + 1 - automaton.Depth(state);
-        for (int m = match; m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m)) found(i + 1, first + m, frontier);
+        for (int m = automaton.FirstMatch(state); m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m))
+            found(i + 1, first + m, frontier);
     }
 }

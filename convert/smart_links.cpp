@@ -1,6 +1,7 @@
 #include "convert/smart_links.h"
 
 #include "convert/mention_rules.h"
+#include "convert/mention_scan.h"
 #include "convert/mention_search.h"
 #include "convert/nearest_heading.h"
 #include "convert/smart_carry.h"
@@ -139,11 +140,101 @@ struct PassNames {
     std::size_t endOrder;
 };
 
-// Finds the mentions of one text item at a time, walking the outline's headings along with the items.
+// A mention the search found in a text item, before the walk of the headings gives it its nearest heading: of a
+// pattern, to be linked or dropped as too short or cutting a word, or a page reference of a group.
+struct Hit {
+    enum class Kind : unsigned char { Mention, ShortHeading, CutWord, Reference };
+    std::size_t begin; // in the item
+    std::size_t length;
+    std::size_t order; // its place in link order, for a Mention or a Reference
+    std::size_t name;  // the pattern, or for a Reference the group
+    Kind kind;
+};
+
+// The hits of one text item, in the order the search found them.
+struct ItemHits {
+    std::vector<Hit> hits;
+    bool any = false; // a mention stands on character boundaries outside markup
+};
+
+// Searches text items for the names of a pass. It reads only what the search shares, so several scanners search
+// items on several threads at once.
+class CMentionScanner {
+public:
+    // Without keepDropped the mentions dropped as they are found are not kept.
+    CMentionScanner(const COutline& outline, const HeadingNames& names, bool keepDropped)
+        : m_outline(outline), m_names(names), m_keepDropped(keepDropped)
+    {
+    }
+
+    void Scan(const COutlineItem& item, const PassNames& pass, ItemHits& out)
+    {
+        out.hits.clear();
+        out.any = false;
+        // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
+        ForEachGap(item.m_strText.str(), m_outline.LinksOf(item), [&](std::size_t offset, std::string_view text) {
+            bool edgesMarked = false;
+            const auto markEdges = [&] {
+                if (!edgesMarked) MarkMentionEdges(m_outline.m_codePage, text, m_edges);
+                edgesMarked = true;
+            };
+            pass.search.ForEach(text, [&](std::size_t end, int pattern, std::size_t) {
+                markEdges();
+                Found(text, offset, end - pass.search.PatternLength(pattern), static_cast<std::size_t>(pattern), out);
+            });
+            if (m_names.pageGroupOf.empty()) return;
+            for (std::size_t close = text.find(')'); close != std::string_view::npos; close = text.find(')', close + 1)) {
+                markEdges();
+                FoundReference(text, offset, close + 1, pass, out);
+            }
+        });
+    }
+
+private:
+    void Found(std::string_view text, std::size_t offset, std::size_t begin, std::size_t pattern, ItemHits& out)
+    {
+        const std::size_t length = m_names.patternText[pattern].size();
+        const std::size_t end = begin + length;
+        if (!(m_edges[begin] & kMentionEdge) || !(m_edges[end] & kMentionEdge)) return;
+        out.any = true;
+        const bool tooShort = m_names.traits[pattern].tooShort;
+        if (!tooShort && !CutsWord(text, m_edges, begin, end))
+            out.hits.push_back({offset + begin, length, 2 * pattern + 1, pattern, Hit::Kind::Mention});
+        else if (m_keepDropped)
+            out.hits.push_back(
+                {offset + begin, length, 0, pattern, tooShort ? Hit::Kind::ShortHeading : Hit::Kind::CutWord});
+    }
+
+    // A manual page reference "name(N)" that ends at end, if the outline has a heading it names: of those whose
+    // text is "name(N)", else of those whose text is "name", ASCII case folded.
+    void FoundReference(std::string_view text, std::size_t offset, std::size_t end, const PassNames& pass,
+                        ItemHits& out)
+    {
+        const std::size_t length = PageReferenceLength(text, m_edges, end);
+        if (length == 0) return;
+        const std::size_t order = m_names.OrderOfReference(length);
+        if (order < pass.firstOrder || order >= pass.endOrder) return;
+        const std::string_view reference = text.substr(end - length, length);
+        auto group = m_names.pageGroupOf.find(FoldAscii(reference));
+        if (group == m_names.pageGroupOf.end())
+            group = m_names.pageGroupOf.find(FoldAscii(reference.substr(0, reference.find('('))));
+        if (group == m_names.pageGroupOf.end()) return;
+        out.any = true;
+        out.hits.push_back({offset + end - length, length, order, group->second, Hit::Kind::Reference});
+    }
+
+    const COutline& m_outline;
+    const HeadingNames& m_names;
+    bool m_keepDropped;
+    std::vector<unsigned char> m_edges; // per position of the stretch in hand
+};
+
+// Gives the mentions of one text item at a time their nearest headings, walking the outline's headings along with
+// the items.
 class CMentionFinder {
 public:
-    CMentionFinder(const COutline& outline, const HeadingNames& names, CDropLog& drops)
-        : m_outline(outline), m_names(names), m_drops(drops), m_nearest(names.members, names.parentOf, names.groups),
+    CMentionFinder(const HeadingNames& names, CDropLog& drops)
+        : m_names(names), m_drops(drops), m_nearest(names.members, names.parentOf, names.groups),
           m_targetOf(names.groups), m_targetItem(names.groups, kNone)
     {
     }
@@ -160,31 +251,25 @@ public:
     // The heading whose body the items now stand in, or kNone before the first.
     std::size_t Body() const { return m_nearest.Current(); }
 
-    // The mentions of item, the index-th text item, in the body of Body(), that the pass looks for.
-    void Find(const COutlineItem& item, std::size_t index, const PassNames& pass, ItemMentions& mentions)
+    // The mentions of the index-th text item, in the body of Body(), from what the search found in it.
+    void Find(const ItemHits& found, std::size_t index, ItemMentions& mentions)
     {
         mentions.candidates.clear();
         mentions.drops.clear();
-        mentions.any = false;
-        // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
-        ForEachGap(item.m_strText.str(), m_outline.LinksOf(item), [&](std::size_t offset, std::string_view text) {
-            bool edgesMarked = false;
-            const auto markEdges = [&] {
-                if (!edgesMarked) MarkMentionEdges(m_outline.m_codePage, text, m_edges);
-                edgesMarked = true;
-            };
-            // Each occurrence is decided at once, so none is kept.
-            pass.search.ForEach(text, [&](std::size_t end, int pattern, std::size_t) {
-                markEdges();
-                const auto found = static_cast<std::size_t>(pattern);
-                Found(text, offset, end - pass.search.PatternLength(pattern), found, index, mentions);
-            });
-            if (m_names.pageGroupOf.empty()) return;
-            for (std::size_t close = text.find(')'); close != std::string_view::npos; close = text.find(')', close + 1)) {
-                markEdges();
-                FoundReference(text, offset, close + 1, index, pass, mentions);
+        mentions.any = found.any;
+        for (const Hit& hit : found.hits) {
+            const std::size_t target = Target(hit.name, index);
+            if (hit.kind == Hit::Kind::Mention || hit.kind == Hit::Kind::Reference) {
+                const std::size_t pattern = hit.kind == Hit::Kind::Mention ? hit.name : kNone;
+                mentions.candidates.push_back({hit.begin, hit.length, hit.order, pattern, target});
+                continue;
             }
-        });
+            m_dropped.clear();
+            m_drops.Add(m_dropped, Body(), target, hit.name, {},
+                        hit.kind == Hit::Kind::ShortHeading ? MentionDrop::ShortHeading : MentionDrop::CutWord);
+            if (!m_dropped.empty())
+                mentions.drops.push_back({hit.begin, hit.begin + hit.length, std::move(m_dropped.back())});
+        }
     }
 
 private:
@@ -197,43 +282,6 @@ private:
         return m_targetOf[group];
     }
 
-    void Found(std::string_view text, std::size_t offset, std::size_t begin, std::size_t pattern, std::size_t index,
-               ItemMentions& mentions)
-    {
-        const std::size_t length = m_names.patternText[pattern].size();
-        const std::size_t end = begin + length;
-        if (!(m_edges[begin] & kMentionEdge) || !(m_edges[end] & kMentionEdge)) return;
-        mentions.any = true;
-        const std::size_t target = Target(pattern, index);
-        const bool tooShort = m_names.traits[pattern].tooShort;
-        if (!tooShort && !CutsWord(text, m_edges, begin, end)) {
-            mentions.candidates.push_back({offset + begin, length, 2 * pattern + 1, pattern, target});
-            return;
-        }
-        m_dropped.clear();
-        m_drops.Add(m_dropped, Body(), target, pattern, {}, tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
-        if (!m_dropped.empty()) mentions.drops.push_back({offset + begin, offset + end, std::move(m_dropped.back())});
-    }
-
-    // A manual page reference "name(N)" that ends at end, if the outline has a heading it names: of those whose
-    // text is "name(N)", else of those whose text is "name", ASCII case folded, the nearest.
-    void FoundReference(std::string_view text, std::size_t offset, std::size_t end, std::size_t index,
-                        const PassNames& pass, ItemMentions& mentions)
-    {
-        const std::size_t length = PageReferenceLength(text, m_edges, end);
-        if (length == 0) return;
-        const std::size_t order = m_names.OrderOfReference(length);
-        if (order < pass.firstOrder || order >= pass.endOrder) return;
-        const std::string_view reference = text.substr(end - length, length);
-        auto group = m_names.pageGroupOf.find(FoldAscii(reference));
-        if (group == m_names.pageGroupOf.end())
-            group = m_names.pageGroupOf.find(FoldAscii(reference.substr(0, reference.find('('))));
-        if (group == m_names.pageGroupOf.end()) return;
-        mentions.any = true;
-        mentions.candidates.push_back({offset + end - length, length, order, kNone, Target(group->second, index)});
-    }
-
-    const COutline& m_outline;
     const HeadingNames& m_names;
     CDropLog& m_drops;
     CNearestHeading m_nearest;
@@ -241,7 +289,6 @@ private:
     // Per group: the heading nearest the item m_targetItem names, found once per item.
     std::vector<std::size_t> m_targetOf;
     std::vector<std::size_t> m_targetItem;
-    std::vector<unsigned char> m_edges;      // per position of the stretch in hand
     std::vector<CDroppedMention> m_dropped; // what the drop log gives for one mention
 };
 
@@ -307,6 +354,15 @@ public:
     // A link to target that body holds already.
     void Linked(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
 
+    // Puts the links of the items linked since the last call into the outline. Until then the outline's links are
+    // left as they are, so that the items of the next window may be searched meanwhile: an item's links are read
+    // only by the search of that item, which has been done.
+    void AddToOutline()
+    {
+        for (auto& [item, links] : m_added) m_outline.AddLinks(*item, std::move(links));
+        m_added.clear();
+    }
+
 private:
     // The rules that depend on where the mention stands, but for the once-per-body rule: in its heading's own body,
     // in another chapter, in passing. Only the first leaves the mention's bytes to shorter headings: the others,
@@ -367,7 +423,7 @@ private:
         links.reserve(m_taken.size());
         for (const TakenLink& link : m_taken)
             links.push_back({LinkOffset(link.begin), LinkOffset(link.length), static_cast<std::uint32_t>(link.target)});
-        m_outline.AddLinks(item, std::move(links));
+        m_added.emplace_back(&item, std::move(links));
     }
 
     COutline& m_outline;
@@ -384,29 +440,39 @@ private:
     std::optional<bool> m_reference; // of the mention in hand
     std::vector<TakenLink> m_taken; // the links of the item in hand
     std::vector<TakenLink> m_scratch;
+    std::vector<std::pair<const COutlineItem*, std::vector<CTextLink>>> m_added; // not in the outline yet
+};
+
+// The text items searched at a time, in runs on the pool, before their mentions are decided in outline order.
+constexpr std::size_t kWindowBytes = 1 << 20;
+
+// Consecutive items of the outline whose text items are searched together, and what was found in each.
+struct Window {
+    COutlineItemList::const_iterator first;
+    COutlineItemList::const_iterator last;
+    std::vector<const COutlineItem*> texts;
+    std::vector<ItemHits> hitsOf; // per text item
+    std::vector<std::size_t> runs; // the first text item of each run of the search, and texts.size()
 };
 
 // One pass over the text items for the names of one batch. Without a carry the links go into the outline and the
 // dropped mentions to dropped; with one, the decisions go to the carry.
-void LinkPass(const COutline& outline, std::size_t orders, const PassNames& pass, CMentionFinder& finder,
-              CSmartLinker& linker, CSmartCarry* carry, const std::vector<std::pair<std::size_t, std::size_t>>& earlierLinks,
-              std::vector<CDroppedMention>& dropped)
+void LinkPass(const COutline& outline, const HeadingNames& names, std::size_t orders, const PassNames& pass,
+              CMentionFinder& finder, CSmartLinker& linker, CSmartCarry* carry,
+              const std::vector<std::pair<std::size_t, std::size_t>>& earlierLinks, bool keepDropped,
+              std::vector<CDroppedMention>& dropped, CWorkPool& pool)
 {
     std::size_t earlier = 0;
-    // Each item's mentions are found and linked before the next item is searched, so only one item's are kept.
     ItemMentions mentions;
     std::vector<Candidate> scratch;
     std::vector<std::size_t> start;
     std::vector<CDroppedMention> dropsOfItem;
     std::size_t textItem = 0;
-    for (const COutlineItem* pos : outline.m_items) {
-        const COutlineItem& item = *pos;
-        if (item.m_nKind == ITEM_HEADING) finder.EnterHeading();
-        if (item.m_nKind != ITEM_TEXT || finder.Body() == kNone) continue;
+    const auto decide = [&](const COutlineItem& item, const ItemHits& hits) {
         const std::size_t body = finder.Body();
         const std::size_t index = textItem++;
-        finder.Find(item, index, pass, mentions);
-        if (!mentions.any) continue;
+        finder.Find(hits, index, mentions);
+        if (!mentions.any) return;
         if (!carry) {
             for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= body; ++earlier)
                 linker.Linked(earlierLinks[earlier].first, earlierLinks[earlier].second);
@@ -420,12 +486,55 @@ void LinkPass(const COutline& outline, std::size_t orders, const PassNames& pass
         }
         if (carry) {
             carry->DropFound(index, mentions.drops);
-            continue;
+            return;
         }
         // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
         for (const FoundDrop& d : mentions.drops)
             if (!linking || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
         dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
+    };
+    // Takes the items from first on up to kWindowBytes of text, and hands the pool the search of their texts.
+    const auto searchWindow = [&](Window& window, COutlineItemList::const_iterator first, CTaskGroup& search) {
+        window.first = first;
+        window.texts.clear();
+        for (std::size_t bytes = 0; first != outline.m_items.end() && bytes < kWindowBytes; ++first) {
+            if ((*first)->m_nKind != ITEM_TEXT) continue;
+            window.texts.push_back(*first);
+            bytes += (*first)->m_strText.str().size();
+        }
+        window.last = first;
+        if (window.hitsOf.size() < window.texts.size()) window.hitsOf.resize(window.texts.size());
+        window.runs = SplitIntoRuns(window.texts, pool.Threads());
+        for (std::size_t run = 0; run + 1 < window.runs.size(); ++run) {
+            search.Submit([&window, &outline, &names, &pass, keepDropped, run] {
+                CMentionScanner scanner(outline, names, keepDropped);
+                for (std::size_t i = window.runs[run]; i < window.runs[run + 1]; ++i)
+                    scanner.Scan(*window.texts[i], pass, window.hitsOf[i]);
+            });
+        }
+    };
+    // Each window's mentions are decided on this thread while the pool searches the next window, so only two
+    // windows' are kept.
+    Window windows[2];
+    {
+        CTaskGroup search(pool);
+        searchWindow(windows[0], outline.m_items.begin(), search);
+        search.Wait();
+    }
+    for (std::size_t w = 0; windows[w].first != outline.m_items.end(); w ^= 1) {
+        const Window& window = windows[w];
+        CTaskGroup search(pool);
+        searchWindow(windows[w ^ 1], window.last, search);
+        std::size_t text = 0;
+        for (auto it = window.first; it != window.last; ++it) {
+            const COutlineItem& item = **it;
+            if (item.m_nKind == ITEM_HEADING) finder.EnterHeading();
+            if (item.m_nKind != ITEM_TEXT) continue;
+            const ItemHits& hits = window.hitsOf[text++];
+            if (finder.Body() != kNone) decide(item, hits);
+        }
+        search.Wait();
+        linker.AddToOutline();
     }
 }
 
@@ -439,13 +548,13 @@ PassNames NamesOfPass(const CMentionSearch& search, const MentionBatch& batch, s
 } // namespace
 
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
-                                       bool noSelfLinks, bool keepDropped)
+                                       bool noSelfLinks, bool keepDropped, CWorkPool& pool)
 {
-    return LinkSmart(outline, headings, noSelfLinks, keepDropped, MentionSearchBytes(outline));
+    return LinkSmart(outline, headings, noSelfLinks, keepDropped, pool, MentionSearchBytes(outline));
 }
 
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
-                                       bool noSelfLinks, bool keepDropped, std::size_t searchBytes)
+                                       bool noSelfLinks, bool keepDropped, CWorkPool& pool, std::size_t searchBytes)
 {
     HeadingNames names(outline);
     CollectNames(outline, headings, names);
@@ -460,20 +569,20 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
     CSmartCarry* const carried = carry ? &*carry : nullptr;
     CDropLog drops(names, keepDropped);
     CSmartLinker linker(outline, names, noSelfLinks, drops, carried);
-    CMentionFinder finder(outline, names, drops);
+    CMentionFinder finder(names, drops);
     // The finder keeps the groups in its own form.
     std::vector<CNearestHeading::Member>().swap(names.members);
     const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
     std::vector<CDroppedMention> dropped;
-    LinkPass(outline, orders, NamesOfPass(*search, batches.front(), patterns), finder, linker, carried, earlierLinks,
-             dropped);
+    LinkPass(outline, names, orders, NamesOfPass(*search, batches.front(), patterns), finder, linker, carried,
+             earlierLinks, keepDropped, dropped, pool);
     if (!carry) return dropped;
     // A batch's mentions cover stretches of the items for the later batches, which come later in link order.
     for (std::size_t b = 1; b < batches.size(); ++b) {
         search.emplace(names.patternText, batches[b]);
         finder.Restart();
-        LinkPass(outline, orders, NamesOfPass(*search, batches[b], patterns), finder, linker, carried, earlierLinks,
-                 dropped);
+        LinkPass(outline, names, orders, NamesOfPass(*search, batches[b], patterns), finder, linker, carried,
+                 earlierLinks, keepDropped, dropped, pool);
     }
     return carry->Finish(outline, earlierLinks, names.headings.size(),
                          [&](std::vector<CDroppedMention>& to, std::size_t body, const CSmartCarry::Mention& mention) {

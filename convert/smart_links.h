@@ -2,6 +2,7 @@
 
 #include "outline/dropped_mention.h"
 #include "outline/outline.h"
+#include "platform/work_pool.h"
 
 #include <vector>
 
@@ -36,9 +37,10 @@
 // made in the items of the same body before it (the once-per-body rule) or by an earlier export in that body.
 // Bodies are decided independently of each other.
 //
-// The search of the names takes at most searchBytes at a time (MentionSearchBytes unless given): names that need
+// The text items are searched on the pool, a window of them at a time, and then decided in outline order on the
+// calling thread. The search of the names takes at most searchBytes at a time (MentionSearchBytes unless given): names that need
 // more are searched in further passes, with the same result (smart_carry.h).
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
-                                       bool noSelfLinks, bool keepDropped);
+                                       bool noSelfLinks, bool keepDropped, CWorkPool& pool);
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
-                                       bool noSelfLinks, bool keepDropped, std::size_t searchBytes);
+                                       bool noSelfLinks, bool keepDropped, CWorkPool& pool, std::size_t searchBytes);

@@ -77,7 +77,7 @@ std::size_t Convert(COutline& outline, CWorkPool& pool, const ExportOptions& opt
     // later export can no longer see in the cut and numbered items; so it decides once per load, and a later
     // export with the same options writes the same pages.
     if (options.links == LinkRule::Smart && !outline.m_bSmartLinked) {
-        dropped = LinkSmart(outline, SortHeadings(outline), options.noSelfLinks, options.keepDroppedMentions);
+        dropped = LinkSmart(outline, SortHeadings(outline), options.noSelfLinks, options.keepDroppedMentions, pool);
         outline.m_bSmartLinked = true;
     }
     if (options.numberItems) NumberHeadings(outline);

@@ -20,9 +20,10 @@ struct CContentPage {
 std::vector<CContentPage> ContentPages(const COutline& outline);
 
 // Writes the content pages of both layouts: writes opening(page index) at the top of each page, then each item's
-// output through appendItem(out, item, heading), where heading is the number of the headings before item, then
-// foot. A content page that cannot be opened ends the content pages. Pages may be made on several threads at once,
-// so opening and appendItem must only read what they share.
+// output through appendItem(out, item, heading, spill), where heading is the number of the headings before item and
+// spill(out) writes what out holds so far to the page and empties it, then foot. A content page that cannot be
+// opened ends the content pages. Pages may be made on several threads at once, so opening and appendItem must only
+// read what they share.
 template <typename Opening, typename AppendItem>
 void WriteContentPages(const COutline& outline, CPageSink& sink, Opening opening, std::string_view foot,
                        AppendItem appendItem)
@@ -34,11 +35,15 @@ void WriteContentPages(const COutline& outline, CPageSink& sink, Opening opening
             const auto end = index + 1 < pages.size() ? pages[index + 1].first : outline.m_items.end();
             page.WriteString(opening(index));
             std::string out; // the output of the item in hand, reused from item to item
+            const auto spill = [&page](std::string& text) {
+                page.WriteString(text);
+                text.clear();
+            };
             std::size_t heading = pages[index].firstHeading;
             for (auto it = pages[index].first; it != end; ++it) {
                 const COutlineItem& item = **it;
                 out.clear();
-                appendItem(out, item, heading);
+                appendItem(out, item, heading, spill);
                 if (item.m_nKind == ITEM_HEADING) ++heading;
                 page.WriteString(out);
             }

@@ -41,14 +41,15 @@ void WriteContents(const COutline& outline, const ExportOptions& options, CPageS
     const std::string head = PageHead(outline, options);
     WriteContentPages(
         outline, sink, [&head](std::size_t) -> const std::string& { return head; }, kPageFoot,
-        [&urls, &outline](std::string& out, const COutlineItem& item, std::size_t) {
+        [&urls, &outline](std::string& out, const COutlineItem& item, std::size_t, const auto& spill) {
             switch (item.m_nKind) {
             case ITEM_HEADING: AppendHeading(out, item); break;
             case ITEM_TEXT:
                 AppendLinkedText(out, item.m_strText.str(), outline.LinksOf(item),
                                  [&](std::string& to, const CTextLink& link, std::string_view text) {
                                      AppendLink(to, urls, item, *outline.m_headings[link.heading], text);
-                                 });
+                                 },
+                                 spill);
                 break;
             case ITEM_TAG: out += item.m_strText.str(); break;
             default: break;

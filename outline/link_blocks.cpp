@@ -32,6 +32,14 @@ CLinkBlocks::Place CLinkBlocks::Store(std::span<const CTextLink> links)
     return {LinkOffset(m_shared), LinkOffset(at)};
 }
 
+CLinkBlocks::Place CLinkBlocks::Store(std::vector<CTextLink>&& links)
+{
+    if (links.size() <= kLongestShared || links.capacity() != links.size())
+        return Store(std::span<const CTextLink>(links));
+    m_blocks.push_back(std::move(links));
+    return {LinkOffset(m_blocks.size() - 1), 0};
+}
+
 void CLinkBlocks::ShrinkShared()
 {
     if (m_shared == kNoBlock) return;

@@ -18,6 +18,9 @@ public:
     };
 
     Place Store(std::span<const CTextLink> links);
+    // The same, but a long run whose room is of its exact size becomes a block as it is, without a copy; links is
+    // left empty or as it was.
+    Place Store(std::vector<CTextLink>&& links);
     const CTextLink* At(Place place) const { return m_blocks[place.block].data() + place.offset; }
     // Gives back the room left at the end of the shared block in hand, which moves with the runs in it; the next
     // short run starts a block of its own.

@@ -21,6 +21,8 @@ void CLinkTable::Add(CLinkBlocks blocks, std::span<const BlockRun> runs)
     // The blocks are kept whole; a run whose item has links already is merged with them into a run of its own, and
     // its room in the blocks stays unused.
     const std::uint32_t first = m_blocks.Append(std::move(blocks));
+    // The table grows once for the runs, instead of rehashing all it holds several times over.
+    m_runs.reserve(m_runs.size() + runs.size());
     std::vector<CTextLink> merged;
     for (const auto& [item, place, count] : runs) {
         const std::span<const CTextLink> links(m_blocks.At({first + place.block, place.offset}), count);

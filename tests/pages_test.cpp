@@ -258,6 +258,33 @@ TEST_F(PagesTest, TreeOfManyHeadingsIsWrittenWhole)
                                         written.begin();
 }
 
+TEST_F(PagesTest, LineOfManyLinksIsWrittenWhole)
+{
+    // About 700 KB of linked text from one line: the page gets it in many pieces.
+    std::string line;
+    std::string linked;
+    for (int i = 0; i < 25000; ++i) {
+        line += i == 0 ? "Cat" : " Cat";
+        linked += i == 0 ? "" : " ";
+        linked += "<a href=\"#000002\">Cat</a>";
+    }
+    LoadLines({".K", line, "..Cat"});
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
+    ASSERT_TRUE(Export().completed);
+    const std::string expected = CrLf(
+        "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n</head>\n<body>\n"
+        "<a name=\"000000\"><hr></a><h1>K</h1>\n<p>\n" +
+        linked + "<br>\n</p>\n<a name=\"000002\"><hr></a><h2>Cat</h2>\n</body>\n</html>\n");
+    const std::string& written = Raw("Kcontent.html");
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected) << "the page differs at byte "
+                                     << std::mismatch(written.begin(), written.end(), expected.begin(),
+                                                      expected.end()).first -
+                                            written.begin();
+}
+
 TEST_F(PagesTest, DeepHeadingsUseH6AndEmptyStyleSheetNameIsWritten)
 {
     LoadLines({".R", "..2", "...3", "....4", ".....5", "......6", ".......7", "........8"});

@@ -270,7 +270,7 @@ TEST_F(SmartLinksRandomTest, KeepsEveryPromise)
         for (const auto& item : outline.m_items) {
             if (item->m_nKind == ITEM_TEXT) plain[item->m_nParentId] += item->m_strText.str();
         }
-        const std::vector<CDroppedMention> dropped = LinkSmart(outline, SortHeadings(outline), noSelfLinks, true);
+        const std::vector<CDroppedMention> dropped = LinkSmart(outline, SortHeadings(outline), noSelfLinks, true, pool);
 
         Headings headings;
         std::map<int, std::string> joined;
@@ -389,7 +389,7 @@ TEST_F(SmartLinksRandomTest, PassesOverBatchesOfHeadingTextsGiveTheSameOutcome)
             MarkParagraphs(outline, pool);
             if (earlierExport) LinkHeadings(outline, SortHeadings(outline), true, pool);
             const std::vector<CDroppedMention> dropped =
-                LinkSmart(outline, SortHeadings(outline), noSelfLinks, true, bytes);
+                LinkSmart(outline, SortHeadings(outline), noSelfLinks, true, pool, bytes);
             outcomes.push_back(Outcome(outline, dropped));
         }
         for (std::size_t o = 1; o < outcomes.size(); ++o)

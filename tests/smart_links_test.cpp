@@ -34,8 +34,8 @@ public:
         LoadForLinking(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
         m_dropped.clear();
         if (rule == LinkRule::Smart) {
-            m_dropped = searchBytes ? LinkSmart(outline, SortHeadings(outline), true, true, *searchBytes)
-                                    : LinkSmart(outline, SortHeadings(outline), true, true);
+            m_dropped = searchBytes ? LinkSmart(outline, SortHeadings(outline), true, true, pool, *searchBytes)
+                                    : LinkSmart(outline, SortHeadings(outline), true, true, pool);
         } else {
             LinkHeadings(outline, SortHeadings(outline), true, pool);
         }
@@ -370,8 +370,8 @@ TEST_F(SmartLinksTest, TheBodysItemsAreDecidedInTheirOrderWhateverTheBatches)
             EscapeText(outline, pool);
             BreakLines(outline, pool);
             MarkParagraphs(outline, pool);
-            m_dropped = room ? LinkSmart(outline, SortHeadings(outline), true, true, *room)
-                             : LinkSmart(outline, SortHeadings(outline), true, true);
+            m_dropped = room ? LinkSmart(outline, SortHeadings(outline), true, true, pool, *room)
+                             : LinkSmart(outline, SortHeadings(outline), true, true, pool);
             EXPECT_EQ(Links(), c.links) << c.what << RoomName(room);
             EXPECT_EQ(Drops(), c.drops) << c.what << RoomName(room);
         }
@@ -441,6 +441,39 @@ TEST_F(SmartLinksTest, ManyLinksInOneItemComeInTextOrder)
         EXPECT_GT(item->m_nId, lastId);
         lastId = item->m_nId;
     }
+}
+
+// Over a megabyte of manual pages that mention each other, their sections and their options: the text items
+// are searched in several windows, each in runs on several threads, and decided as on one thread.
+TEST_F(SmartLinksTest, ManyWindowsOnSeveralThreadsDecideAsOneThread)
+{
+    std::vector<std::string> lines{".Manual"};
+    for (int n = 0; n < 4000; ++n) {
+        const std::string page = "cmd" + std::to_string(n);
+        const std::string other = "cmd" + std::to_string((n * 7 + 3) % 4000);
+        lines.push_back(".." + page + "(1)");
+        lines.push_back("..." + std::string(n % 2 ? "Options" : "オプション"));
+        lines.push_back("See " + other + "(1) and " + other + ", the Options and the Files; --verbose twice: --verbose.");
+        lines.push_back("....--verbose");
+        lines.push_back("Says more. オプション を参照。 Files of " + page + " and of " + other + "(1) and cmd(1).");
+        lines.push_back("...Files");
+        lines.push_back("The Files that " + page + " reads, as " + other + "(1) reads its Files. See Options.");
+    }
+    const auto linked = [&lines](OutlineFixture& on) {
+        on.LoadForLinking(lines);
+        std::vector<std::string> out;
+        for (const CDroppedMention& d : LinkSmart(on.outline, SortHeadings(on.outline), true, true, on.pool))
+            out.push_back(std::to_string(d.sourceId) + ":" + d.text->str() + ">" + std::to_string(d.targetId) + " " +
+                          DropName(d.reason));
+        for (const LinkView& link : ::Links(on.outline))
+            out.push_back(std::to_string(link.item->m_nParentId) + ":" + link.text + ">" +
+                          std::to_string(link.target->m_nId));
+        return out;
+    };
+    OutlineFixture oneThread(1);
+    const std::vector<std::string> onOne = linked(oneThread);
+    ASSERT_GT(onOne.size(), 25000U);
+    EXPECT_EQ(linked(*this), onOne);
 }
 
 TEST_F(SmartLinksTest, ALaterExportKeepsTheLinksOfTheFirst)
