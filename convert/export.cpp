@@ -66,7 +66,8 @@ ExportResult ExportOutline(COutline& outline, IFileSystem& fileSystem, const Exp
     const bool writeStyleSheet = options.writeStyleSheet && options.useStyleSheet && !options.styleSheet.IsEmpty() &&
                                  !fileSystem.Identify(outline.PagePath(options.styleSheet));
     const bool modern = options.layout == Layout::Modern;
-    CPageSink sink(fileSystem, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
+    CPageSink sink(fileSystem, outline,
+                   (modern ? ModernSiteFileCount(outline, contentPages) : contentPages + 2) + (writeStyleSheet ? 1 : 0),
                    options.progress);
     ExportResult result;
     result.droppedMentions = std::move(dropped);

@@ -1,40 +1,80 @@
 #include "html/modern_writers.h"
+#include "html/script_numbers.h"
 #include "html/script_string.h"
 #include "html/site_assets.h"
+
+namespace {
+
+// An ASCII string of the engine's own making (a link, script numbers), which holds no entity, as a script string.
+void AppendAsciiString(std::string& out, std::string_view text)
+{
+    AppendScriptString(out, CodePage::Utf8, text);
+}
+
+} // namespace
 
 void WriteTreeScript(const CModernSite& site, CPageSink& sink)
 {
     std::optional<CTextFileWriter> page = sink.Open(site.scriptName);
     if (!page) return;
-    const CodePage cp = site.codePage;
     std::string out(kTreeScript);
     out += "({\"title\":";
-    AppendScriptString(out, cp, site.title);
-    out += ",\n\"tree\":\"";
-    out += site.treePageHref;
-    out += "\",\n\"pages\":[";
-    for (std::size_t i = 0; i < site.pageHrefs.size(); ++i) {
-        out += i > 0 ? ",\"" : "\"";
-        out += site.pageHrefs[i];
-        out += '"';
+    AppendScriptString(out, site.codePage, site.title);
+    out += ",\n\"tree\":";
+    AppendAsciiString(out, site.treePageHref);
+    out += ",\n\"prefix\":";
+    AppendAsciiString(out, site.prefixHref);
+    out += ",\n\"pages\":" + std::to_string(site.pages.size()) + ",\n\"onePage\":";
+    out += site.pages.size() == 1 && site.pages.front().str() == site.filePrefix.str() + "content.html" ? "true"
+                                                                                                         : "false";
+    out += ",\n\"start\":" + std::to_string(site.startPage) + ",\n\"files\":" +
+           std::to_string(site.treeFiles.size() - 1);
+    // Of every heading its depth in the tree; of every page and every file of headings, the first heading it holds,
+    // each counted from the one before.
+    std::string numbers;
+    for (const CModernHeading& h : site.headings) AppendScriptNumber(numbers, static_cast<std::uint64_t>(h.depth - 1));
+    out += ",\n\"depths\":";
+    AppendAsciiString(out, numbers);
+    numbers.clear();
+    for (std::size_t i = 0, previous = 0; i < site.headings.size(); ++i) {
+        if (i > 0 && site.headings[i].page == site.headings[i - 1].page) continue;
+        AppendScriptNumber(numbers, i - previous);
+        previous = i;
     }
-    out += "],\n\"nodes\":[\n";
+    out += ",\n\"pageStarts\":";
+    AppendAsciiString(out, numbers);
+    numbers.clear();
+    for (std::size_t f = 1; f + 1 < site.treeFiles.size(); ++f)
+        AppendScriptNumber(numbers, site.treeFiles[f] - site.treeFiles[f - 1]);
+    out += ",\n\"fileStarts\":";
+    AppendAsciiString(out, numbers);
+    out += "});\n";
     page->WriteString(out);
-    // One line per heading: [parent, page, numeric anchor, id, text].
-    for (std::size_t i = 0; i < site.headings.size(); ++i) {
-        const CModernHeading& h = site.headings[i];
-        out.clear();
-        for (const int number : {h.parent, h.page, h.item->m_nId}) {
-            out += out.empty() ? "[" : ",";
-            out += std::to_string(number);
-        }
-        out += ",";
-        AppendScriptString(out, cp, h.id);
-        out += ",";
-        AppendScriptString(out, cp, h.item->m_strText.str());
-        out += i + 1 < site.headings.size() ? "],\n" : "]\n";
-        page->WriteString(out);
-    }
-    page->WriteString("]});\n");
     sink.Close(*page);
+}
+
+void WriteTreeFiles(const CModernSite& site, CPageSink& sink)
+{
+    for (std::size_t f = 0; f + 1 < site.treeFiles.size(); ++f) {
+        std::optional<CTextFileWriter> page = sink.Open(TreeFileName(site, f));
+        if (!page) continue;
+        // Of each heading its numeric anchor, id and text.
+        std::string out = "quillmereTree(" + std::to_string(f) + ",[\n";
+        for (std::size_t i = site.treeFiles[f]; i < site.treeFiles[f + 1]; ++i) {
+            const CModernHeading& h = site.headings[i];
+            out += std::to_string(h.item->m_nId);
+            out += ',';
+            AppendScriptString(out, site.codePage, h.id);
+            out += ',';
+            AppendScriptString(out, site.codePage, h.item->m_strText.str());
+            out += i + 1 < site.treeFiles[f + 1] ? ",\n" : "\n";
+            if (out.size() >= 1 << 16) {
+                page->WriteString(out);
+                out.clear();
+            }
+        }
+        out += "]);\n";
+        page->WriteString(out);
+        sink.Close(*page);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "html/modern_site.h"
 #include "html/page_sink.h"
+#include "html/search_index.h"
 #include "outline/export_options.h"
 #include "outline/outline.h"
 
@@ -11,7 +12,8 @@
 // (CFileException) and ends the export.
 
 // Every file of the site, in this order: the start page, the content pages, the plain tree page, the tree script
-// and the default style sheet.
+// and its files of headings, the search index and the default style sheet. The search index is made on threads of
+// its own while the content pages are written.
 void WriteModernSite(const COutline& outline, const ExportOptions& options, CPageSink& sink);
 
 // The start page, under the frameset page's name: it sends the browser on to the first content page, or, by the
@@ -21,8 +23,15 @@ void WriteModernStart(const CModernSite& site, CPageSink& sink);
 void WriteModernContents(const COutline& outline, const CModernSite& site, CPageSink& sink);
 // The plain tree page, for browsers without script: every heading as one nested list of links.
 void WriteModernTree(const CModernSite& site, CPageSink& sink);
-// The tree script: the shared sidebar code applied to the site's tree, written once for all pages.
+// The tree script: the shared sidebar code applied to the site's tree as every page needs it at once, the depth of
+// each heading and the pages and files it is on, written once for all pages.
 void WriteTreeScript(const CModernSite& site, CPageSink& sink);
+// The files of the tree's headings, which the tree script loads as it needs them: of each heading its numeric
+// anchor, id and text.
+void WriteTreeFiles(const CModernSite& site, CPageSink& sink);
+// The search index: the reader's code with the index's table of files (PREFIXsearch.js), loaded when the reader
+// starts to search, and the files of terms and of texts that a query loads.
+void WriteSearchIndex(const CModernSite& site, const CSearchIndex& index, CPageSink& sink);
 
 // The default style sheet under the given name: the modern layout's own, and the linked style sheet that the
 // frameset layout writes on request.

@@ -16,7 +16,7 @@ describe('modern layout without script', () => {
       const tree = readTree(site);
       const page = await noScript.context.newPage();
       await page.goto(siteUrl(site, tree.pages.at(-1)));
-      const link = page.locator('nav a[href]');
+      const link = page.locator('#qm-nav a[href]');
       assert.equal(await link.count(), 1, 'the sidebar holds one link');
       await link.click();
       await page.waitForURL(siteUrl(site, tree.tree));

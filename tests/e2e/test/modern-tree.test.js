@@ -26,7 +26,7 @@ describeModernSites(describe, test, 'modern layout: tree entries', async ({ site
     const shown = await shownSection(page);
     assert.deepEqual({ hash: shown.hash, heading: shown.heading, atTop: shown.atTop, marked: shown.marked },
       { hash: node.id, heading: node.text, atTop: true, marked: [node.text] }, `entry "${node.text}"`);
-    assert.ok(shown.markedOpen, `the branches above "${node.text}" are open`);
+    assert.ok(shown.markedInView, `the entry of "${node.text}" is in view`);
   }
   assert.deepEqual(errors, []);
   await page.close();

@@ -1,0 +1,117 @@
+#include "html/search_docs.h"
+
+#include "outline/encoding.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Tags after which a browser begins a new line or block, so that the words on either side stay apart.
+constexpr std::array<std::string_view, 29> kBreakingTags = {
+    "address", "article", "aside", "blockquote", "br", "dd", "div", "dl", "dt", "figcaption", "figure", "footer",
+    "h1", "h2", "h3", "h4", "h5", "h6", "header", "hr", "li", "ol", "p", "pre", "table", "td", "th", "tr", "ul"};
+
+bool BreaksText(std::string_view tag)
+{
+    std::size_t i = 1;
+    if (i < tag.size() && tag[i] == '/') ++i;
+    std::size_t end = i;
+    while (end < tag.size() && ((tag[end] >= 'a' && tag[end] <= 'z') || (tag[end] >= 'A' && tag[end] <= 'Z') ||
+                                (tag[end] >= '0' && tag[end] <= '9')))
+        ++end;
+    std::string name(tag.substr(i, end - i));
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const std::string_view t : kBreakingTags)
+        if (name == t) return true;
+    return false;
+}
+
+// Appends an item's text with its markup left out: in a text item every "<" opens a mark of the passes ("<p>",
+// "</p>", "<br>"), in a tag item a tag of the element, whose text stays. Control bytes, the line ends among them,
+// become spaces; none of them, nor "<" and ">", is ever a trail byte of a CP932 character, so the bytes are looked
+// at one by one.
+void AppendVisible(std::string& out, std::string_view text, bool markup)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (markup && c == '<') {
+            const std::size_t close = text.find('>', i);
+            if (close == std::string_view::npos) break;
+            if (BreaksText(text.substr(i, close - i))) out += ' ';
+            i = close;
+        } else {
+            out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+        }
+    }
+}
+
+// The entities of escaping turned back into their characters, white space collapsed.
+void AppendPlain(std::string& out, std::string_view text)
+{
+    constexpr std::array<std::pair<std::string_view, char>, 4> kEntities = {
+        {{"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}}};
+    bool space = true; // nothing written yet counts as after a space, so the text never begins with one
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '&') {
+            for (const auto& [name, value] : kEntities) {
+                if (text.compare(i, name.size(), name) == 0) {
+                    c = value;
+                    i += name.size() - 1;
+                    break;
+                }
+            }
+        }
+        if (c == ' ') {
+            if (!space) out += ' ';
+            space = true;
+        } else {
+            out += c;
+            space = false;
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+}
+
+} // namespace
+
+std::vector<COutlineItemList::const_iterator> HeadingPositions(const COutline& outline)
+{
+    std::vector<COutlineItemList::const_iterator> at;
+    at.reserve(outline.m_headings.size());
+    for (auto it = outline.m_items.begin(); it != outline.m_items.end(); ++it)
+        if ((*it)->m_nKind == ITEM_HEADING) at.push_back(it);
+    return at;
+}
+
+std::vector<CSearchDoc> SearchDocs(const COutline& outline, const std::vector<COutlineItemList::const_iterator>& headingAt,
+                                   std::size_t first, std::size_t end)
+{
+    // The sections in the outline's code page, each heading and body ended by a line end, which no text holds any
+    // more; one conversion to UTF-8 for all of them.
+    std::string visible;
+    for (std::size_t h = first; h < end; ++h) {
+        auto it = headingAt[h];
+        AppendVisible(visible, (*it)->m_strText.str(), false);
+        visible += '\n';
+        const auto stop = h + 1 < headingAt.size() ? headingAt[h + 1] : outline.m_items.end();
+        for (++it; it != stop; ++it) {
+            const COutlineItem& item = **it;
+            if (item.m_nKind == ITEM_TEXT || item.m_nKind == ITEM_TAG) AppendVisible(visible, item.m_strText.str(), true);
+        }
+        visible += '\n';
+    }
+    const std::string utf8 = outline.m_codePage == CodePage::Utf8 ? std::move(visible)
+                                                                  : CodePageToUtf8(outline.m_codePage, visible);
+    std::vector<CSearchDoc> docs(end - first);
+    std::size_t from = 0;
+    for (std::size_t d = 0; d < docs.size() * 2; ++d) {
+        const std::size_t line = utf8.find('\n', from);
+        const std::size_t to = line == std::string::npos ? utf8.size() : line;
+        AppendPlain(d % 2 == 0 ? docs[d / 2].heading : docs[d / 2].body, std::string_view(utf8).substr(from, to - from));
+        from = to + 1;
+    }
+    return docs;
+}

@@ -1,0 +1,277 @@
+// The full-text search index of the modern layout: how text is folded and cut into tokens, what a section's text
+// is, the postings and the files the index is cut into, and the coded texts.
+
+#include "html/even_runs.h"
+#include "html/modern_site.h"
+#include "html/script_numbers.h"
+#include "html/search_docs.h"
+#include "html/search_index.h"
+#include "html/search_tokens.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Tokens(const std::string& utf8)
+{
+    std::vector<std::string> out;
+    CSearchTokenizer tokenizer;
+    tokenizer.ForEach(DecodeUtf8(utf8), [&](std::string_view token) { out.emplace_back(token); });
+    return out;
+}
+
+TEST(SearchTokensTest, FoldsAndCutsAsTheReaderDoes)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> tokens;
+    };
+    const std::vector<Case> cases = {
+        // Words of letters, lowered, full-width letters and digits made ASCII; punctuation separates.
+        {"Split-Level UTF８ ÉTÉ", {"split", "level", "utf8", "été"}},
+        // Every two ideographs in a row, then the run's last; kana folded to katakana, half width to full width
+        // with its voiced mark joined.
+        {"オプションを", {"オプ", "プシ", "ショ", "ョン", "ンヲ", "ヲ"}},
+        {"ｵﾌﾟｼｮﾝ", {"オプ", "プシ", "ショ", "ョン", "ン"}},
+        {"がぎ", {"ガギ", "ギ"}},
+        {"猫", {"猫"}},
+        // Ideographs and letters apart, the ideographic space and the middle dot between tokens.
+        {"第3章　ファイル・名", {"第", "3", "章", "ファ", "ァイ", "イル", "ル", "名"}},
+        // A word is cut to its first 32 letters.
+        {std::string(40, 'a') + " b", {std::string(32, 'a'), "b"}},
+        {"", {}},
+        {" ,.!? ", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;
+}
+
+TEST(SearchTokensTest, DecodesMalformedUtf8AsReplacementCharacters)
+{
+    EXPECT_EQ(DecodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
+    EXPECT_EQ(DecodeUtf8("\xE0\x80\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD})); // overlong
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD})); // surrogate
+    EXPECT_EQ(DecodeUtf8("\xF0\x9F\x98\x80"), std::u32string{0x1F600});
+}
+
+TEST(EvenRunsTest, CutsIntoRunsOfAboutEqualWeight)
+{
+    struct Case {
+        std::vector<std::size_t> weights;
+        std::size_t parts;
+        std::vector<std::size_t> firsts;
+    };
+    const std::vector<Case> cases = {
+        {{1, 1, 1, 1}, 2, {0, 2, 4}},
+        {{1, 1, 1, 1}, 1, {0, 4}},
+        {{10, 1, 1, 1, 1}, 2, {0, 1, 5}},
+        // Every run gets one weight when there are that many, however heavy the first.
+        {{100, 1, 1}, 3, {0, 1, 2, 3}},
+        {{1, 1, 100}, 3, {0, 1, 2, 3}},
+        {{}, 1, {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EvenRuns(c.weights, c.parts), c.firsts) << c.weights.size();
+}
+
+// The numbers of a string of script numbers.
+std::vector<std::uint64_t> Numbers(std::string_view text)
+{
+    std::vector<std::uint64_t> out;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        const std::size_t d = kNumberDigits.find(c);
+        EXPECT_NE(d, std::string_view::npos) << c;
+        if (d >= kNumberBase) {
+            value = value * kNumberBase + (d - kNumberBase);
+        } else {
+            out.push_back(value * kNumberBase + d);
+            value = 0;
+        }
+    }
+    return out;
+}
+
+TEST(ScriptNumbersTest, FollowOneAnotherWithoutASeparator)
+{
+    std::string text;
+    const std::vector<std::uint64_t> values = {0, 1, 43, 44, 1935, 1936, 85183, 85184, 1ULL << 40};
+    for (const std::uint64_t v : values) AppendScriptNumber(text, v);
+    EXPECT_EQ(Numbers(text), values);
+    EXPECT_EQ(text.find_first_of("\"&'<>\\~"), std::string::npos);
+    std::string small;
+    AppendScriptNumber(small, 43);
+    EXPECT_EQ(small.size(), 1U);
+}
+
+// The texts of a coded file read back as the reader reads them.
+std::vector<std::u32string> Decoded(const CCodedTexts& coded)
+{
+    std::vector<std::u32string> out;
+    const std::size_t digits = kNumberDigits.size();
+    for (const std::string& text : coded.texts) {
+        std::u32string plain;
+        const std::u32string characters = DecodeUtf8(text);
+        bool numbered = false;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const char32_t c = characters[i];
+            if (c == U'~') {
+                numbered = !numbered;
+            } else if (!numbered) {
+                plain += c;
+            } else {
+                const std::size_t d = kNumberDigits.find(static_cast<char>(c));
+                plain += d < coded.singles
+                             ? coded.alphabet[d]
+                             : coded.alphabet[coded.singles + (d - coded.singles) * digits +
+                                              kNumberDigits.find(static_cast<char>(characters[++i]))];
+            }
+        }
+        out.push_back(plain);
+    }
+    return out;
+}
+
+TEST(SearchTextCodecTest, CodedTextsReadBackAsTheyWere)
+{
+    // Japanese with spaces and digits in it, "~" itself, ASCII text, and more distinct characters than two digits
+    // can number, which stay plain.
+    std::u32string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 8000; ++c) many += c;
+    const std::vector<std::u32string> texts = {U"オプション -l は 3 回まで", U"~ a~b ~~", U"plain ASCII & <text>", many, U""};
+    const CCodedTexts coded = CodeTexts(texts);
+    EXPECT_EQ(Decoded(coded), texts);
+    EXPECT_EQ(coded.alphabet.front(), U'~') << "the switch is always numbered";
+    EXPECT_EQ(coded.texts[2], "plain ASCII & <text>");
+    // Kana cost a byte, most kanji two.
+    const CCodedTexts japanese = CodeTexts({U"オプションのオプション"});
+    EXPECT_EQ(japanese.texts[0].size(), 1 + 11U);
+}
+
+class SearchIndexTest : public ::testing::Test, public OutlineFixture {
+protected:
+    CSearchIndex Build(CSearchFileCounts files = {1, 1})
+    {
+        options.layout = Layout::Modern;
+        EXPECT_TRUE(Export().completed);
+        return BuildSearchIndex(outline, files);
+    }
+
+    // Every token of the index with its postings: (section, in heading, body count).
+    static std::map<std::string, std::vector<std::tuple<int, bool, int>>> Postings(const CSearchIndex& index)
+    {
+        std::map<std::string, std::vector<std::tuple<int, bool, int>>> out;
+        std::string previous;
+        for (const CSearchTerms& terms : index.terms) {
+            const std::vector<std::uint64_t> counts = Numbers(terms.sections);
+            const std::vector<std::uint64_t> postings = Numbers(terms.postings);
+            std::size_t p = 0;
+            std::size_t t = 0;
+            for (std::size_t from = 0, space = terms.tokens.find(' '); space != std::string::npos;
+                 from = space + 1, space = terms.tokens.find(' ', from), ++t) {
+                const std::string token = terms.tokens.substr(from, space - from);
+                EXPECT_LT(previous, token) << "tokens in order, each once";
+                previous = token;
+                auto& list = out[token];
+                long long section = -1;
+                for (std::uint64_t n = 0; n < counts.at(t); ++n, ++p) {
+                    section += static_cast<long long>(postings.at(p) / 8) + 1;
+                    list.emplace_back(static_cast<int>(section), (postings[p] & 4) != 0, static_cast<int>(postings[p] & 3));
+                }
+            }
+            EXPECT_EQ(p, postings.size());
+        }
+        return out;
+    }
+};
+
+TEST_F(SearchIndexTest, SectionsOfEachTokenWithHeadingAndCount)
+{
+    LoadLines({".Guide", "See usage, USAGE and Usage; usage.", "..Usage", "Nothing here.", "..Other", "One usage."});
+    SetOptions(1, false, false, true);
+    const auto postings = Postings(Build());
+    using P = std::tuple<int, bool, int>;
+    EXPECT_EQ(postings.at("usage"), (std::vector<P>{{0, false, 3}, {1, true, 0}, {2, false, 1}}));
+    EXPECT_EQ(postings.at("guide"), (std::vector<P>{{0, true, 0}}));
+    EXPECT_EQ(postings.at("nothing"), (std::vector<P>{{1, false, 1}}));
+}
+
+TEST_F(SearchIndexTest, SectionTextLeavesMarkupOutAndEntitiesIn)
+{
+    LoadLines({".Tags", "A <b>bold</b> word,<br>next line  &amp; \"q\" <angles>.", "second\tline", "..Empty"});
+    SetOptions(0, true, false, true);
+    options.layout = Layout::Modern;
+    ASSERT_TRUE(Export().completed);
+    const std::vector<CSearchDoc> docs = SearchDocs(outline, HeadingPositions(outline), 0, 2);
+    ASSERT_EQ(docs.size(), 2U);
+    EXPECT_EQ(docs[0].heading, "Tags");
+    EXPECT_EQ(docs[0].body, "A bold word, next line &amp; \"q\" <angles>. second line");
+    EXPECT_EQ(docs[1].body, "");
+}
+
+TEST_F(SearchIndexTest, ShiftJisTextIsIndexedAsItsCharacters)
+{
+    // "文書" and "本文です" in CP932.
+    fs.files[kSource] = ".\x95\xB6\x8F\x91\n\x96\x7B\x95\xB6\x82\xC5\x82\xB7\n";
+    ASSERT_TRUE(Load(EncodingMode::Cp932).Loaded());
+    SetOptions(0, false, false, true);
+    const CSearchIndex index = Build();
+    const auto postings = Postings(index);
+    EXPECT_TRUE(postings.contains("文書"));
+    EXPECT_TRUE(postings.contains("デス")) << "kana folded to katakana";
+    EXPECT_EQ(Decoded(index.texts[0].coded), (std::vector<std::u32string>{U"文書", U"本文です"}));
+}
+
+TEST_F(SearchIndexTest, FilesCutTheTermsInOrderAndTheSectionsInTurn)
+{
+    std::vector<std::string> lines = {".Root"};
+    for (int i = 0; i < 40; ++i) {
+        lines.push_back("..Part" + std::to_string(i));
+        lines.push_back("word" + std::to_string(i) + " shared text");
+    }
+    LoadLines(lines);
+    SetOptions(1, false, false, true);
+    const CSearchIndex index = Build({4, 5});
+    ASSERT_EQ(index.terms.size(), 4U);
+    ASSERT_EQ(index.texts.size(), 5U);
+    std::string last;
+    for (const CSearchTerms& terms : index.terms) {
+        ASSERT_FALSE(terms.tokens.empty());
+        EXPECT_LT(last, terms.tokens) << "each file begins after the one before ends";
+        last = terms.tokens.substr(terms.tokens.rfind(' ', terms.tokens.size() - 2) + 1);
+    }
+    EXPECT_EQ(Postings(index).at("shared").size(), 40U);
+    std::uint32_t first = 0;
+    std::size_t sections = 0;
+    for (const CSearchTexts& texts : index.texts) {
+        EXPECT_EQ(texts.firstSection, first);
+        first += static_cast<std::uint32_t>(texts.coded.texts.size() / 2);
+        sections += texts.coded.texts.size() / 2;
+    }
+    EXPECT_EQ(sections, 41U);
+}
+
+TEST_F(SearchIndexTest, ExportWritesEveryFileItCounts)
+{
+    std::vector<std::string> lines = {".Root"};
+    for (int i = 0; i < 300; ++i) lines.insert(lines.end(), {"..Part " + std::to_string(i), std::string(2000, 'x')});
+    LoadLines(lines);
+    SetOptions(1, false, false, true);
+    options.layout = Layout::Modern;
+    std::size_t total = 0;
+    options.progress = [&](std::size_t, std::size_t all) { total = all; };
+    const ExportResult result = Export();
+    ASSERT_TRUE(result.completed);
+    const CSearchFileCounts counts = SearchFileCounts(outline);
+    EXPECT_GT(counts.terms, 1U);
+    EXPECT_GT(counts.texts, 1U);
+    EXPECT_EQ(total, result.pagesWritten.size());
+    EXPECT_EQ(result.pagesWritten.size(), ModernSiteFileCount(outline, 301));
+    EXPECT_NE(fs.files.find("/docs/Rootsearch" + std::to_string(counts.terms) + ".js"), fs.files.end());
+    EXPECT_NE(fs.files.find("/docs/Rootsearchtext" + std::to_string(counts.texts) + ".js"), fs.files.end());
+}
+
+} // namespace
