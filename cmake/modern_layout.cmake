@@ -33,6 +33,7 @@ target_sources(quillmere_engine PRIVATE
   html/search_text_codec.cpp
   html/search_index.cpp
   html/search_files.cpp
+  html/search_text_files.cpp
 )
 quillmere_embed_asset(quillmere_engine html/assets/site.css kSiteStyleSheet)
 quillmere_embed_asset(quillmere_engine html/assets/tree.js kTreeScript)

@@ -47,7 +47,9 @@ void GiveLevels(std::vector<CModernHeading>& headings)
     }
 }
 
-// Whether a text item shows anything but white space once the marks of the passes are left out.
+// Whether an item of a body shows text: anything but white space once its markup, the passes' marks or the tags of
+// an element passed through, is left out. Both kinds are read alike, as a later export cuts the passes' marks out
+// as elements.
 bool ShowsText(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -62,11 +64,9 @@ bool ShowsText(std::string_view text)
     return false;
 }
 
-// Whether an item of a body shows anything: text or an element passed through.
 bool ShowsBody(const COutlineItem& item)
 {
-    if (item.m_nKind == ITEM_TEXT) return ShowsText(item.m_strText.str());
-    return item.m_nKind == ITEM_TAG && !item.m_strText.IsEmpty();
+    return (item.m_nKind == ITEM_TEXT || item.m_nKind == ITEM_TAG) && ShowsText(item.m_strText.str());
 }
 
 // The weight of each heading in the files of the tree: its text and what its place costs besides.

@@ -55,26 +55,26 @@ void WriteTreeScript(const CModernSite& site, CPageSink& sink)
 
 void WriteTreeFiles(const CModernSite& site, CPageSink& sink)
 {
-    for (std::size_t f = 0; f + 1 < site.treeFiles.size(); ++f) {
-        std::optional<CTextFileWriter> page = sink.Open(TreeFileName(site, f));
-        if (!page) continue;
-        // Of each heading its numeric anchor, id and text.
-        std::string out = "quillmereTree(" + std::to_string(f) + ",[\n";
-        for (std::size_t i = site.treeFiles[f]; i < site.treeFiles[f + 1]; ++i) {
-            const CModernHeading& h = site.headings[i];
-            out += std::to_string(h.item->m_nId);
-            out += ',';
-            AppendScriptString(out, site.codePage, h.id);
-            out += ',';
-            AppendScriptString(out, site.codePage, h.item->m_strText.str());
-            out += i + 1 < site.treeFiles[f + 1] ? ",\n" : "\n";
-            if (out.size() >= 1 << 16) {
-                page->WriteString(out);
-                out.clear();
+    // One run of pages that the sink's workers write, several at once; it ends at a file that cannot be created.
+    sink.WritePages(
+        site.treeFiles.size() - 1, [&](std::size_t f) { return TreeFileName(site, f); },
+        [&](std::size_t f, CTextFileWriter& page) {
+            // Of each heading its numeric anchor, id and text.
+            std::string out = "quillmereTree(" + std::to_string(f) + ",[\n";
+            for (std::size_t i = site.treeFiles[f]; i < site.treeFiles[f + 1]; ++i) {
+                const CModernHeading& h = site.headings[i];
+                out += std::to_string(h.item->m_nId);
+                out += ',';
+                AppendScriptString(out, site.codePage, h.id);
+                out += ',';
+                AppendScriptString(out, site.codePage, h.item->m_strText.str());
+                out += i + 1 < site.treeFiles[f + 1] ? ",\n" : "\n";
+                if (out.size() >= 1 << 16) {
+                    page.WriteString(out);
+                    out.clear();
+                }
             }
-        }
-        out += "]);\n";
-        page->WriteString(out);
-        sink.Close(*page);
-    }
+            out += "]);\n";
+            page.WriteString(out);
+        });
 }

@@ -3,6 +3,7 @@
 #include "html/modern_site.h"
 #include "html/page_sink.h"
 #include "html/search_index.h"
+#include "html/search_text_files.h"
 #include "outline/export_options.h"
 #include "outline/outline.h"
 
@@ -27,11 +28,19 @@ void WriteModernTree(const CModernSite& site, CPageSink& sink);
 // each heading and the pages and files it is on, written once for all pages.
 void WriteTreeScript(const CModernSite& site, CPageSink& sink);
 // The files of the tree's headings, which the tree script loads as it needs them: of each heading its numeric
-// anchor, id and text.
+// anchor, id and text. Like the content pages, and like the search index's files of terms and texts, they are
+// written as a run that ends at a file that cannot be created.
 void WriteTreeFiles(const CModernSite& site, CPageSink& sink);
-// The search index: the reader's code with the index's table of files (PREFIXsearch.js), loaded when the reader
-// starts to search, and the files of terms and of texts that a query loads.
-void WriteSearchIndex(const CModernSite& site, const CSearchIndex& index, CPageSink& sink);
+// The search index as its files hold it: the reader's code with the index's table of files (PREFIXsearch.js),
+// loaded when the reader starts to search, and the files of terms and of texts that a query loads.
+struct CSearchFiles {
+    std::string table;
+    std::vector<std::string> terms;
+};
+// Makes the terms of the outline's index and their files' texts on the pool's threads.
+CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline);
+// Writes the index's files, the files of texts as texts makes them.
+void WriteSearchFiles(const CModernSite& site, CSearchFiles& files, CSearchTextFiles& texts, CPageSink& sink);
 
 // The default style sheet under the given name: the modern layout's own, and the linked style sheet that the
 // frameset layout writes on request.

@@ -86,32 +86,33 @@ std::vector<COutlineItemList::const_iterator> HeadingPositions(const COutline& o
     return at;
 }
 
-std::vector<CSearchDoc> SearchDocs(const COutline& outline, const std::vector<COutlineItemList::const_iterator>& headingAt,
-                                   std::size_t first, std::size_t end)
+void CSearchDocs::Read(const COutline& outline, const std::vector<COutlineItemList::const_iterator>& headingAt,
+                       std::size_t first, std::size_t end)
 {
     // The sections in the outline's code page, each heading and body ended by a line end, which no text holds any
     // more; one conversion to UTF-8 for all of them.
-    std::string visible;
+    m_visible.clear();
     for (std::size_t h = first; h < end; ++h) {
         auto it = headingAt[h];
-        AppendVisible(visible, (*it)->m_strText.str(), false);
-        visible += '\n';
+        AppendVisible(m_visible, (*it)->m_strText.str(), false);
+        m_visible += '\n';
         const auto stop = h + 1 < headingAt.size() ? headingAt[h + 1] : outline.m_items.end();
         for (++it; it != stop; ++it) {
             const COutlineItem& item = **it;
-            if (item.m_nKind == ITEM_TEXT || item.m_nKind == ITEM_TAG) AppendVisible(visible, item.m_strText.str(), true);
+            if (item.m_nKind == ITEM_TEXT || item.m_nKind == ITEM_TAG) AppendVisible(m_visible, item.m_strText.str(), true);
         }
-        visible += '\n';
+        m_visible += '\n';
     }
-    const std::string utf8 = outline.m_codePage == CodePage::Utf8 ? std::move(visible)
-                                                                  : CodePageToUtf8(outline.m_codePage, visible);
-    std::vector<CSearchDoc> docs(end - first);
-    std::size_t from = 0;
-    for (std::size_t d = 0; d < docs.size() * 2; ++d) {
+    const std::string converted = outline.m_codePage == CodePage::Utf8 ? std::string()
+                                                                       : CodePageToUtf8(outline.m_codePage, m_visible);
+    const std::string_view utf8 = outline.m_codePage == CodePage::Utf8 ? std::string_view(m_visible) : converted;
+    m_plain.clear();
+    m_at.assign(1, 0);
+    for (std::size_t from = 0, k = 0; k < 2 * (end - first); ++k) {
         const std::size_t line = utf8.find('\n', from);
-        const std::size_t to = line == std::string::npos ? utf8.size() : line;
-        AppendPlain(d % 2 == 0 ? docs[d / 2].heading : docs[d / 2].body, std::string_view(utf8).substr(from, to - from));
+        const std::size_t to = line == std::string_view::npos ? utf8.size() : line;
+        AppendPlain(m_plain, utf8.substr(from, to - from));
+        m_at.push_back(static_cast<std::uint32_t>(m_plain.size()));
         from = to + 1;
     }
-    return docs;
 }

@@ -1,9 +1,12 @@
+#include "convert/work_pool.h"
 #include "html/modern_writers.h"
 #include "html/script_numbers.h"
+#include "html/search_docs.h"
 #include "html/search_fold.h"
 #include "html/script_string.h"
 #include "html/site_assets.h"
 #include "outline/encoding.h"
+
 
 namespace {
 
@@ -12,13 +15,21 @@ namespace {
 // came from, and its "&" is escaped.
 void AppendPlainString(std::string& out, CodePage cp, std::string_view utf8)
 {
-    std::string escaped;
-    escaped.reserve(utf8.size());
     bool ascii = true;
+    bool ampersand = false;
+    for (const char c : utf8) {
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        ampersand = ampersand || c == '&';
+    }
+    if (!ampersand && (ascii || cp == CodePage::Utf8)) {
+        AppendScriptString(out, cp, utf8);
+        return;
+    }
+    std::string escaped;
+    escaped.reserve(utf8.size() + 16);
     for (const char c : utf8) {
         if (c == '&') escaped += "&amp;";
         else escaped += c;
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     }
     AppendScriptString(out, cp, ascii || cp == CodePage::Utf8 ? escaped : Utf8ToCodePage(cp, escaped));
 }
@@ -36,14 +47,53 @@ void WriteFile(CPageSink& sink, const CString& name, const std::string& text)
     sink.Close(*page);
 }
 
+// The text of file f of terms.
+std::string TermsFile(CodePage cp, std::size_t f, const CSearchTerms& terms)
+{
+    std::string out;
+    out.reserve(terms.tokens.size() * 3 + terms.sections.size() + terms.postings.size() + 64);
+    out += "quillmereSearch(\"terms\"," + std::to_string(f) + ",";
+    AppendPlainString(out, cp, terms.tokens);
+    out += ",";
+    AppendAsciiString(out, terms.sections);
+    out += ",\n";
+    AppendAsciiString(out, terms.postings);
+    out += ");\n";
+    return out;
+}
+
 } // namespace
 
-void WriteSearchIndex(const CModernSite& site, const CSearchIndex& index, CPageSink& sink)
+std::string SearchTextsFileText(CodePage cp, std::size_t f, const CCodedTexts& coded)
+{
+    // Held until the pages are written, the file is made at its size once: its texts, each in quotes and after a
+    // comma, and an alphabet of six bytes a character at most.
+    std::size_t size = 64 + 6 * coded.alphabet.size();
+    for (const std::string& text : coded.texts) size += text.size() + 4;
+    std::string out;
+    out.reserve(size);
+    out += "quillmereSearch(\"texts\"," + std::to_string(f) + "," + std::to_string(coded.singles) + ",";
+    std::string alphabet;
+    for (const char32_t c : coded.alphabet) AppendUtf8(alphabet, c);
+    AppendPlainString(out, cp, alphabet);
+    out += ",[\n";
+    for (std::size_t t = 0; t < coded.texts.size(); ++t) {
+        if (t > 0) out += t % 2 == 0 ? ",\n" : ",";
+        AppendPlainString(out, cp, coded.texts[t]);
+    }
+    out += "]);\n";
+    return out;
+}
+
+CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline)
 {
     const CodePage cp = site.codePage;
+    CSearchIndex index = BuildSearchIndex(outline, SearchFileCounts(outline));
+    CSearchFiles files;
     // The reader's code and what it needs to find its way in the files: the first token of each file of terms
     // (null for a file without any), the first section of each file of texts.
-    std::string out(kSearchScript);
+    files.table = kSearchScript;
+    std::string& out = files.table;
     out += "({\"prefix\":";
     AppendAsciiString(out, site.prefixHref);
     out += ",\n\"sections\":" + std::to_string(index.sections) + ",\n\"terms\":[";
@@ -54,36 +104,36 @@ void WriteSearchIndex(const CModernSite& site, const CSearchIndex& index, CPageS
         else AppendPlainString(out, cp, std::string_view(tokens).substr(0, tokens.find(' ')));
     }
     std::string numbers;
-    for (std::size_t f = 1; f < index.texts.size(); ++f)
-        AppendScriptNumber(numbers, index.texts[f].firstSection - index.texts[f - 1].firstSection);
+    for (std::size_t f = 1; f + 1 < index.textFirsts.size(); ++f)
+        AppendScriptNumber(numbers, index.textFirsts[f] - index.textFirsts[f - 1]);
     out += "],\n\"textStarts\":";
     AppendAsciiString(out, numbers);
     out += "});\n";
-    WriteFile(sink, SearchFileName(site), out);
 
-    for (std::size_t f = 0; f < index.terms.size(); ++f) {
-        const CSearchTerms& terms = index.terms[f];
-        out = "quillmereSearch(\"terms\"," + std::to_string(f) + ",";
-        AppendPlainString(out, cp, terms.tokens);
-        out += ",";
-        AppendAsciiString(out, terms.sections);
-        out += ",\n";
-        AppendAsciiString(out, terms.postings);
-        out += ");\n";
-        WriteFile(sink, SearchTermsFileName(site, f), out);
-    }
-    for (std::size_t f = 0; f < index.texts.size(); ++f) {
-        const CCodedTexts& coded = index.texts[f].coded;
-        out = "quillmereSearch(\"texts\"," + std::to_string(f) + "," + std::to_string(coded.singles) + ",";
-        std::string alphabet;
-        for (const char32_t c : coded.alphabet) AppendUtf8(alphabet, c);
-        AppendPlainString(out, cp, alphabet);
-        out += ",[\n";
-        for (std::size_t t = 0; t < coded.texts.size(); ++t) {
-            if (t > 0) out += t % 2 == 0 ? ",\n" : ",";
-            AppendPlainString(out, cp, coded.texts[t]);
-        }
-        out += "]);\n";
-        WriteFile(sink, SearchTextsFileName(site, f), out);
-    }
+    // The files of terms made on the pool's threads, the index's part of each dropped once it is written out.
+    files.terms.resize(index.terms.size());
+    RunTasks(files.terms.size(), PoolThreads(), [&](std::size_t f) {
+        files.terms[f] = TermsFile(cp, f, index.terms[f]);
+        index.terms[f] = {};
+    });
+    return files;
+}
+
+void WriteSearchFiles(const CModernSite& site, CSearchFiles& files, CSearchTextFiles& texts, CPageSink& sink)
+{
+    WriteFile(sink, SearchFileName(site), files.table);
+    // The files of terms and those of texts, as one run of pages that the sink's workers write, several at once;
+    // like the content pages, the run ends at a file that cannot be created.
+    const std::size_t terms = files.terms.size();
+    sink.WritePages(
+        terms + texts.Count(),
+        [&](std::size_t f) { return f < terms ? SearchTermsFileName(site, f) : SearchTextsFileName(site, f - terms); },
+        [&](std::size_t f, CTextFileWriter& page) {
+            if (f < terms) {
+                page.WriteString(files.terms[f]);
+                files.terms[f] = {};
+            } else {
+                page.WriteString(texts.Take(f - terms));
+            }
+        });
 }

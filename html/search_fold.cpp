@@ -60,10 +60,8 @@ SearchClass SearchClassOf(char32_t c)
     return SearchClass::Separator;
 }
 
-std::u32string DecodeUtf8(std::string_view s)
+void DecodeUtf8(std::string_view s, std::u32string& out)
 {
-    std::u32string out;
-    out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         const std::size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
@@ -79,7 +77,6 @@ std::u32string DecodeUtf8(std::string_view s)
         out += ok ? c : 0xFFFD;
         i += ok ? n : 1;
     }
-    return out;
 }
 
 void AppendUtf8(std::string& out, char32_t c)

@@ -24,6 +24,12 @@ SearchClass SearchClassOf(char32_t folded);
 // Words longer than this are cut to it, in the index and in queries alike.
 inline constexpr std::size_t kLongestSearchWord = 32;
 
-// The code points of UTF-8 text; a byte that begins no well-formed character becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
+// Appends the code points of UTF-8 text; a byte that begins no well-formed character becomes U+FFFD.
+void DecodeUtf8(std::string_view utf8, std::u32string& out);
+inline std::u32string DecodeUtf8(std::string_view utf8)
+{
+    std::u32string out;
+    DecodeUtf8(utf8, out);
+    return out;
+}
 void AppendUtf8(std::string& out, char32_t c);

@@ -11,7 +11,8 @@
 // The full-text search index of the modern layout, made at export from the converted outline: for every token of
 // the sections' text (html/search_tokens.h), the sections that hold it, and the sections' texts for the snippets
 // of the results. Both are cut into files so that a query loads a small part of a big site's index: the terms in
-// token order, the texts in outline order.
+// token order, the texts in outline order. The texts are made file by file as they are written, so that they are
+// never all held.
 
 // How many files of terms and of texts an outline's index is cut into: known from the size of its text before the
 // index is made, so that the export counts them among the files it writes.
@@ -30,18 +31,22 @@ struct CSearchTerms {
     std::string postings; // script numbers, the tokens' postings one after the other
 };
 
-// One file of texts: the heading and the body of each of its sections, coded (CCodedTexts: heading, body, heading,
-// body...).
-struct CSearchTexts {
-    std::uint32_t firstSection = 0;
-    CCodedTexts coded;
-};
-
 struct CSearchIndex {
     std::size_t sections = 0;
-    std::vector<CSearchTerms> terms; // CSearchFileCounts::terms files
-    std::vector<CSearchTexts> texts; // CSearchFileCounts::texts files
+    std::vector<CSearchTerms> terms;       // CSearchFileCounts::terms files
+    std::vector<std::uint32_t> textFirsts; // the first section of each of the CSearchFileCounts::texts files of
+                                           // texts, then the number of sections
 };
 
-// Makes the index on the pool's threads; reads the outline only.
+// Makes the terms of the index on the pool's threads, and cuts the sections into the files of texts; reads the
+// outline only.
 CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files);
+
+// The sections of each file of texts: the first section of each, then the number of sections. The files have
+// about equal shares of the text.
+std::vector<std::uint32_t> SearchTextFiles(const COutline& outline, CSearchFileCounts files);
+
+// The texts of the sections [first, end) for their file, coded: the heading and the body of each (CCodedTexts:
+// heading, body, heading, body...). headingAt holds the position of every heading in the item list.
+CCodedTexts SearchTexts(const COutline& outline, const std::vector<COutlineItemList::const_iterator>& headingAt,
+                        std::size_t first, std::size_t end, CTextCoder& coder);

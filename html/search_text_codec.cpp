@@ -4,7 +4,6 @@
 #include "html/search_fold.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -24,7 +23,7 @@ bool Ascii(char32_t c)
 // a short run between two of them.
 class CNumberedRuns {
 public:
-    explicit CNumberedRuns(const std::u32string& text) : m_text(text) {}
+    explicit CNumberedRuns(std::u32string_view text) : m_text(text) {}
 
     bool Numbered(std::size_t i)
     {
@@ -38,7 +37,7 @@ public:
     }
 
 private:
-    const std::u32string& m_text;
+    std::u32string_view m_text;
     std::size_t m_runBegin = 0;
     std::size_t m_runEnd = 0; // the run of ASCII characters [begin, end) that the last one asked about is in
 };
@@ -47,54 +46,73 @@ private:
 
 CCodedTexts CodeTexts(const std::vector<std::u32string>& texts)
 {
-    std::unordered_map<char32_t, std::size_t> counts;
+    std::u32string characters;
+    std::vector<std::uint32_t> at = {0};
     for (const std::u32string& text : texts) {
-        CNumberedRuns runs(text);
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (runs.Numbered(i)) ++counts[text[i]];
+        characters += text;
+        at.push_back(static_cast<std::uint32_t>(characters.size()));
     }
-    std::vector<std::pair<char32_t, std::size_t>> byCount(counts.begin(), counts.end());
+    return CTextCoder().Code(characters, at);
+}
+
+CCodedTexts CTextCoder::Code(std::u32string_view characters, const std::vector<std::uint32_t>& at)
+{
+    const auto slot = [&](char32_t c) -> std::uint32_t& { return c < 0x10000 ? m_plane[c] : m_beyond[c]; };
+    const std::size_t count = at.size() - 1;
+    const auto textAt = [&](std::size_t k) { return characters.substr(at[k], at[k + 1] - at[k]); };
+    m_seen.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::u32string_view text = textAt(k);
+        CNumberedRuns runs(text);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (!runs.Numbered(i)) continue;
+            std::uint32_t& count = slot(text[i]);
+            if (count++ == 0) m_seen.push_back(text[i]);
+        }
+    }
     // "~" comes first whatever its count, so that it is always numbered: written plain it would switch.
-    std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
-        if ((a.first == kSwitch) != (b.first == kSwitch)) return a.first == kSwitch;
-        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    std::sort(m_seen.begin(), m_seen.end(), [&](char32_t a, char32_t b) {
+        if ((a == kSwitch) != (b == kSwitch)) return a == kSwitch;
+        const std::uint32_t ca = slot(a);
+        const std::uint32_t cb = slot(b);
+        return ca != cb ? ca > cb : a < b;
     });
     CCodedTexts coded;
-    const std::size_t n = std::min(byCount.size(), kMostNumbered);
+    const std::size_t n = std::min(m_seen.size(), kMostNumbered);
     // The most single digits that leave enough first digits of two for the rest.
     coded.singles = n <= kDigits ? n : (kMostNumbered - n) / (kDigits - 1);
-    std::unordered_map<char32_t, std::size_t> number;
-    number.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        coded.alphabet += byCount[i].first;
-        number.emplace(byCount[i].first, i);
-    }
+    coded.alphabet.assign(m_seen.begin(), m_seen.begin() + static_cast<std::ptrdiff_t>(n));
+    // From here on a character's slot holds its number + 1, 0 for one that the alphabet cannot number.
+    for (std::size_t i = 0; i < m_seen.size(); ++i) slot(m_seen[i]) = i < n ? static_cast<std::uint32_t>(i + 1) : 0;
 
-    coded.texts.reserve(texts.size());
-    for (const std::u32string& text : texts) {
+    coded.texts.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::u32string_view text = textAt(k);
         std::string out;
         out.reserve(text.size() + text.size() / 2);
         CNumberedRuns runs(text);
         bool digits = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char32_t c = text[i];
-            const auto it = runs.Numbered(i) ? number.find(c) : number.end();
-            const bool numbered = it != number.end();
+            const std::uint32_t number = runs.Numbered(i) ? slot(c) : 0;
+            const bool numbered = number != 0;
             if (numbered != digits) {
                 out += kSwitch;
                 digits = numbered;
             }
             if (!numbered) {
                 AppendUtf8(out, c);
-            } else if (it->second < coded.singles) {
-                out += kNumberDigits[it->second];
+            } else if (number - 1 < coded.singles) {
+                out += kNumberDigits[number - 1];
             } else {
-                const std::size_t rest = it->second - coded.singles;
+                const std::size_t rest = number - 1 - coded.singles;
                 out += kNumberDigits[coded.singles + rest / kDigits];
                 out += kNumberDigits[rest % kDigits];
             }
         }
         coded.texts.push_back(std::move(out));
     }
+    for (const char32_t c : m_seen) slot(c) = 0;
+    m_beyond.clear();
     return coded;
 }

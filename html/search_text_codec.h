@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The texts of one file of the search index in a compact form for script strings, where every character outside
@@ -15,6 +18,20 @@ struct CCodedTexts {
     std::u32string alphabet;
     std::size_t singles = 0;
     std::vector<std::string> texts; // UTF-8: ASCII but for the characters written plain
+};
+
+// Codes the texts of one file; keeps its tables from file to file, so that one coder codes many files cheaply.
+class CTextCoder {
+public:
+    // Text k is characters[at[k], at[k + 1]).
+    CCodedTexts Code(std::u32string_view characters, const std::vector<std::uint32_t>& at);
+
+private:
+    // The count, then the number, of each character of the Basic Multilingual Plane in the file, 0 for none; of
+    // the others in m_beyond.
+    std::vector<std::uint32_t> m_plane = std::vector<std::uint32_t>(0x10000, 0);
+    std::unordered_map<char32_t, std::uint32_t> m_beyond;
+    std::vector<char32_t> m_seen;
 };
 
 CCodedTexts CodeTexts(const std::vector<std::u32string>& texts);

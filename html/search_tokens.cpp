@@ -10,10 +10,3 @@ void CSearchTokenizer::Fold(std::u32string_view text)
         else m_folded += folded;
     }
 }
-
-std::string_view CSearchTokenizer::Utf8(std::u32string_view characters)
-{
-    m_token.clear();
-    for (const char32_t c : characters) AppendUtf8(m_token, c);
-    return m_token;
-}

@@ -10,7 +10,7 @@
 // token, and its last character is one too, so that every character of the run begins a token.
 class CSearchTokenizer {
 public:
-    // Calls token(std::string_view utf8) for every token of text in order.
+    // Calls token(std::u32string_view folded) for every token of text in order.
     template <typename Token>
     void ForEach(std::u32string_view text, Token token)
     {
@@ -21,10 +21,10 @@ public:
             std::size_t end = i + 1;
             while (end < folded.size() && SearchClassOf(folded[end]) == kind) ++end;
             if (kind == SearchClass::Letter) {
-                token(Utf8(folded.substr(i, std::min(end - i, kLongestSearchWord))));
+                token(folded.substr(i, std::min(end - i, kLongestSearchWord)));
             } else if (kind == SearchClass::Ideograph) {
-                for (std::size_t k = i; k + 1 < end; ++k) token(Utf8(folded.substr(k, 2)));
-                token(Utf8(folded.substr(end - 1, 1)));
+                for (std::size_t k = i; k + 1 < end; ++k) token(folded.substr(k, 2));
+                token(folded.substr(end - 1, 1));
             }
             i = end;
         }
@@ -32,8 +32,6 @@ public:
 
 private:
     void Fold(std::u32string_view text);
-    std::string_view Utf8(std::u32string_view characters);
 
     std::u32string m_folded;
-    std::string m_token;
 };

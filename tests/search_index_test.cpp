@@ -21,7 +21,10 @@ std::vector<std::string> Tokens(const std::string& utf8)
 {
     std::vector<std::string> out;
     CSearchTokenizer tokenizer;
-    tokenizer.ForEach(DecodeUtf8(utf8), [&](std::string_view token) { out.emplace_back(token); });
+    tokenizer.ForEach(DecodeUtf8(utf8), [&](std::u32string_view token) {
+        std::string& text = out.emplace_back();
+        for (const char32_t c : token) AppendUtf8(text, c);
+    });
     return out;
 }
 
@@ -160,6 +163,16 @@ protected:
         return BuildSearchIndex(outline, files);
     }
 
+    // The coded texts of each file of the index.
+    std::vector<CCodedTexts> Texts(const CSearchIndex& index) const
+    {
+        std::vector<CCodedTexts> out;
+        CTextCoder coder;
+        for (std::size_t f = 0; f + 1 < index.textFirsts.size(); ++f)
+            out.push_back(SearchTexts(outline, HeadingPositions(outline), index.textFirsts[f], index.textFirsts[f + 1], coder));
+        return out;
+    }
+
     // Every token of the index with its postings: (section, in heading, body count).
     static std::map<std::string, std::vector<std::tuple<int, bool, int>>> Postings(const CSearchIndex& index)
     {
@@ -205,11 +218,13 @@ TEST_F(SearchIndexTest, SectionTextLeavesMarkupOutAndEntitiesIn)
     SetOptions(0, true, false, true);
     options.layout = Layout::Modern;
     ASSERT_TRUE(Export().completed);
-    const std::vector<CSearchDoc> docs = SearchDocs(outline, HeadingPositions(outline), 0, 2);
-    ASSERT_EQ(docs.size(), 2U);
-    EXPECT_EQ(docs[0].heading, "Tags");
-    EXPECT_EQ(docs[0].body, "A bold word, next line &amp; \"q\" <angles>. second line");
-    EXPECT_EQ(docs[1].body, "");
+    CSearchDocs docs;
+    docs.Read(outline, HeadingPositions(outline), 0, 2);
+    ASSERT_EQ(docs.Texts(), 4U);
+    EXPECT_EQ(docs.Text(0), "Tags");
+    EXPECT_EQ(docs.Text(1), "A bold word, next line &amp; \"q\" <angles>. second line");
+    EXPECT_EQ(docs.Text(2), "Empty");
+    EXPECT_EQ(docs.Text(3), "");
 }
 
 TEST_F(SearchIndexTest, ShiftJisTextIsIndexedAsItsCharacters)
@@ -222,7 +237,7 @@ TEST_F(SearchIndexTest, ShiftJisTextIsIndexedAsItsCharacters)
     const auto postings = Postings(index);
     EXPECT_TRUE(postings.contains("文書"));
     EXPECT_TRUE(postings.contains("デス")) << "kana folded to katakana";
-    EXPECT_EQ(Decoded(index.texts[0].coded), (std::vector<std::u32string>{U"文書", U"本文です"}));
+    EXPECT_EQ(Decoded(Texts(index).at(0)), (std::vector<std::u32string>{U"文書", U"本文です"}));
 }
 
 TEST_F(SearchIndexTest, FilesCutTheTermsInOrderAndTheSectionsInTurn)
@@ -236,7 +251,7 @@ TEST_F(SearchIndexTest, FilesCutTheTermsInOrderAndTheSectionsInTurn)
     SetOptions(1, false, false, true);
     const CSearchIndex index = Build({4, 5});
     ASSERT_EQ(index.terms.size(), 4U);
-    ASSERT_EQ(index.texts.size(), 5U);
+    ASSERT_EQ(index.textFirsts.size(), 6U);
     std::string last;
     for (const CSearchTerms& terms : index.terms) {
         ASSERT_FALSE(terms.tokens.empty());
@@ -244,14 +259,16 @@ TEST_F(SearchIndexTest, FilesCutTheTermsInOrderAndTheSectionsInTurn)
         last = terms.tokens.substr(terms.tokens.rfind(' ', terms.tokens.size() - 2) + 1);
     }
     EXPECT_EQ(Postings(index).at("shared").size(), 40U);
-    std::uint32_t first = 0;
+    // The files of texts take the sections in turn, each file some.
+    const std::vector<CCodedTexts> texts = Texts(index);
     std::size_t sections = 0;
-    for (const CSearchTexts& texts : index.texts) {
-        EXPECT_EQ(texts.firstSection, first);
-        first += static_cast<std::uint32_t>(texts.coded.texts.size() / 2);
-        sections += texts.coded.texts.size() / 2;
+    for (std::size_t f = 0; f < texts.size(); ++f) {
+        EXPECT_EQ(index.textFirsts[f], sections);
+        EXPECT_GT(texts[f].texts.size(), 0U);
+        sections += texts[f].texts.size() / 2;
     }
     EXPECT_EQ(sections, 41U);
+    EXPECT_EQ(index.textFirsts.back(), 41U);
 }
 
 TEST_F(SearchIndexTest, ExportWritesEveryFileItCounts)
