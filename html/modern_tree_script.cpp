@@ -3,7 +3,39 @@
 #include "html/script_string.h"
 #include "html/site_assets.h"
 
+#include <vector>
+
 namespace {
+
+// At most this many headings of the top levels are written into the tree script itself, so that a page draws the
+// top of the tree at once, without the files of headings their places in the outline spread them over.
+constexpr std::size_t kMostTopHeadings = 2000;
+
+// Of each heading its numeric anchor, id and text, as the tree's files and the top of the tree script hold them.
+void AppendHeadingData(std::string& out, const CModernSite& site, const CModernHeading& h)
+{
+    out += std::to_string(h.item->m_nId);
+    out += ',';
+    AppendScriptString(out, site.codePage, h.id);
+    out += ',';
+    AppendScriptString(out, site.codePage, h.item->m_strText.str());
+}
+
+// The deepest level down to which the tree's top holds at most kMostTopHeadings headings; 0 when the first does not.
+int TopDepth(const CModernSite& site)
+{
+    std::vector<std::size_t> atDepth;
+    for (const CModernHeading& h : site.headings) {
+        if (atDepth.size() < static_cast<std::size_t>(h.depth)) atDepth.resize(static_cast<std::size_t>(h.depth), 0);
+        ++atDepth[static_cast<std::size_t>(h.depth) - 1];
+    }
+    int depth = 0;
+    for (std::size_t total = 0; depth < static_cast<int>(atDepth.size()); ++depth) {
+        total += atDepth[static_cast<std::size_t>(depth)];
+        if (total > kMostTopHeadings) break;
+    }
+    return depth;
+}
 
 // An ASCII string of the engine's own making (a link, script numbers), which holds no entity, as a script string.
 void AppendAsciiString(std::string& out, std::string_view text)
@@ -48,7 +80,17 @@ void WriteTreeScript(const CModernSite& site, CPageSink& sink)
         AppendScriptNumber(numbers, site.treeFiles[f] - site.treeFiles[f - 1]);
     out += ",\n\"fileStarts\":";
     AppendAsciiString(out, numbers);
-    out += "});\n";
+    // The headings of the top levels, in outline order.
+    const int top = TopDepth(site);
+    out += ",\n\"topDepth\":" + std::to_string(top) + ",\n\"top\":[";
+    bool first = true;
+    for (const CModernHeading& h : site.headings) {
+        if (h.depth > top) continue;
+        out += first ? "\n" : ",\n";
+        first = false;
+        AppendHeadingData(out, site, h);
+    }
+    out += "]});\n";
     page->WriteString(out);
     sink.Close(*page);
 }
@@ -62,12 +104,7 @@ void WriteTreeFiles(const CModernSite& site, CPageSink& sink)
             // Of each heading its numeric anchor, id and text.
             std::string out = "quillmereTree(" + std::to_string(f) + ",[\n";
             for (std::size_t i = site.treeFiles[f]; i < site.treeFiles[f + 1]; ++i) {
-                const CModernHeading& h = site.headings[i];
-                out += std::to_string(h.item->m_nId);
-                out += ',';
-                AppendScriptString(out, site.codePage, h.id);
-                out += ',';
-                AppendScriptString(out, site.codePage, h.item->m_strText.str());
+                AppendHeadingData(out, site, site.headings[i]);
                 out += i + 1 < site.treeFiles[f + 1] ? ",\n" : "\n";
                 if (out.size() >= 1 << 16) {
                     page.WriteString(out);

@@ -78,7 +78,8 @@ TEST_F(ModernPagesTest, TreeScriptPlainTreeAndStartPage)
     ASSERT_TRUE(Export().completed);
     const std::string script = Page("Guidetree.js");
     ASSERT_EQ(script.rfind(std::string(kTreeScript), 0), 0U) << "the shared code comes first";
-    // Of every heading its depth less one, of every page and file of headings its first heading, as script numbers.
+    // Of every heading its depth less one, of every page and file of headings its first heading, as script numbers;
+    // the top levels' headings, here all of them, as the files of headings hold them.
     EXPECT_EQ(script.substr(kTreeScript.size()), R"(({"title":"Guide",
 "tree":"Guidetree.html",
 "prefix":"Guide",
@@ -88,7 +89,14 @@ TEST_F(ModernPagesTest, TreeScriptPlainTreeAndStartPage)
 "files":1,
 "depths":" !#!#",
 "pageStarts":" ",
-"fileStarts":""});
+"fileStarts":"",
+"topDepth":3,
+"top":[
+0,"guide","Guide",
+1,"setup","Setup",
+2,"deep","Deep",
+3,"q-a-x","Q&A \"x\"",
+4,"last","Last"]});
 )");
     EXPECT_EQ(Page("Guidetree1.js"), R"(quillmereTree(0,[
 0,"guide","Guide",

@@ -8,6 +8,8 @@
 //   depths      the depth of every heading in outline order, less one
 //   pageStarts  of every page, the first heading it holds, counted from the one before
 //   fileStarts  of every file of headings but the first, its first heading, counted from the one before
+//   topDepth    the levels of the tree whose headings the tree script holds itself (at most some 2,000 headings)
+//   top         of those headings, in outline order: anchor, id, text
 // The numbers are script numbers: base 44, most significant digit first, the digits but the last from the second
 // half of the alphabet below. A file of headings calls quillmereTree(file, [anchor, id, text, anchor, id, text...]).
 // On a content page it fills the <nav id="qm-nav" data-page="N"> with the tree, drawn as a window on the list of
@@ -76,6 +78,14 @@
   const anchors = new Int32Array(count).fill(-1);
   const ids = new Array(count);
   const texts = new Array(count);
+
+  for (let i = 0, k = 0; i < count && k < tree.top.length; i++) {
+    if (depth[i] > tree.topDepth) continue;
+    anchors[i] = tree.top[k];
+    ids[i] = tree.top[k + 1];
+    texts[i] = tree.top[k + 2];
+    k += 3;
+  }
 
   const pageHref = (p) => `${tree.prefix}${tree.onePage ? 'content.html' : `content${p + 1}.html`}`;
   const href = (i) => `${pageHref(pageOf[i])}#${encodeURIComponent(ids[i])}`;
@@ -499,9 +509,10 @@
     for (let i = pageFirst[page]; i < pageFirst[page + 1]; i++) pending.push(i);
     for (let p = first; p >= 0; p = parent[p]) open[p] = 1;
     setRows(openRows());
-    // The entries around the page's in the window: twice a window's worth of rows either side.
+    // The entries around the page's in the window, which shows it in its middle.
     const k = rowOf.get(first);
-    for (let r = Math.max(0, k - 60); r < Math.min(rows.length, k + 60); r++) pending.push(rows[r]);
+    const around = Math.ceil(window.innerHeight / 28 / 2) + 4;
+    for (let r = Math.max(0, k - around); r < Math.min(rows.length, k + around); r++) pending.push(rows[r]);
   }
   const ready = () => {
     showCurrent(sectionOfAddress());
@@ -513,6 +524,7 @@
     whenIdle(preload);
   };
   whenParsed(startSearch);
+  whenParsed(reachableCode);
   const loading = loadHeadings(pending);
   if (loading) loading.then(ready);
   else ready();
@@ -565,6 +577,20 @@
       if (shown !== current) showCurrent(shown);
     });
     window.addEventListener('scroll', update, { passive: true });
+  }
+
+  // --- A block of code that scrolls sideways is a stop of the Tab key, so that it scrolls by keyboard too.
+  function reachableCode() {
+    const blocks = document.querySelectorAll('main .qm-pre');
+    if (!blocks.length) return;
+    const mark = () => {
+      for (const block of blocks) {
+        if (block.scrollWidth > block.clientWidth) block.tabIndex = 0;
+        else block.removeAttribute('tabindex');
+      }
+    };
+    mark();
+    window.addEventListener('resize', oncePerFrame(mark), { passive: true });
   }
 
   // --- The full-text search box at the top of the text, which the page holds hidden; its code comes with the

@@ -15,6 +15,23 @@ export const LARGE_COUNT = 10000;
 export const USER_STYLE_RULE = '.qm-main { color: rgb(1, 2, 3) }\n';
 export const USER_COLOR = 'rgb(1, 2, 3)';
 
+// The outline of the layout site: its lines of code, the key table of a manual page, prose with runs of spaces.
+export const LAYOUT_OUTLINE = [
+  '.Manual',
+  '..Commands',
+  'Run these:',
+  '  ls -l /usr/share/doc/quillmere/examples/with/a/path/long/enough/to/be/wider/than/a/phone',
+  '  cd /tmp',
+  'Then read on.',
+  '...Keys',
+  'ESC E\tNEL\tnew line',
+  'ESC D\tIND\tindex',
+  'Plain text   with   spaces.',
+  '..Last',
+  'See Commands and Keys.',
+  '',
+].join('\n');
+
 export const MODERN_SITES = [
   { name: 'modern-en-split1', example: 'guide.txt', split: 1, number: false, tags: true, style: 'write' },
   { name: 'modern-en-split0-numbered', example: 'guide.txt', split: 0, number: true, tags: false, style: 'user' },
@@ -24,6 +41,8 @@ export const MODERN_SITES = [
   { name: 'modern-skipped-levels', text: ['.Handbook', 'Start with Chapter.', '..Chapter', '....Deep', 'Back to Chapter.',
     '......Deeper', 'See Deep.', '...Shallow', '..Closing', 'Deeper, Shallow and Handbook.', ''].join('\n'),
   split: 1, number: false, tags: false, style: 'user' },
+  // Text laid out by spaces and tabs, code lines among prose, and a title with no body text of its own.
+  { name: 'modern-layout', text: LAYOUT_OUTLINE, split: 1, number: false, tags: true, style: 'write' },
   { name: 'modern-large', generated: { title: '大きな手引き', count: LARGE_COUNT, depth: 4, fanout: 12,
     name: (n) => `トピック${n}`, body: (a, b) => `${a}と${b}を参照。` }, split: 2, number: false, tags: true,
   style: 'write', large: true },

@@ -14,6 +14,7 @@ const QUERIES = {
   'modern-ja-split2': [{ typed: '番号', first: '項目番号' }, { typed: 'ﾚﾍﾞﾙ', first: '分割レベル' }],
   'modern-ja-sjis-split3-numbered': [{ typed: 'コード', first: '1.1 文字コード' }],
   'modern-skipped-levels': [{ typed: 'deep', first: 'Deep' }],
+  'modern-layout': [{ typed: 'KEY', first: 'Keys' }],
   'modern-large': [{ typed: 'トピック1234', first: 'トピック1234' }, { typed: 'ﾄﾋﾟｯｸ9999', first: 'トピック9999' },
     { typed: 'ピック', first: 'トピック1' }],
 };

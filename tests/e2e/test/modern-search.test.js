@@ -25,6 +25,9 @@ const QUERIES = {
   // A heading that holds the query comes before the body that mentions it.
   'modern-skipped-levels': [{ query: 'shallow', first: 'Shallow', then: 'Closing', onPage: 'Shallow' }],
   'modern-large': [{ query: 'トピック1234', first: 'トピック1234', onPage: 'トピック' }],
+  // Words of a line of code and of a table set apart.
+  'modern-layout': [{ query: '/tmp', first: 'Commands', snippet: ['tmp'], onPage: 'tmp' },
+    { query: 'nel', first: 'Keys', snippet: ['NEL'] }],
 };
 
 const resultTitles = (page) => page.locator('.qm-results .qm-result-title').allTextContents();
