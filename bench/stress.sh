@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Converts the hostile outlines (quillmere_gen --hostile) at four doubling sizes each with quillmere-convert, under
-# the default link rule and, for the shapes of many mentions, under the smart rule too ("shape/smart"), and prints,
+# the default link rule and, for the shapes of many mentions, under the smart rule too ("shape/smart"), and in the
+# modern layout, whose search index is a pass over all the text ("shape/modern"), and prints,
 # per size, the best wall time of five conversions and the highest peak resident memory among them, then
 # per shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling, and a peak of at most
 # 4 x the input + 30 MB. Called by run.sh; needs a Release build with -DQUILLMERE_BUILD_BENCH=ON.
@@ -25,30 +26,39 @@ FILTER=${QUILLMERE_STRESS_FILTER:-.}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-stress.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
-# Shape, link rule and the four sizes in MB. The smart rule finds, sorts and decides mentions on a path of its own,
-# so the shapes of dense and repeated mentions run under it too.
+# Shape, link rule, layout and the four sizes in MB. The smart rule finds, sorts and decides mentions on a path of
+# its own, so the shapes of dense and repeated mentions run under it too; the modern layout makes the search index
+# and the tree's files, so the shapes of repeated texts, shared prefixes, dense text, odd case and ever new words
+# run in it too.
 SHAPES=(
-  "upper-case-tags all 0.3 0.6 1.2 2.4"
-  "shared-prefixes all 1.5 3 6 12"
-  "weekday-journal all 1 2 4 8"
-  "nested-runs all 0.2 0.4 0.8 1.6"
-  "dense-japanese all 1 2 4 8"
-  "shared-prefixes smart 1.5 3 6 12"
-  "weekday-journal smart 1 2 4 8"
-  "nested-runs smart 0.2 0.4 0.8 1.6"
-  "dense-japanese smart 1 2 4 8"
+  "upper-case-tags all frameset 0.3 0.6 1.2 2.4"
+  "shared-prefixes all frameset 1.5 3 6 12"
+  "weekday-journal all frameset 1 2 4 8"
+  "nested-runs all frameset 0.2 0.4 0.8 1.6"
+  "dense-japanese all frameset 1 2 4 8"
+  "shared-prefixes smart frameset 1.5 3 6 12"
+  "weekday-journal smart frameset 1 2 4 8"
+  "nested-runs smart frameset 0.2 0.4 0.8 1.6"
+  "dense-japanese smart frameset 1 2 4 8"
+  "upper-case-tags all modern 0.3 0.6 1.2 2.4"
+  "shared-prefixes all modern 1.5 3 6 12"
+  "weekday-journal all modern 1 2 4 8"
+  "nested-runs all modern 0.2 0.4 0.8 1.6"
+  "dense-japanese all modern 1 2 4 8"
+  "new-words all modern 1 2 4 8"
 )
 
 echo "Hostile outlines, converted by $CONVERT (time limit ${TIMEOUT} s)"
 printf '  %-22s %8s %9s %10s %8s  %s\n' shape "input MB" "best s" "peak MB" "target" "within"
 for entry in "${SHAPES[@]}"; do
-  read -r generated rule sizes <<<"$entry"
+  read -r generated rule layout sizes <<<"$entry"
   shape=$generated
   [ "$rule" = all ] || shape="$generated/$rule"
+  [ "$layout" = frameset ] || shape="$shape/$layout"
   [[ $shape =~ $FILTER ]] || continue
   times=()
   for mb in $sizes; do
-    dir=$WORK/$generated-$rule-$mb
+    dir=$WORK/$generated-$rule-$layout-$mb
     mkdir "$dir"
     "$GEN" "$mb" 0 "$dir/outline.txt" --hostile "$generated"
     status=0
@@ -56,11 +66,11 @@ for entry in "${SHAPES[@]}"; do
       # The wall time is read from the shell's clock in microseconds; time -v rounds it to 10 ms, too coarse for
       # the ratio of the small sizes.
       start=$EPOCHREALTIME
-      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" --links "$rule" "$dir/outline.txt" >/dev/null \
-        2>"$dir/err.txt" || status=$?
+      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" --links "$rule" --layout "$layout" \
+        "$dir/outline.txt" >/dev/null 2>"$dir/err.txt" || status=$?
       end=$EPOCHREALTIME
       echo "Elapsed seconds: $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')" >>"$dir/time-$run.txt"
-      find "$dir" -name '*.html' -delete
+      find "$dir" -type f ! -name outline.txt ! -name 'time-*' ! -name err.txt -delete
       [ $status -eq 0 ] || break
     done
     input=$(stat -c %s "$dir/outline.txt")

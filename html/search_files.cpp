@@ -48,13 +48,11 @@ void WriteFile(CPageSink& sink, const CString& name, const std::string& text)
 }
 
 // The text of file f of terms.
-std::string TermsFile(CodePage cp, std::size_t f, const CSearchTerms& terms)
+std::string TermsFile(std::size_t f, const CSearchTerms& terms)
 {
     std::string out;
-    out.reserve(terms.tokens.size() * 3 + terms.sections.size() + terms.postings.size() + 64);
+    out.reserve(terms.sections.size() + terms.postings.size() + 64);
     out += "quillmereSearch(\"terms\"," + std::to_string(f) + ",";
-    AppendPlainString(out, cp, terms.tokens);
-    out += ",";
     AppendAsciiString(out, terms.sections);
     out += ",\n";
     AppendAsciiString(out, terms.postings);
@@ -90,30 +88,30 @@ CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline)
     const CodePage cp = site.codePage;
     CSearchIndex index = BuildSearchIndex(outline, SearchFileCounts(outline));
     CSearchFiles files;
-    // The reader's code and what it needs to find its way in the files: the first token of each file of terms
-    // (null for a file without any), the first section of each file of texts.
+    // The reader's code and what it needs to find its way in the files: the number of buckets, the first bucket of
+    // each file of terms but the first and the first section of each file of texts but the first, each counted from
+    // the one before.
     files.table = kSearchScript;
     std::string& out = files.table;
     out += "({\"prefix\":";
     AppendAsciiString(out, site.prefixHref);
-    out += ",\n\"sections\":" + std::to_string(index.sections) + ",\n\"terms\":[";
-    for (std::size_t f = 0; f < index.terms.size(); ++f) {
-        if (f > 0) out += ',';
-        const std::string& tokens = index.terms[f].tokens;
-        if (tokens.empty()) out += "null";
-        else AppendPlainString(out, cp, std::string_view(tokens).substr(0, tokens.find(' ')));
-    }
+    out += ",\n\"sections\":" + std::to_string(index.sections) + ",\n\"buckets\":" +
+           std::to_string(index.buckets) + ",\n\"termStarts\":";
     std::string numbers;
+    for (std::size_t f = 1; f < index.terms.size(); ++f)
+        AppendScriptNumber(numbers, index.terms[f].firstBucket - index.terms[f - 1].firstBucket);
+    AppendAsciiString(out, numbers);
+    numbers.clear();
     for (std::size_t f = 1; f + 1 < index.textFirsts.size(); ++f)
         AppendScriptNumber(numbers, index.textFirsts[f] - index.textFirsts[f - 1]);
-    out += "],\n\"textStarts\":";
+    out += ",\n\"textStarts\":";
     AppendAsciiString(out, numbers);
     out += "});\n";
 
     // The files of terms made on the pool's threads, the index's part of each dropped once it is written out.
     files.terms.resize(index.terms.size());
     RunTasks(files.terms.size(), PoolThreads(), [&](std::size_t f) {
-        files.terms[f] = TermsFile(cp, f, index.terms[f]);
+        files.terms[f] = TermsFile(f, index.terms[f]);
         index.terms[f] = {};
     });
     return files;

@@ -8,31 +8,35 @@
 #include <string>
 #include <vector>
 
-// The full-text search index of the modern layout, made at export from the converted outline: for every token of
-// the sections' text (html/search_tokens.h), the sections that hold it, and the sections' texts for the snippets
-// of the results. Both are cut into files so that a query loads a small part of a big site's index: the terms in
-// token order, the texts in outline order. The texts are made file by file as they are written, so that they are
-// never all held.
+// The full-text search index of the modern layout, made at export from the converted outline: for every bucket of
+// token hashes (html/search_tokens.h), the sections that hold one of its tokens, and the sections' texts, against
+// which the reader checks a query and from which it shows snippets. The buckets are a power of two, grown with the
+// text up to kMostSearchBuckets, so that an outline of ever new words or characters costs no more than its text.
+// Both are cut into files so that a query loads a small part of a big site's index: the buckets in order, the texts
+// in outline order. The texts are made file by file as they are written, so that they are never all held.
 
 // How many files of terms and of texts an outline's index is cut into: known from the size of its text before the
 // index is made, so that the export counts them among the files it writes.
 struct CSearchFileCounts {
     std::size_t terms = 1;
     std::size_t texts = 1;
+    std::uint32_t buckets = 1024;
 };
+inline constexpr std::uint32_t kMostSearchBuckets = 1U << 16;
 CSearchFileCounts SearchFileCounts(const COutline& outline);
 
-// The terms of one file, in token order. A posting is one script number per section that holds the token:
-// (section - previous section - 1) * 8 + 4 when the heading holds it + the times the body holds it, at most 3; the
-// first section counts from -1.
+// The buckets of one file, from firstBucket on. A posting is one script number per section that holds a token of
+// the bucket: (section - previous section - 1) * 8 + 4 when the heading holds one + the times the body holds them,
+// at most 3; the first section counts from -1.
 struct CSearchTerms {
-    std::string tokens;   // UTF-8, each followed by a space
-    std::string sections; // script numbers: how many sections hold each token
-    std::string postings; // script numbers, the tokens' postings one after the other
+    std::uint32_t firstBucket = 0;
+    std::string sections; // script numbers: of each bucket, how many sections
+    std::string postings; // script numbers, the buckets' postings one after the other
 };
 
 struct CSearchIndex {
     std::size_t sections = 0;
+    std::uint32_t buckets = 0;
     std::vector<CSearchTerms> terms;       // CSearchFileCounts::terms files
     std::vector<std::uint32_t> textFirsts; // the first section of each of the CSearchFileCounts::texts files of
                                            // texts, then the number of sections

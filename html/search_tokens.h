@@ -2,15 +2,29 @@
 
 #include "html/search_fold.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// Cuts text into the tokens that the search index keys on, folded (SearchFold, ComposeVoiced): each run of letters
-// is one word, cut to kLongestSearchWord characters; in each run of ideographs every two characters in a row are a
-// token, and its last character is one too, so that every character of the run begins a token.
+// The tokens the search index keys on, made from folded text (SearchFold, ComposeVoiced): each run of letters is a
+// word, cut to kLongestSearchWord characters, and its first three and first six characters are prefixes of it (so
+// that a word is found as it is typed); in each run of ideographs every character is a token and so is every two in
+// a row. The index keeps no token itself, only its hash: the reader hashes the tokens of a query the same way
+// (html/assets/search.js) and checks the texts of the sections found for the query itself.
+enum class SearchToken : std::uint32_t { Word = 1, Prefix3 = 2, Prefix6 = 3, Ideograph = 4, Pair = 5 };
+
+// FNV-1a over the token's code points, begun from its kind.
+inline std::uint32_t SearchTokenHash(SearchToken kind, std::u32string_view characters)
+{
+    std::uint32_t hash = 2166136261U ^ static_cast<std::uint32_t>(kind);
+    for (const char32_t c : characters) hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619U;
+    return hash;
+}
+
 class CSearchTokenizer {
 public:
-    // Calls token(std::u32string_view folded) for every token of text in order.
+    // Calls token(std::uint32_t hash) for every token of text in order.
     template <typename Token>
     void ForEach(std::u32string_view text, Token token)
     {
@@ -21,10 +35,15 @@ public:
             std::size_t end = i + 1;
             while (end < folded.size() && SearchClassOf(folded[end]) == kind) ++end;
             if (kind == SearchClass::Letter) {
-                token(folded.substr(i, std::min(end - i, kLongestSearchWord)));
+                const std::u32string_view word = folded.substr(i, std::min(end - i, kLongestSearchWord));
+                token(SearchTokenHash(SearchToken::Word, word));
+                if (word.size() >= 3) token(SearchTokenHash(SearchToken::Prefix3, word.substr(0, 3)));
+                if (word.size() >= 6) token(SearchTokenHash(SearchToken::Prefix6, word.substr(0, 6)));
             } else if (kind == SearchClass::Ideograph) {
-                for (std::size_t k = i; k + 1 < end; ++k) token(folded.substr(k, 2));
-                token(folded.substr(end - 1, 1));
+                for (std::size_t k = i; k < end; ++k) {
+                    token(SearchTokenHash(SearchToken::Ideograph, folded.substr(k, 1)));
+                    if (k + 1 < end) token(SearchTokenHash(SearchToken::Pair, folded.substr(k, 2)));
+                }
             }
             i = end;
         }

@@ -17,40 +17,57 @@
 
 namespace {
 
-std::vector<std::string> Tokens(const std::string& utf8)
+std::vector<std::uint32_t> Tokens(const std::string& utf8)
 {
-    std::vector<std::string> out;
+    std::vector<std::uint32_t> out;
     CSearchTokenizer tokenizer;
-    tokenizer.ForEach(DecodeUtf8(utf8), [&](std::u32string_view token) {
-        std::string& text = out.emplace_back();
-        for (const char32_t c : token) AppendUtf8(text, c);
-    });
+    tokenizer.ForEach(DecodeUtf8(utf8), [&](std::uint32_t hash) { out.push_back(hash); });
+    return out;
+}
+
+struct Token {
+    SearchToken kind;
+    std::string text;
+};
+
+std::vector<std::uint32_t> Hashes(const std::vector<Token>& tokens)
+{
+    std::vector<std::uint32_t> out;
+    for (const Token& t : tokens) out.push_back(SearchTokenHash(t.kind, DecodeUtf8(t.text)));
     return out;
 }
 
 TEST(SearchTokensTest, FoldsAndCutsAsTheReaderDoes)
 {
+    using enum SearchToken;
     struct Case {
         std::string text;
-        std::vector<std::string> tokens;
+        std::vector<Token> tokens;
     };
     const std::vector<Case> cases = {
-        // Words of letters, lowered, full-width letters and digits made ASCII; punctuation separates.
-        {"Split-Level UTF８ ÉTÉ", {"split", "level", "utf8", "été"}},
-        // Every two ideographs in a row, then the run's last; kana folded to katakana, half width to full width
-        // with its voiced mark joined.
-        {"オプションを", {"オプ", "プシ", "ショ", "ョン", "ンヲ", "ヲ"}},
-        {"ｵﾌﾟｼｮﾝ", {"オプ", "プシ", "ショ", "ョン", "ン"}},
-        {"がぎ", {"ガギ", "ギ"}},
-        {"猫", {"猫"}},
+        // Words of letters, lowered, full-width letters and digits made ASCII, each with its prefixes of three
+        // and six letters; punctuation separates.
+        {"Split-Level UTF８ ÉTÉ",
+         {{Word, "split"}, {Prefix3, "spl"}, {Word, "level"}, {Prefix3, "lev"}, {Word, "utf8"}, {Prefix3, "utf"},
+          {Word, "été"}, {Prefix3, "été"}}},
+        {"Options", {{Word, "options"}, {Prefix3, "opt"}, {Prefix6, "option"}}},
+        // Every ideograph and every two in a row; kana folded to katakana, half width to full width with its
+        // voiced mark joined.
+        {"ｵﾌﾟｼｮﾝ",
+         {{Ideograph, "オ"}, {Pair, "オプ"}, {Ideograph, "プ"}, {Pair, "プシ"}, {Ideograph, "シ"}, {Pair, "ショ"},
+          {Ideograph, "ョ"}, {Pair, "ョン"}, {Ideograph, "ン"}}},
+        {"がぎ", {{Ideograph, "ガ"}, {Pair, "ガギ"}, {Ideograph, "ギ"}}},
         // Ideographs and letters apart, the ideographic space and the middle dot between tokens.
-        {"第3章　ファイル・名", {"第", "3", "章", "ファ", "ァイ", "イル", "ル", "名"}},
+        {"第3章　名・前", {{Ideograph, "第"}, {Word, "3"}, {Ideograph, "章"}, {Ideograph, "名"}, {Ideograph, "前"}}},
         // A word is cut to its first 32 letters.
-        {std::string(40, 'a') + " b", {std::string(32, 'a'), "b"}},
+        {std::string(40, 'a') + " b",
+         {{Word, std::string(32, 'a')}, {Prefix3, "aaa"}, {Prefix6, "aaaaaa"}, {Word, "b"}}},
         {"", {}},
         {" ,.!? ", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), Hashes(c.tokens)) << c.text;
+    // The kind is part of the hash: a word and its prefix of the same letters are apart.
+    EXPECT_NE(SearchTokenHash(Word, U"opt"), SearchTokenHash(Prefix3, U"opt"));
 }
 
 TEST(SearchTokensTest, DecodesMalformedUtf8AsReplacementCharacters)
@@ -156,7 +173,7 @@ TEST(SearchTextCodecTest, CodedTextsReadBackAsTheyWere)
 
 class SearchIndexTest : public ::testing::Test, public OutlineFixture {
 protected:
-    CSearchIndex Build(CSearchFileCounts files = {1, 1})
+    CSearchIndex Build(CSearchFileCounts files = {1, 1, 1024})
     {
         options.layout = Layout::Modern;
         EXPECT_TRUE(Export().completed);
@@ -173,31 +190,33 @@ protected:
         return out;
     }
 
-    // Every token of the index with its postings: (section, in heading, body count).
-    static std::map<std::string, std::vector<std::tuple<int, bool, int>>> Postings(const CSearchIndex& index)
+    // The postings of every bucket: (section, in heading, body count).
+    using Posting = std::tuple<int, bool, int>;
+    static std::vector<std::vector<Posting>> Buckets(const CSearchIndex& index)
     {
-        std::map<std::string, std::vector<std::tuple<int, bool, int>>> out;
-        std::string previous;
+        std::vector<std::vector<Posting>> out;
         for (const CSearchTerms& terms : index.terms) {
+            EXPECT_EQ(terms.firstBucket, out.size()) << "the files take the buckets in turn";
             const std::vector<std::uint64_t> counts = Numbers(terms.sections);
             const std::vector<std::uint64_t> postings = Numbers(terms.postings);
             std::size_t p = 0;
-            std::size_t t = 0;
-            for (std::size_t from = 0, space = terms.tokens.find(' '); space != std::string::npos;
-                 from = space + 1, space = terms.tokens.find(' ', from), ++t) {
-                const std::string token = terms.tokens.substr(from, space - from);
-                EXPECT_LT(previous, token) << "tokens in order, each once";
-                previous = token;
-                auto& list = out[token];
+            for (const std::uint64_t count : counts) {
+                auto& list = out.emplace_back();
                 long long section = -1;
-                for (std::uint64_t n = 0; n < counts.at(t); ++n, ++p) {
+                for (std::uint64_t n = 0; n < count; ++n, ++p) {
                     section += static_cast<long long>(postings.at(p) / 8) + 1;
                     list.emplace_back(static_cast<int>(section), (postings[p] & 4) != 0, static_cast<int>(postings[p] & 3));
                 }
             }
             EXPECT_EQ(p, postings.size());
         }
+        EXPECT_EQ(out.size(), index.buckets);
         return out;
+    }
+
+    static std::vector<Posting> Of(const CSearchIndex& index, SearchToken kind, const std::string& token)
+    {
+        return Buckets(index).at(SearchTokenHash(kind, DecodeUtf8(token)) & (index.buckets - 1));
     }
 };
 
@@ -205,11 +224,38 @@ TEST_F(SearchIndexTest, SectionsOfEachTokenWithHeadingAndCount)
 {
     LoadLines({".Guide", "See usage, USAGE and Usage; usage.", "..Usage", "Nothing here.", "..Other", "One usage."});
     SetOptions(1, false, false, true);
-    const auto postings = Postings(Build());
-    using P = std::tuple<int, bool, int>;
-    EXPECT_EQ(postings.at("usage"), (std::vector<P>{{0, false, 3}, {1, true, 0}, {2, false, 1}}));
-    EXPECT_EQ(postings.at("guide"), (std::vector<P>{{0, true, 0}}));
-    EXPECT_EQ(postings.at("nothing"), (std::vector<P>{{1, false, 1}}));
+    const CSearchIndex index = Build();
+    EXPECT_EQ(Of(index, SearchToken::Word, "usage"), (std::vector<Posting>{{0, false, 3}, {1, true, 0}, {2, false, 1}}));
+    EXPECT_EQ(Of(index, SearchToken::Prefix3, "usa"), Of(index, SearchToken::Word, "usage"));
+    EXPECT_EQ(Of(index, SearchToken::Word, "guide"), (std::vector<Posting>{{0, true, 0}}));
+    EXPECT_EQ(Of(index, SearchToken::Word, "nothing"), (std::vector<Posting>{{1, false, 1}}));
+}
+
+// However many different words and characters an outline holds, the index has no more buckets than its text has
+// bytes to fill them; sections whose tokens share a bucket are all in its postings, once each.
+TEST_F(SearchIndexTest, BucketsAreBoundedAndSharedTokensFindTheirSections)
+{
+    std::vector<std::string> lines = {".Root"};
+    for (int i = 0; i < 400; ++i) lines.insert(lines.end(), {"..s" + std::to_string(i), "w" + std::to_string(i) + " x"});
+    LoadLines(lines);
+    SetOptions(1, false, false, true);
+    const CSearchFileCounts counts = SearchFileCounts(outline);
+    EXPECT_EQ(counts.buckets, 1024U);
+    const CSearchIndex index = Build({1, 1, 64});
+    const auto buckets = Buckets(index);
+    std::size_t postings = 0;
+    for (const auto& list : buckets) {
+        for (std::size_t k = 1; k < list.size(); ++k) EXPECT_LT(std::get<0>(list[k - 1]), std::get<0>(list[k]));
+        postings += list.size();
+    }
+    for (int i = 0; i < 400; ++i) {
+        const auto list = Of(index, SearchToken::Word, "w" + std::to_string(i));
+        EXPECT_NE(std::find_if(list.begin(), list.end(), [&](const Posting& p) { return std::get<0>(p) == i + 1; }),
+                  list.end());
+    }
+    EXPECT_GE(Of(index, SearchToken::Word, "x").size(), 400U);
+    // A section has at most five tokens here (two words, a prefix of each, the heading's word).
+    EXPECT_LE(postings, 5U * 401) << "a section is in a bucket once";
 }
 
 TEST_F(SearchIndexTest, SectionTextLeavesMarkupOutAndEntitiesIn)
@@ -234,13 +280,12 @@ TEST_F(SearchIndexTest, ShiftJisTextIsIndexedAsItsCharacters)
     ASSERT_TRUE(Load(EncodingMode::Cp932).Loaded());
     SetOptions(0, false, false, true);
     const CSearchIndex index = Build();
-    const auto postings = Postings(index);
-    EXPECT_TRUE(postings.contains("文書"));
-    EXPECT_TRUE(postings.contains("デス")) << "kana folded to katakana";
+    EXPECT_EQ(Of(index, SearchToken::Pair, "文書"), (std::vector<Posting>{{0, true, 0}}));
+    EXPECT_EQ(Of(index, SearchToken::Pair, "デス"), (std::vector<Posting>{{0, false, 1}})) << "kana folded to katakana";
     EXPECT_EQ(Decoded(Texts(index).at(0)), (std::vector<std::u32string>{U"文書", U"本文です"}));
 }
 
-TEST_F(SearchIndexTest, FilesCutTheTermsInOrderAndTheSectionsInTurn)
+TEST_F(SearchIndexTest, FilesCutTheBucketsInOrderAndTheSectionsInTurn)
 {
     std::vector<std::string> lines = {".Root"};
     for (int i = 0; i < 40; ++i) {
@@ -249,16 +294,11 @@ TEST_F(SearchIndexTest, FilesCutTheTermsInOrderAndTheSectionsInTurn)
     }
     LoadLines(lines);
     SetOptions(1, false, false, true);
-    const CSearchIndex index = Build({4, 5});
+    const CSearchIndex index = Build({4, 5, 1024});
     ASSERT_EQ(index.terms.size(), 4U);
     ASSERT_EQ(index.textFirsts.size(), 6U);
-    std::string last;
-    for (const CSearchTerms& terms : index.terms) {
-        ASSERT_FALSE(terms.tokens.empty());
-        EXPECT_LT(last, terms.tokens) << "each file begins after the one before ends";
-        last = terms.tokens.substr(terms.tokens.rfind(' ', terms.tokens.size() - 2) + 1);
-    }
-    EXPECT_EQ(Postings(index).at("shared").size(), 40U);
+    Buckets(index);
+    EXPECT_EQ(Of(index, SearchToken::Word, "shared").size(), 40U);
     // The files of texts take the sections in turn, each file some.
     const std::vector<CCodedTexts> texts = Texts(index);
     std::size_t sections = 0;

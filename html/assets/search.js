@@ -2,19 +2,22 @@
 // index's table of files:
 //   prefix      the address of the site's files without their suffixes
 //   sections    the number of sections, one per heading in outline order
-//   terms       the first token of each file of terms, "<prefix>search1.js" and on (null for a file without any)
+//   buckets     the number of buckets of token hashes, a power of two
+//   termStarts  of every file of terms but the first, "<prefix>search2.js" and on, its first bucket, counted from
+//               the one before, in script numbers; the first file begins at bucket 0
 //   textStarts  of every file of texts but the first, "<prefix>searchtext2.js" and on, its first section, counted
 //               from the one before, in script numbers
-// A file of terms calls quillmereSearch("terms", file, tokens, counts, postings): the tokens in order, each followed
-// by a space; how many sections hold each; and their postings one after the other, one number per section:
-// (section - previous section - 1) * 8 + 4 if the heading holds the token + the times the body does, at most 3.
+// A file of terms calls quillmereSearch("terms", file, counts, postings): of each of its buckets in order how many
+// sections hold one of its tokens, and their postings one after the other, one number per section: (section -
+// previous section - 1) * 8 + 4 if the heading holds one + the times the body does, at most 3.
 // A file of texts calls quillmereSearch("texts", file, singles, alphabet, [heading, body, heading, body...]), the
 // texts coded: "~" switches between plain characters and digits; a digit below singles is that character of the
 // alphabet, another is the first of two, (first - singles) * 88 + second + singles.
-// Text is folded and cut into tokens as the engine does at export (html/search_fold.cpp, search_tokens.cpp): case,
-// width and kana folded; words of letters, and in runs of kanji, kana and hangul every two characters in a row and
-// the run's last character. A query finds the sections that hold all of its tokens, its last word as a prefix
-// while it is typed; a run of ideographs must stand in the section as typed. The tree script (tree.js) loads this
+// Text is folded and cut into tokens as the engine does at export (html/search_fold.cpp, search_tokens.h): case,
+// width and kana folded; words of letters with their first three and six letters as prefixes, and in runs of kanji,
+// kana and hangul every character and every two in a row. A token is found by its hash's bucket, which other tokens
+// may share: a query finds the sections whose buckets hold all its tokens, its last word as a prefix while it is
+// typed, then keeps those whose text holds its words and its runs of ideographs as typed. The tree script (tree.js) loads this
 // file and hands it the page through window.quillmereSite.
 (function (index) {
   'use strict';
@@ -123,8 +126,20 @@
     return { folded, from };
   }
 
-  // What a query asks for: the tokens every section found must hold (the last word of a query being typed as a
-  // prefix, and a lone ideograph as the tokens it begins), and the phrases to show marked.
+  // FNV-1a over a token's code points, begun from its kind (the engine's SearchToken).
+  const WORD = 1;
+  const PREFIX3 = 2;
+  const PREFIX6 = 3;
+  const IDEOGRAPH_TOKEN = 4;
+  const PAIR = 5;
+  function tokenHash(kind, characters) {
+    let hash = (2166136261 ^ kind) >>> 0;
+    for (const c of characters) hash = Math.imul(hash ^ c, 16777619) >>> 0;
+    return hash;
+  }
+
+  // What a query asks for: the tokens whose buckets every section found must hold (the last word of a query being
+  // typed by its prefix), and the phrases its text must hold, which are shown marked.
   function parseQuery(query) {
     const { chars } = foldedChars(query);
     const typing = chars.length > 0 && classOf(chars.at(-1)) !== SEPARATOR;
@@ -135,71 +150,44 @@
       let j = i + 1;
       while (j < chars.length && classOf(chars[j]) === kind) j++;
       const run = chars.slice(i, j);
-      const text = String.fromCodePoint(...run);
       if (kind === LETTER) {
-        const word = String.fromCodePoint(...run.slice(0, LONGEST_WORD));
+        const word = run.slice(0, LONGEST_WORD);
         const prefix = typing && j === chars.length;
-        needs.push({ token: word, prefix });
-        phrases.push({ text, word: true, prefix });
+        if (prefix && word.length >= 6) needs.push(tokenHash(PREFIX6, word.slice(0, 6)));
+        else if (prefix && word.length >= 3) needs.push(tokenHash(PREFIX3, word.slice(0, 3)));
+        else needs.push(tokenHash(WORD, word));
+        phrases.push({ text: String.fromCodePoint(...word), word: true, prefix: prefix && word.length >= 3 });
       } else if (kind === IDEOGRAPH) {
-        if (run.length === 1) needs.push({ token: text, prefix: true });
-        for (let k = 0; k + 1 < run.length; k++) needs.push({ token: String.fromCodePoint(run[k], run[k + 1]) });
-        phrases.push({ text, word: false, prefix: false });
+        if (run.length === 1) needs.push(tokenHash(IDEOGRAPH_TOKEN, run));
+        for (let k = 0; k + 1 < run.length; k++) needs.push(tokenHash(PAIR, [run[k], run[k + 1]]));
+        phrases.push({ text: String.fromCodePoint(...run), word: false, prefix: false });
       }
       i = j;
     }
-    return { needs, phrases };
-  }
-
-  // Code point order, the order of the engine's tokens.
-  function compare(a, b) {
-    for (let i = 0, j = 0; i < a.length && j < b.length;) {
-      const x = a.codePointAt(i);
-      const y = b.codePointAt(j);
-      if (x !== y) return x < y ? -1 : 1;
-      i += x > 0xFFFF ? 2 : 1;
-      j += y > 0xFFFF ? 2 : 1;
-    }
-    return a.length === b.length ? 0 : a.length < b.length ? -1 : 1;
+    return { needs: [...new Set(needs)], phrases };
   }
 
   // --- The index's files, each loaded once by a script element.
-  const termFirsts = index.terms.map((first, f) => [f, first]).filter(([, first]) => first !== null);
+  const termFirst = [0];
+  for (const delta of numbers(index.termStarts)) termFirst.push(termFirst.at(-1) + delta);
   const textFirst = [0];
   for (const delta of numbers(index.textStarts)) textFirst.push(textFirst.at(-1) + delta);
   const textFileOf = (section) => site.fileHolding(textFirst, textFirst.length, section);
-  // The file of terms that would hold the token: the last whose first token is not after it; -1 for none.
-  function termFileOf(token) {
-    let low = 0;
-    let high = termFirsts.length - 1;
-    let found = -1;
-    while (low <= high) {
-      const mid = (low + high) >> 1;
-      if (compare(termFirsts[mid][1], token) <= 0) {
-        found = mid;
-        low = mid + 1;
-      } else {
-        high = mid - 1;
-      }
-    }
-    return found;
-  }
+  const termFileOf = (bucket) => site.fileHolding(termFirst, termFirst.length, bucket);
 
   const loaded = { terms: new Map(), texts: new Map() };
   const waiting = new Map();
   window.quillmereSearch = (kind, file, ...data) => {
     if (kind === 'terms') {
-      const [tokens, counts, postings] = data;
-      const list = tokens.split(' ');
-      list.pop();
+      const [counts, postings] = data;
       const sections = numbers(counts);
-      // Where each token's postings begin: a number ends at a digit of the first half.
-      const at = new Int32Array(list.length + 1);
-      for (let t = 0, p = 0; t < list.length; t++) {
+      // Where each bucket's postings begin: a number ends at a digit of the first half.
+      const at = new Int32Array(sections.length + 1);
+      for (let t = 0, p = 0; t < sections.length; t++) {
         for (let n = 0; n < sections[t]; p++) if (digitValue[postings.charCodeAt(p)] < BASE) n++;
         at[t + 1] = p;
       }
-      loaded.terms.set(file, { list, byToken: new Map(list.map((t, k) => [t, k])), sections, postings, at });
+      loaded.terms.set(file, { sections, postings, at });
     } else {
       const [singles, alphabet, list] = data;
       loaded.texts.set(file, { singles, alphabet: Array.from(alphabet), list });
@@ -221,8 +209,9 @@
     return waiting.get(`${key}-promise`);
   }
 
-  // The sections of one token of a loaded file, as a map from section to its flags.
-  function postingsOf(terms, t, into) {
+  // The sections of one bucket of a loaded file, as a map from section to its flags.
+  function postingsOf(terms, t) {
+    const into = new Map();
     let section = -1;
     let value = 0;
     for (let p = terms.at[t]; p < terms.at[t + 1]; p++) {
@@ -233,49 +222,21 @@
       }
       value = value * BASE + d;
       section += Math.floor(value / 8) + 1;
-      const flags = value & 7;
-      const had = into.get(section) ?? 0;
-      into.set(section, (had | flags & 4) | Math.max(had & 3, flags & 3));
+      into.set(section, value & 7);
       value = 0;
     }
     return into;
   }
 
-  // The sections that hold a token, or any token it begins when it is a prefix, with the number of sections.
-  async function sectionsOf(need) {
-    const first = termFileOf(need.token);
-    let last = first;
-    if (need.prefix) last = termFileOf(`${need.token}\u{10FFFF}`);
-    const filesNeeded = [];
-    for (let k = Math.max(first, 0); k <= last && k >= 0; k++) filesNeeded.push(termFirsts[k][0]);
-    await Promise.all(filesNeeded.map((f) => loadFile('terms', f)));
-    const found = new Map();
-    let holding = 0;
-    for (const f of filesNeeded) {
-      const terms = loaded.terms.get(f);
-      if (!terms) continue;
-      if (!need.prefix) {
-        const t = terms.byToken.get(need.token);
-        if (t !== undefined) {
-          postingsOf(terms, t, found);
-          holding += terms.sections[t];
-        }
-        continue;
-      }
-      // The tokens that begin with the prefix stand together in token order.
-      let low = 0;
-      let high = terms.list.length;
-      while (low < high) {
-        const mid = (low + high) >> 1;
-        if (compare(terms.list[mid], need.token) < 0) low = mid + 1;
-        else high = mid;
-      }
-      for (let t = low; t < terms.list.length && terms.list[t].startsWith(need.token); t++) {
-        postingsOf(terms, t, found);
-        holding += terms.sections[t];
-      }
-    }
-    return { found, holding };
+  // The sections whose bucket holds the token's, with how many there are.
+  async function sectionsOf(hash) {
+    const bucket = hash & (index.buckets - 1);
+    const file = termFileOf(bucket);
+    await loadFile('terms', file);
+    const terms = loaded.terms.get(file);
+    if (!terms) return { found: new Map(), holding: 0 };
+    const t = bucket - termFirst[file];
+    return { found: postingsOf(terms, t), holding: terms.sections[t] ?? 0 };
   }
 
   function textOf(section) {
@@ -323,9 +284,10 @@
     return out;
   }
 
-  // A section holds every run of ideographs of the query as typed, in its heading or its body.
+  // A section holds every word and every run of ideographs of the query as typed, in its heading or its body:
+  // its buckets may hold other tokens that share them.
   function holdsPhrases(text, phrases) {
-    return phrases.every((p) => p.word || matchesIn(text.heading, [p]).length || matchesIn(text.body, [p]).length);
+    return phrases.every((p) => matchesIn(text.heading, [p]).length || matchesIn(text.body, [p]).length);
   }
 
   // --- A query: the sections that hold all its tokens, best first: those whose heading holds them all, then by
