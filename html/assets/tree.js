@@ -165,7 +165,6 @@
     found: (n) => `${n.toLocaleString()} \u4ef6`,
     plain: '\u76ee\u6b21\u3092\u4e00\u89a7\u3067\u8868\u793a',
     loading: '\u8aad\u307f\u8fbc\u307f\u4e2d\u2026',
-    search: '\u672c\u6587\u3092\u691c\u7d22',
   } : {
     contents: 'Contents',
     filter: 'Filter headings',
@@ -173,7 +172,6 @@
     found: (n) => (n === 1 ? '1 heading' : `${n.toLocaleString()} headings`),
     plain: 'All headings on one page',
     loading: 'Loading\u2026',
-    search: 'Search the text',
   };
 
   // A function that runs work in the next frame, once however often it is called before.
@@ -221,7 +219,8 @@
   let typed = '';               // while filtering: what was typed, for the marks
   let current = null;           // the heading of the section shown
   let active = null;            // the entry that Tab reaches, and the arrow keys move from
-  const rowOf = new Map();      // heading -> its place in rows
+  const rowIndex = new Int32Array(count).fill(-1); // heading -> its place in rows, -1 for none
+  const rowOf = { get: (i) => (rowIndex[i] < 0 ? undefined : rowIndex[i]), has: (i) => rowIndex[i] >= 0 };
   let scrolled = false;         // the reader has scrolled the page since it was opened at its address
 
   function openRows() {
@@ -233,9 +232,9 @@
     return Int32Array.from(out);
   }
   function setRows(headings) {
+    for (const i of rows) rowIndex[i] = -1;
     rows = headings;
-    rowOf.clear();
-    for (let k = 0; k < rows.length; k++) rowOf.set(rows[k], k);
+    for (let k = 0; k < rows.length; k++) rowIndex[rows[k]] = k;
     list.style.height = `${rows.length * rowSize()}px`;
   }
   const hasChildren = (i) => end[i] > i + 1;
@@ -350,8 +349,12 @@
     current = i;
     if (i === null) return;
     if (active === null || !nav.contains(document.activeElement)) active = i;
-    for (let p = parent[i]; p >= 0; p = parent[p]) open[p] = 1;
-    if (!matched) setRows(openRows());
+    let opened = false;
+    for (let p = parent[i]; p >= 0; p = parent[p]) {
+      opened ||= !open[p];
+      open[p] = 1;
+    }
+    if (opened && !matched) setRows(openRows());
     if (scroll) reveal(i);
     draw();
   }
