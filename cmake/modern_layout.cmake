@@ -28,12 +28,11 @@ target_sources(quillmere_engine PRIVATE
   html/even_runs.cpp
   html/script_numbers.cpp
   html/search_fold.cpp
-  html/search_tokens.cpp
   html/search_docs.cpp
   html/search_text_codec.cpp
   html/search_index.cpp
   html/search_files.cpp
-  html/search_text_files.cpp
+  html/search_index_files.cpp
 )
 quillmere_embed_asset(quillmere_engine html/assets/site.css kSiteStyleSheet)
 quillmere_embed_asset(quillmere_engine html/assets/tree.js kTreeScript)

@@ -33,7 +33,9 @@ void AppendPageLink(std::string& out, const CModernSite& site, std::size_t page,
 {
     out += "<a rel=\"";
     out += rel;
-    out += "\" href=\"" + site.pageHrefs[page] + "\"><span class=\"qm-pager-label\">";
+    out += "\" href=\"";
+    AppendPageHref(out, site, page);
+    out += "\"><span class=\"qm-pager-label\">";
     out += label;
     out += "</span> ";
     const CModernHeading* section = Section(site, page);
@@ -119,7 +121,7 @@ void AppendModernLink(std::string& out, const CModernSite& site, const COutlineI
 {
     out += "<a href=\"";
     if (!(item.m_page == site.pages[static_cast<std::size_t>(target.page)]))
-        out += site.pageHrefs[static_cast<std::size_t>(target.page)];
+        AppendPageHref(out, site, static_cast<std::size_t>(target.page));
     out += "#";
     out += target.id;
     out += "\">";
@@ -127,10 +129,15 @@ void AppendModernLink(std::string& out, const CModernSite& site, const COutlineI
     out += "</a>";
 }
 
+void AppendPageHref(std::string& out, const CModernSite& site, std::size_t page)
+{
+    site.urls->Append(out, site.pages[page].str());
+}
+
 void AppendHeadingHref(std::string& out, const CModernSite& site, std::size_t i)
 {
     const CModernHeading& heading = site.headings[i];
-    out += site.pageHrefs[static_cast<std::size_t>(heading.page)];
+    AppendPageHref(out, site, static_cast<std::size_t>(heading.page));
     out += "#";
     out += heading.id;
 }

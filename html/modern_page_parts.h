@@ -21,6 +21,9 @@ std::string ContentPageOpening(const CModernSite& site, std::size_t page);
 std::string ContentPageEnd(const CModernSite& site, std::size_t page);
 inline constexpr std::string_view kModernFoot = "</main>\n</body>\n</html>\n";
 
+// The address of content page `page` as links name it.
+void AppendPageHref(std::string& out, const CModernSite& site, std::size_t page);
+
 // A link to heading i of the site, from any page.
 void AppendHeadingHref(std::string& out, const CModernSite& site, std::size_t i);
 

@@ -121,6 +121,9 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
 {
     const CodePage cp = outline.m_codePage;
     CModernSite site;
+    site.headings.reserve(outline.m_headings.size());
+    site.pages.reserve(outline.m_pageNames.size());
+    site.pageSections.reserve(outline.m_pageNames.size());
     bool japanese = false;
     bool shown = false; // a page so far shows body text
     for (const auto& item : outline.m_items) {
@@ -145,13 +148,12 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
     site.treeFiles = EvenRuns(weights, TreeFileCount(weights));
     GiveIds(site.headings, cp, outline.m_bNumbered);
 
-    const CPageUrls urls(outline);
+    site.urls.emplace(outline);
     const auto href = [&](const CString& name) {
         std::string url;
-        urls.Append(url, name.str());
+        site.urls->Append(url, name.str());
         return url;
     };
-    for (const CPageName& page : site.pages) site.pageHrefs.push_back(href(CString(page.str())));
     site.codePage = cp;
     site.language = AttributeValue(!options.language.empty() ? options.language : japanese ? "ja" : "en");
     site.charset = cp == CodePage::Utf8 ? "UTF-8" : "Shift_JIS";
@@ -173,7 +175,7 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
     site.styleSheetHref = href(site.styleSheetName);
     site.scriptHref = href(site.scriptName);
     site.treePageHref = href(site.treePageName);
-    urls.Append(site.prefixHref, prefix.str());
+    site.urls->Append(site.prefixHref, prefix.str());
     if (options.useStyleSheet) {
         std::string url;
         AppendStyleSheetUrl(url, cp, options.styleSheet.str());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "html/page_urls.h"
 #include "outline/export_options.h"
 #include "outline/outline.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,6 @@ struct CModernWords {
 struct CModernSite {
     std::vector<CModernHeading> headings;  // in outline order, one per heading of COutline::m_headings
     std::vector<CPageName> pages;          // content page names in order
-    std::vector<std::string> pageHrefs;    // the same, percent-encoded for links
     std::vector<int> pageSections;         // of each page, the index of its first heading, or -1
     std::size_t startPage = 0;             // where the site opens: the first page with body text, else the first
     std::vector<std::size_t> treeFiles;    // the first heading of each file of the tree's headings, then their count
@@ -49,6 +50,7 @@ struct CModernSite {
     std::string treePageHref;              // the plain tree page
     std::string prefixHref;                // the file prefix as links name it, in front of every file's suffix
     CString filePrefix;                    // the prefix of every file name (COutline::FilePrefix)
+    std::optional<CPageUrls> urls;         // the pages as links name them
     CString styleSheetName, scriptName, treePageName, startPageName; // names of the shared files, in the prefix
 };
 

@@ -7,7 +7,8 @@ void WriteModernStart(const CModernSite& site, CPageSink& sink)
     std::optional<CTextFileWriter> page = sink.Open(site.startPageName);
     if (!page) return;
     // The site opens on its first page with body text, not on a title that stands alone.
-    const std::string& first = site.pageHrefs[site.startPage];
+    std::string first;
+    AppendPageHref(first, site, site.startPage);
     page->WriteString(ModernHead(site, site.title, true) + "<meta http-equiv=\"refresh\" content=\"0; url=" + first +
                       "\">\n</head>\n<body data-qm-start>\n<main class=\"qm-main\" id=\"" + kMainId +
                       "\">\n<h1><a href=\"" + first + "\">" + site.title + "</a></h1>\n");

@@ -3,7 +3,7 @@
 #include "html/modern_site.h"
 #include "html/page_sink.h"
 #include "html/search_index.h"
-#include "html/search_text_files.h"
+#include "html/search_index_files.h"
 #include "outline/export_options.h"
 #include "outline/outline.h"
 
@@ -31,16 +31,8 @@ void WriteTreeScript(const CModernSite& site, CPageSink& sink);
 // anchor, id and text. Like the content pages, and like the search index's files of terms and texts, they are
 // written as a run that ends at a file that cannot be created.
 void WriteTreeFiles(const CModernSite& site, CPageSink& sink);
-// The search index as its files hold it: the reader's code with the index's table of files (PREFIXsearch.js),
-// loaded when the reader starts to search, and the files of terms and of texts that a query loads.
-struct CSearchFiles {
-    std::string table;
-    std::vector<std::string> terms;
-};
-// Makes the terms of the outline's index and their files' texts on the pool's threads.
-CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline);
-// Writes the index's files, the files of texts as texts makes them.
-void WriteSearchFiles(const CModernSite& site, CSearchFiles& files, CSearchTextFiles& texts, CPageSink& sink);
+// Writes the search index's files as search makes them.
+void WriteSearchFiles(const CModernSite& site, CSearchIndexFiles& search, CPageSink& sink);
 
 // The default style sheet under the given name: the modern layout's own, and the linked style sheet that the
 // frameset layout writes on request.

@@ -34,15 +34,21 @@ bool BreaksText(std::string_view tag)
 // at one by one.
 void AppendVisible(std::string& out, std::string_view text, bool markup)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (markup && c == '<') {
-            const std::size_t close = text.find('>', i);
+    // The bytes that are kept as they are go in runs.
+    const auto special = [markup](unsigned char c) { return c < 0x20 || c == 0x7F || (markup && c == '<'); };
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t run = i;
+        while (run < text.size() && !special(static_cast<unsigned char>(text[run]))) ++run;
+        out.append(text, i, run - i);
+        if (run == text.size()) break;
+        if (text[run] == '<') {
+            const std::size_t close = text.find('>', run);
             if (close == std::string_view::npos) break;
-            if (BreaksText(text.substr(i, close - i))) out += ' ';
-            i = close;
+            if (BreaksText(text.substr(run, close - run))) out += ' ';
+            i = close + 1;
         } else {
-            out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+            out += ' ';
+            i = run + 1;
         }
     }
 }
@@ -53,11 +59,20 @@ void AppendPlain(std::string& out, std::string_view text)
     constexpr std::array<std::pair<std::string_view, char>, 4> kEntities = {
         {{"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}}};
     bool space = true; // nothing written yet counts as after a space, so the text never begins with one
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
+    for (std::size_t i = 0; i < text.size();) {
+        // A run without "&" or a space goes as it is.
+        std::size_t run = i;
+        while (run < text.size() && text[run] != '&' && text[run] != ' ') ++run;
+        if (run > i) {
+            out.append(text, i, run - i);
+            space = false;
+            i = run;
+            continue;
+        }
+        char c = text[i++];
         if (c == '&') {
             for (const auto& [name, value] : kEntities) {
-                if (text.compare(i, name.size(), name) == 0) {
+                if (text.compare(i - 1, name.size(), name) == 0) {
                     c = value;
                     i += name.size() - 1;
                     break;

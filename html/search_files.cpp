@@ -117,21 +117,22 @@ CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline)
     return files;
 }
 
-void WriteSearchFiles(const CModernSite& site, CSearchFiles& files, CSearchTextFiles& texts, CPageSink& sink)
+void WriteSearchFiles(const CModernSite& site, CSearchIndexFiles& search, CPageSink& sink)
 {
+    CSearchFiles& files = search.Terms();
     WriteFile(sink, SearchFileName(site), files.table);
     // The files of terms and those of texts, as one run of pages that the sink's workers write, several at once;
     // like the content pages, the run ends at a file that cannot be created.
     const std::size_t terms = files.terms.size();
     sink.WritePages(
-        terms + texts.Count(),
+        terms + search.TextCount(),
         [&](std::size_t f) { return f < terms ? SearchTermsFileName(site, f) : SearchTextsFileName(site, f - terms); },
         [&](std::size_t f, CTextFileWriter& page) {
             if (f < terms) {
                 page.WriteString(files.terms[f]);
                 files.terms[f] = {};
             } else {
-                page.WriteString(texts.Take(f - terms));
+                page.WriteString(search.TakeText(f - terms));
             }
         });
 }

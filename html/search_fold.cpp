@@ -60,23 +60,26 @@ SearchClass SearchClassOf(char32_t c)
     return SearchClass::Separator;
 }
 
+char32_t NextCodePoint(std::string_view s, std::size_t& i)
+{
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+    char32_t c = n == 1 ? b : n == 2 ? (b & 0x1FU) : n == 3 ? (b & 0x0FU) : (b & 0x07U);
+    bool ok = n > 0 && i + n <= s.size();
+    for (std::size_t k = 1; ok && k < n; ++k) {
+        const auto t = static_cast<unsigned char>(s[i + k]);
+        ok = (t & 0xC0) == 0x80;
+        c = c << 6 | (t & 0x3FU);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are no characters either.
+    ok = ok && !(n == 3 && (c < 0x800 || Between(c, 0xD800, 0xDFFF))) && !(n == 4 && (c < 0x10000 || c > 0x10FFFF));
+    i += ok ? n : 1;
+    return ok ? c : 0xFFFD;
+}
+
 void DecodeUtf8(std::string_view s, std::u32string& out)
 {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
-        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1FU) : n == 3 ? (b & 0x0FU) : (b & 0x07U);
-        bool ok = n > 0 && i + n <= s.size();
-        for (std::size_t k = 1; ok && k < n; ++k) {
-            const auto t = static_cast<unsigned char>(s[i + k]);
-            ok = (t & 0xC0) == 0x80;
-            c = c << 6 | (t & 0x3FU);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are no characters either.
-        ok = ok && !(n == 3 && (c < 0x800 || Between(c, 0xD800, 0xDFFF))) && !(n == 4 && (c < 0x10000 || c > 0x10FFFF));
-        out += ok ? c : 0xFFFD;
-        i += ok ? n : 1;
-    }
+    for (std::size_t i = 0; i < s.size();) out += NextCodePoint(s, i);
 }
 
 void AppendUtf8(std::string& out, char32_t c)

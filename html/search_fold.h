@@ -24,7 +24,11 @@ SearchClass SearchClassOf(char32_t folded);
 // Words longer than this are cut to it, in the index and in queries alike.
 inline constexpr std::size_t kLongestSearchWord = 32;
 
-// Appends the code points of UTF-8 text; a byte that begins no well-formed character becomes U+FFFD.
+// The code point of the UTF-8 character at s[i], and i moved past it; a byte that begins no well-formed character
+// is U+FFFD, and i moves one byte on.
+char32_t NextCodePoint(std::string_view s, std::size_t& i);
+
+// Appends the code points of UTF-8 text (NextCodePoint).
 void DecodeUtf8(std::string_view utf8, std::u32string& out);
 inline std::u32string DecodeUtf8(std::string_view utf8)
 {

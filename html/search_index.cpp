@@ -8,6 +8,7 @@
 #include "html/search_tokens.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -77,8 +78,17 @@ public:
 
     TaskTerms Finish()
     {
-        // By bucket, each bucket's postings in the order they came, which is section order.
-        std::stable_sort(m_pairs.begin(), m_pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // By bucket, each bucket's postings in the order they came, which is section order: a stable radix sort,
+        // a byte of the bucket at a time.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> sorted(m_pairs.size());
+        for (std::uint32_t shift = 0; shift < 32 && (m_mask >> shift) != 0; shift += 8) {
+            std::array<std::size_t, 257> at{};
+            for (const auto& pair : m_pairs) ++at[(pair.first >> shift & 0xFF) + 1];
+            std::partial_sum(at.begin(), at.end(), at.begin());
+            for (const auto& pair : m_pairs) sorted[at[pair.first >> shift & 0xFF]++] = pair;
+            std::swap(sorted, m_pairs);
+        }
+        sorted = {};
         TaskTerms terms;
         for (std::size_t p = 0; p < m_pairs.size(); ++p) {
             if (p == 0 || m_pairs[p].first != m_pairs[p - 1].first) {
@@ -291,14 +301,11 @@ CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files)
         TermCollector collector(files.buckets);
         CSearchTokenizer tokenizer;
         CSearchDocs docs;
-        std::u32string characters;
         for (std::size_t first = taskFirsts[task]; first < taskFirsts[task + 1]; first += kSectionsPerRead) {
             docs.Read(outline, headingAt, first, std::min(first + kSectionsPerRead, taskFirsts[task + 1]));
             for (std::size_t k = 0; k < docs.Texts(); ++k) {
-                characters.clear();
-                DecodeUtf8(docs.Text(k), characters);
                 const auto section = static_cast<std::uint32_t>(first + k / 2);
-                tokenizer.ForEach(characters, [&](std::uint32_t hash) { collector.Add(hash, section, k % 2 == 0); });
+                tokenizer.ForEach(docs.Text(k), [&](std::uint32_t hash) { collector.Add(hash, section, k % 2 == 0); });
             }
         }
         merger.Offer(task, collector.Finish());
@@ -312,11 +319,8 @@ CCodedTexts SearchTexts(const COutline& outline, const std::vector<COutlineItemL
 {
     CSearchDocs docs;
     docs.Read(outline, headingAt, first, end);
-    std::u32string characters;
-    std::vector<std::uint32_t> at = {0};
-    for (std::size_t k = 0; k < docs.Texts(); ++k) {
-        DecodeUtf8(docs.Text(k), characters);
-        at.push_back(static_cast<std::uint32_t>(characters.size()));
-    }
-    return coder.Code(characters, at);
+    std::vector<std::string_view> texts;
+    texts.reserve(docs.Texts());
+    for (std::size_t k = 0; k < docs.Texts(); ++k) texts.push_back(docs.Text(k));
+    return coder.Code(texts);
 }

@@ -14,30 +14,30 @@ constexpr std::size_t kMostNumbered = kDigits * kDigits;
 // that a space or a digit in Japanese text costs no switch.
 constexpr std::size_t kShortGap = 2;
 
-bool Ascii(char32_t c)
+bool Ascii(unsigned char c)
 {
     return c < 0x80 && c != kSwitch;
 }
 
-// Whether text[i] is written from the alphabet: every character outside ASCII and "~", and the ASCII characters of
-// a short run between two of them.
+// Whether the character at text[i] is written from the alphabet: every character outside ASCII and "~", and the
+// ASCII characters of a short run between two of them. The characters of a run of ASCII are single bytes.
 class CNumberedRuns {
 public:
-    explicit CNumberedRuns(std::u32string_view text) : m_text(text) {}
+    explicit CNumberedRuns(std::string_view text) : m_text(text) {}
 
     bool Numbered(std::size_t i)
     {
-        if (!Ascii(m_text[i])) return true;
+        if (!Ascii(static_cast<unsigned char>(m_text[i]))) return true;
         if (i >= m_runEnd) {
             m_runBegin = i;
             m_runEnd = i;
-            while (m_runEnd < m_text.size() && Ascii(m_text[m_runEnd])) ++m_runEnd;
+            while (m_runEnd < m_text.size() && Ascii(static_cast<unsigned char>(m_text[m_runEnd]))) ++m_runEnd;
         }
         return m_runBegin > 0 && m_runEnd < m_text.size() && m_runEnd - m_runBegin <= kShortGap;
     }
 
 private:
-    std::u32string_view m_text;
+    std::string_view m_text;
     std::size_t m_runBegin = 0;
     std::size_t m_runEnd = 0; // the run of ASCII characters [begin, end) that the last one asked about is in
 };
@@ -46,28 +46,28 @@ private:
 
 CCodedTexts CodeTexts(const std::vector<std::u32string>& texts)
 {
-    std::u32string characters;
-    std::vector<std::uint32_t> at = {0};
-    for (const std::u32string& text : texts) {
-        characters += text;
-        at.push_back(static_cast<std::uint32_t>(characters.size()));
+    std::vector<std::string> utf8(texts.size());
+    std::vector<std::string_view> views;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        for (const char32_t c : texts[k]) AppendUtf8(utf8[k], c);
+        views.push_back(utf8[k]);
     }
-    return CTextCoder().Code(characters, at);
+    return CTextCoder().Code(views);
 }
 
-CCodedTexts CTextCoder::Code(std::u32string_view characters, const std::vector<std::uint32_t>& at)
+CCodedTexts CTextCoder::Code(const std::vector<std::string_view>& texts)
 {
     const auto slot = [&](char32_t c) -> std::uint32_t& { return c < 0x10000 ? m_plane[c] : m_beyond[c]; };
-    const std::size_t count = at.size() - 1;
-    const auto textAt = [&](std::size_t k) { return characters.substr(at[k], at[k + 1] - at[k]); };
     m_seen.clear();
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::u32string_view text = textAt(k);
+    for (const std::string_view text : texts) {
         CNumberedRuns runs(text);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (!runs.Numbered(i)) continue;
-            std::uint32_t& count = slot(text[i]);
-            if (count++ == 0) m_seen.push_back(text[i]);
+        for (std::size_t i = 0; i < text.size();) {
+            const bool numbered = runs.Numbered(i);
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const char32_t c = byte < 0x80 ? text[i++] : NextCodePoint(text, i);
+            if (!numbered) continue;
+            std::uint32_t& count = slot(c);
+            if (count++ == 0) m_seen.push_back(c);
         }
     }
     // "~" comes first whatever its count, so that it is always numbered: written plain it would switch.
@@ -85,23 +85,25 @@ CCodedTexts CTextCoder::Code(std::u32string_view characters, const std::vector<s
     // From here on a character's slot holds its number + 1, 0 for one that the alphabet cannot number.
     for (std::size_t i = 0; i < m_seen.size(); ++i) slot(m_seen[i]) = i < n ? static_cast<std::uint32_t>(i + 1) : 0;
 
-    coded.texts.reserve(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::u32string_view text = textAt(k);
+    coded.texts.reserve(texts.size());
+    for (const std::string_view text : texts) {
         std::string out;
-        out.reserve(text.size() + text.size() / 2);
+        out.reserve(text.size());
         CNumberedRuns runs(text);
         bool digits = false;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char32_t c = text[i];
-            const std::uint32_t number = runs.Numbered(i) ? slot(c) : 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t at = i;
+            const bool inRun = runs.Numbered(i);
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const char32_t c = byte < 0x80 ? text[i++] : NextCodePoint(text, i);
+            const std::uint32_t number = inRun ? slot(c) : 0;
             const bool numbered = number != 0;
             if (numbered != digits) {
                 out += kSwitch;
                 digits = numbered;
             }
             if (!numbered) {
-                AppendUtf8(out, c);
+                out.append(text, at, i - at);
             } else if (number - 1 < coded.singles) {
                 out += kNumberDigits[number - 1];
             } else {

@@ -23,8 +23,8 @@ struct CCodedTexts {
 // Codes the texts of one file; keeps its tables from file to file, so that one coder codes many files cheaply.
 class CTextCoder {
 public:
-    // Text k is characters[at[k], at[k + 1]).
-    CCodedTexts Code(std::u32string_view characters, const std::vector<std::uint32_t>& at);
+    // Codes UTF-8 texts, reading each character as it goes.
+    CCodedTexts Code(const std::vector<std::string_view>& texts);
 
 private:
     // The count, then the number, of each character of the Basic Multilingual Plane in the file, 0 for none; of

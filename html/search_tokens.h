@@ -22,35 +22,75 @@ inline std::uint32_t SearchTokenHash(SearchToken kind, std::u32string_view chara
     return hash;
 }
 
+// Reads text one character at a time, so that however long a text is, the tokenizer holds no more than a word.
 class CSearchTokenizer {
 public:
-    // Calls token(std::uint32_t hash) for every token of text in order.
+    // Calls token(std::uint32_t hash) for every token of the UTF-8 text in order.
     template <typename Token>
-    void ForEach(std::u32string_view text, Token token)
+    void ForEach(std::string_view utf8, Token token)
     {
-        Fold(text);
-        const std::u32string_view folded = m_folded;
-        for (std::size_t i = 0; i < folded.size();) {
-            const SearchClass kind = SearchClassOf(folded[i]);
-            std::size_t end = i + 1;
-            while (end < folded.size() && SearchClassOf(folded[end]) == kind) ++end;
-            if (kind == SearchClass::Letter) {
-                const std::u32string_view word = folded.substr(i, std::min(end - i, kLongestSearchWord));
-                token(SearchTokenHash(SearchToken::Word, word));
-                if (word.size() >= 3) token(SearchTokenHash(SearchToken::Prefix3, word.substr(0, 3)));
-                if (word.size() >= 6) token(SearchTokenHash(SearchToken::Prefix6, word.substr(0, 6)));
-            } else if (kind == SearchClass::Ideograph) {
-                for (std::size_t k = i; k < end; ++k) {
-                    token(SearchTokenHash(SearchToken::Ideograph, folded.substr(k, 1)));
-                    if (k + 1 < end) token(SearchTokenHash(SearchToken::Pair, folded.substr(k, 2)));
+        m_length = 0;
+        m_class = SearchClass::Separator;
+        // The folded character before, held back as a voiced mark may still join it.
+        char32_t pending = 0;
+        bool held = false;
+        for (std::size_t i = 0; i < utf8.size();) {
+            const auto byte = static_cast<unsigned char>(utf8[i]);
+            char32_t c = byte;
+            if (byte < 0x80) {
+                ++i;
+                if (byte >= 'A' && byte <= 'Z') c = byte + 0x20;
+            } else {
+                c = SearchFold(NextCodePoint(utf8, i));
+                const char32_t composed = held ? ComposeVoiced(pending, c) : 0;
+                if (composed != 0) {
+                    pending = composed;
+                    continue;
                 }
             }
-            i = end;
+            if (held) Take(pending, token);
+            pending = c;
+            held = true;
         }
+        if (held) Take(pending, token);
+        EndRun(token);
     }
 
 private:
-    void Fold(std::u32string_view text);
+    template <typename Token>
+    void Take(char32_t c, Token& token)
+    {
+        const SearchClass kind = SearchClassOf(c);
+        if (kind != m_class) {
+            EndRun(token);
+            m_class = kind;
+            m_length = 0;
+        }
+        if (kind == SearchClass::Letter) {
+            if (m_length < kLongestSearchWord) m_word[m_length] = c;
+            ++m_length;
+        } else if (kind == SearchClass::Ideograph) {
+            token(SearchTokenHash(SearchToken::Ideograph, std::u32string_view(&c, 1)));
+            if (m_length > 0) {
+                const char32_t pair[2] = {m_word[0], c};
+                token(SearchTokenHash(SearchToken::Pair, std::u32string_view(pair, 2)));
+            }
+            m_word[0] = c;
+            m_length = 1;
+        }
+    }
+    template <typename Token>
+    void EndRun(Token& token)
+    {
+        if (m_class != SearchClass::Letter || m_length == 0) return;
+        const std::u32string_view word(m_word, std::min(m_length, kLongestSearchWord));
+        token(SearchTokenHash(SearchToken::Word, word));
+        if (word.size() >= 3) token(SearchTokenHash(SearchToken::Prefix3, word.substr(0, 3)));
+        if (word.size() >= 6) token(SearchTokenHash(SearchToken::Prefix6, word.substr(0, 6)));
+        m_length = 0;
+    }
 
-    std::u32string m_folded;
+    char32_t m_word[kLongestSearchWord] = {}; // the word so far, or the ideograph before
+    std::size_t m_length = 0;                 // the letters of the run so far; 1 after an ideograph
+    SearchClass m_class = SearchClass::Separator;
 };

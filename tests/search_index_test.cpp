@@ -21,7 +21,7 @@ std::vector<std::uint32_t> Tokens(const std::string& utf8)
 {
     std::vector<std::uint32_t> out;
     CSearchTokenizer tokenizer;
-    tokenizer.ForEach(DecodeUtf8(utf8), [&](std::uint32_t hash) { out.push_back(hash); });
+    tokenizer.ForEach(utf8, [&](std::uint32_t hash) { out.push_back(hash); });
     return out;
 }
 
@@ -51,12 +51,12 @@ TEST(SearchTokensTest, FoldsAndCutsAsTheReaderDoes)
          {{Word, "split"}, {Prefix3, "spl"}, {Word, "level"}, {Prefix3, "lev"}, {Word, "utf8"}, {Prefix3, "utf"},
           {Word, "été"}, {Prefix3, "été"}}},
         {"Options", {{Word, "options"}, {Prefix3, "opt"}, {Prefix6, "option"}}},
-        // Every ideograph and every two in a row; kana folded to katakana, half width to full width with its
-        // voiced mark joined.
+        // Every ideograph, each after the first with the two that end with it; kana folded to katakana, half width
+        // to full width with its voiced mark joined.
         {"ｵﾌﾟｼｮﾝ",
-         {{Ideograph, "オ"}, {Pair, "オプ"}, {Ideograph, "プ"}, {Pair, "プシ"}, {Ideograph, "シ"}, {Pair, "ショ"},
-          {Ideograph, "ョ"}, {Pair, "ョン"}, {Ideograph, "ン"}}},
-        {"がぎ", {{Ideograph, "ガ"}, {Pair, "ガギ"}, {Ideograph, "ギ"}}},
+         {{Ideograph, "オ"}, {Ideograph, "プ"}, {Pair, "オプ"}, {Ideograph, "シ"}, {Pair, "プシ"}, {Ideograph, "ョ"},
+          {Pair, "ショ"}, {Ideograph, "ン"}, {Pair, "ョン"}}},
+        {"がぎ", {{Ideograph, "ガ"}, {Ideograph, "ギ"}, {Pair, "ガギ"}}},
         // Ideographs and letters apart, the ideographic space and the middle dot between tokens.
         {"第3章　名・前", {{Ideograph, "第"}, {Word, "3"}, {Ideograph, "章"}, {Ideograph, "名"}, {Ideograph, "前"}}},
         // A word is cut to its first 32 letters.
