@@ -77,11 +77,6 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i)
     return ok ? c : 0xFFFD;
 }
 
-void DecodeUtf8(std::string_view s, std::u32string& out)
-{
-    for (std::size_t i = 0; i < s.size();) out += NextCodePoint(s, i);
-}
-
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {

@@ -27,13 +27,4 @@ inline constexpr std::size_t kLongestSearchWord = 32;
 // The code point of the UTF-8 character at s[i], and i moved past it; a byte that begins no well-formed character
 // is U+FFFD, and i moves one byte on.
 char32_t NextCodePoint(std::string_view s, std::size_t& i);
-
-// Appends the code points of UTF-8 text (NextCodePoint).
-void DecodeUtf8(std::string_view utf8, std::u32string& out);
-inline std::u32string DecodeUtf8(std::string_view utf8)
-{
-    std::u32string out;
-    DecodeUtf8(utf8, out);
-    return out;
-}
 void AppendUtf8(std::string& out, char32_t c);

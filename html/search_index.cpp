@@ -4,7 +4,6 @@
 #include "html/even_runs.h"
 #include "html/script_numbers.h"
 #include "html/search_docs.h"
-#include "html/search_fold.h"
 #include "html/search_tokens.h"
 
 #include <algorithm>

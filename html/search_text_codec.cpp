@@ -44,17 +44,6 @@ private:
 
 } // namespace
 
-CCodedTexts CodeTexts(const std::vector<std::u32string>& texts)
-{
-    std::vector<std::string> utf8(texts.size());
-    std::vector<std::string_view> views;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        for (const char32_t c : texts[k]) AppendUtf8(utf8[k], c);
-        views.push_back(utf8[k]);
-    }
-    return CTextCoder().Code(views);
-}
-
 CCodedTexts CTextCoder::Code(const std::vector<std::string_view>& texts)
 {
     const auto slot = [&](char32_t c) -> std::uint32_t& { return c < 0x10000 ? m_plane[c] : m_beyond[c]; };

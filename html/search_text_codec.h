@@ -34,4 +34,3 @@ private:
     std::vector<char32_t> m_seen;
 };
 
-CCodedTexts CodeTexts(const std::vector<std::u32string>& texts);

@@ -17,6 +17,21 @@
 
 namespace {
 
+std::u32string DecodeUtf8(std::string_view utf8)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) out += NextCodePoint(utf8, i);
+    return out;
+}
+
+CCodedTexts CodeTexts(const std::vector<std::u32string>& texts)
+{
+    std::vector<std::string> utf8(texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        for (const char32_t c : texts[k]) AppendUtf8(utf8[k], c);
+    return CTextCoder().Code(std::vector<std::string_view>(utf8.begin(), utf8.end()));
+}
+
 std::vector<std::uint32_t> Tokens(const std::string& utf8)
 {
     std::vector<std::uint32_t> out;
