@@ -9,10 +9,11 @@ constexpr std::string_view kCloseCode = "</span>";
 
 void CModernTextLayout::Scan(std::string& out, std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '\n') {
             EndLine(out);
+            ++i;
         } else if (c == '<') {
             // Markup is no text of the line: in a text item every "<" opens a mark of the passes, in an element a
             // tag, which may be such a mark.
@@ -21,16 +22,27 @@ void CModernTextLayout::Scan(std::string& out, std::string_view text)
             const std::string_view tag = text.substr(i, end - i);
             m_element = m_element || (tag != "<br>" && tag != "<p>" && tag != "</p>");
             m_line += tag;
-            i = end - 1;
-        } else {
+            i = end;
+        } else if (!m_content) {
+            // Before the line's text: its indent.
             m_line += c;
-            if (c == ' ' && !m_content) {
+            if (c == ' ') {
                 m_indent = m_indent < 0 ? 1 : m_indent + 1;
-            } else if (c != ' ') {
-                if (c == '\t') m_tab = true;
+            } else {
+                m_tab = m_tab || c == '\t';
                 if (m_indent < 0) m_indent = 0;
                 m_content = true;
             }
+            ++i;
+        } else {
+            // The rest of the line's text up to markup or its end goes at once.
+            std::size_t end = i;
+            while (end < text.size() && text[end] != '\n' && text[end] != '<') {
+                m_tab = m_tab || text[end] == '\t';
+                ++end;
+            }
+            m_line.append(text, i, end - i);
+            i = end;
         }
     }
 }
