@@ -51,26 +51,24 @@ void AppendPosting(std::string& out, std::int64_t previous, std::uint32_t postin
     AppendScriptNumber(out, static_cast<std::uint64_t>(section - previous - 1) * 8 + (posting & 7));
 }
 
-// Gathers the postings of one task's sections as their tokens come, one section after the other: within a
-// section, a small table finds the posting of each bucket the section has met.
+// Gathers the postings of one task's sections as their tokens come, one section after the other: of every bucket,
+// the last section that met it and that section's posting.
 class TermCollector {
 public:
-    explicit TermCollector(std::uint32_t buckets) : m_mask(buckets - 1) {}
+    explicit TermCollector(std::uint32_t buckets)
+        : m_mask(buckets - 1), m_lastSection(buckets, kNone), m_lastPair(buckets, 0)
+    {
+    }
 
     void Add(std::uint32_t hash, std::uint32_t section, bool heading)
     {
-        if (section != m_section) StartSection(section);
         const std::uint32_t bucket = hash & m_mask;
-        if (2 * (m_inSection + 1) > m_slots.size()) Grow();
-        std::size_t i = Slot(bucket);
-        while (m_slots[i] != kNone && m_pairs[m_slots[i]].first != bucket) i = (i + 1) & (m_slots.size() - 1);
-        if (m_slots[i] == kNone) {
-            m_slots[i] = static_cast<std::uint32_t>(m_pairs.size());
-            m_used.push_back(i);
-            ++m_inSection;
+        if (m_lastSection[bucket] != section) {
+            m_lastSection[bucket] = section;
+            m_lastPair[bucket] = static_cast<std::uint32_t>(m_pairs.size());
             m_pairs.emplace_back(bucket, section << 3);
         }
-        std::uint32_t& posting = m_pairs[m_slots[i]].second;
+        std::uint32_t& posting = m_pairs[m_lastPair[bucket]].second;
         if (heading) posting |= kInHeading;
         else if ((posting & kMostCounted) < kMostCounted) ++posting;
     }
@@ -110,34 +108,10 @@ public:
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
-    std::size_t Slot(std::uint32_t bucket) const { return (bucket * 2654435761U) & (m_slots.size() - 1); }
-    void StartSection(std::uint32_t section)
-    {
-        for (const std::size_t i : m_used) m_slots[i] = kNone;
-        m_used.clear();
-        m_inSection = 0;
-        m_section = section;
-    }
-    void Grow()
-    {
-        std::vector<std::uint32_t> slots(std::max<std::size_t>(256, 2 * m_slots.size()), kNone);
-        std::swap(slots, m_slots);
-        m_used.clear();
-        for (const std::uint32_t pair : slots) {
-            if (pair == kNone) continue;
-            std::size_t i = Slot(m_pairs[pair].first);
-            while (m_slots[i] != kNone) i = (i + 1) & (m_slots.size() - 1);
-            m_slots[i] = pair;
-            m_used.push_back(i);
-        }
-    }
-
     const std::uint32_t m_mask;
+    std::vector<std::uint32_t> m_lastSection;                      // of every bucket
+    std::vector<std::uint32_t> m_lastPair;                         // of every bucket, in m_pairs
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_pairs; // bucket, section * 8 + flags
-    std::vector<std::uint32_t> m_slots;                            // of the section in hand: pairs by bucket
-    std::vector<std::size_t> m_used;                               // the slots taken in it
-    std::size_t m_inSection = 0;
-    std::uint32_t m_section = kNone;
 };
 
 // One bucket of the whole index, with every task's postings joined.
