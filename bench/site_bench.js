@@ -132,7 +132,8 @@ async function search(page, query, more) {
       start = null;
       requestAnimationFrame(() => setTimeout(() => window.__qmSearchTimes.push(performance.now() - began), 0));
     };
-    input.addEventListener('keydown', (event) => { start = event.timeStamp; }, true);
+    // A key typed, or text put in by an input method, which sends no key.
+    input.addEventListener('beforeinput', (event) => { start = event.timeStamp; }, true);
     input.addEventListener('qm-bench-query', () => { start = performance.now(); }, true);
     new MutationObserver(settle).observe(document.body, { childList: true, subtree: true, attributes: true });
   });
