@@ -1,4 +1,3 @@
-#include "convert/work_pool.h"
 #include "html/modern_writers.h"
 #include "html/script_numbers.h"
 #include "html/search_docs.h"
@@ -47,9 +46,11 @@ void WriteFile(CPageSink& sink, const CString& name, const std::string& text)
     sink.Close(*page);
 }
 
-// The text of file f of terms.
-std::string TermsFile(std::size_t f, const CSearchTerms& terms)
+} // namespace
+
+std::string SearchTermsFileText(const CSearchIndex& index, std::size_t f)
 {
+    const CSearchTerms terms = SearchTermsOf(index, f);
     std::string out;
     out.reserve(terms.sections.size() + terms.postings.size() + 64);
     out += "quillmereSearch(\"terms\"," + std::to_string(f) + ",";
@@ -59,8 +60,6 @@ std::string TermsFile(std::size_t f, const CSearchTerms& terms)
     out += ");\n";
     return out;
 }
-
-} // namespace
 
 std::string SearchTextsFileText(CodePage cp, std::size_t f, const CCodedTexts& coded)
 {
@@ -85,9 +84,9 @@ std::string SearchTextsFileText(CodePage cp, std::size_t f, const CCodedTexts& c
 
 CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline)
 {
-    const CodePage cp = site.codePage;
-    CSearchIndex index = BuildSearchIndex(outline, SearchFileCounts(outline));
     CSearchFiles files;
+    files.index = BuildSearchIndex(outline, SearchFileCounts(outline));
+    const CSearchIndex& index = files.index;
     // The reader's code and what it needs to find its way in the files: the number of buckets, the first bucket of
     // each file of terms but the first and the first section of each file of texts but the first, each counted from
     // the one before.
@@ -98,8 +97,8 @@ CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline)
     out += ",\n\"sections\":" + std::to_string(index.sections) + ",\n\"buckets\":" +
            std::to_string(index.buckets) + ",\n\"termStarts\":";
     std::string numbers;
-    for (std::size_t f = 1; f < index.terms.size(); ++f)
-        AppendScriptNumber(numbers, index.terms[f].firstBucket - index.terms[f - 1].firstBucket);
+    for (std::size_t f = 1; f + 1 < index.termFirsts.size(); ++f)
+        AppendScriptNumber(numbers, index.termFirsts[f] - index.termFirsts[f - 1]);
     AppendAsciiString(out, numbers);
     numbers.clear();
     for (std::size_t f = 1; f + 1 < index.textFirsts.size(); ++f)
@@ -107,13 +106,6 @@ CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline)
     out += ",\n\"textStarts\":";
     AppendAsciiString(out, numbers);
     out += "});\n";
-
-    // The files of terms made on the pool's threads, the index's part of each dropped once it is written out.
-    files.terms.resize(index.terms.size());
-    RunTasks(files.terms.size(), PoolThreads(), [&](std::size_t f) {
-        files.terms[f] = TermsFile(f, index.terms[f]);
-        index.terms[f] = {};
-    });
     return files;
 }
 
@@ -123,14 +115,15 @@ void WriteSearchFiles(const CModernSite& site, CSearchIndexFiles& search, CPageS
     WriteFile(sink, SearchFileName(site), files.table);
     // The files of terms and those of texts, as one run of pages that the sink's workers write, several at once;
     // like the content pages, the run ends at a file that cannot be created.
-    const std::size_t terms = files.terms.size();
+    const std::size_t terms = files.index.termFirsts.size() - 1;
     sink.WritePages(
         terms + search.TextCount(),
         [&](std::size_t f) { return f < terms ? SearchTermsFileName(site, f) : SearchTextsFileName(site, f - terms); },
         [&](std::size_t f, CTextFileWriter& page) {
             if (f < terms) {
-                page.WriteString(files.terms[f]);
-                files.terms[f] = {};
+                // Each worker drops the postings of its own file's buckets.
+                page.WriteString(SearchTermsFileText(files.index, f));
+                DropSearchTerms(files.index, f);
             } else {
                 page.WriteString(search.TakeText(f - terms));
             }

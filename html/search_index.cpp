@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kTextBytesPerTermFile = 256 * 1024;
 constexpr std::size_t kTextBytesPerTextFile = 48 * 1024;
 // About how much text one task of the pool reads, and how many sections it reads at a time.
-constexpr std::size_t kTextBytesPerTask = 128 * 1024;
+constexpr std::size_t kTextBytesPerTask = 32 * 1024;
 constexpr std::size_t kSectionsPerRead = 64;
 constexpr std::size_t kTextBytesPerBucket = 32;
 constexpr std::uint32_t kInHeading = 4;
@@ -34,16 +34,8 @@ std::size_t TextBytes(const COutlineItem& item)
 // How many parts the buckets are merged in, each a run of buckets on its own.
 constexpr std::size_t kMergeParts = 64;
 
-// The buckets of one task's sections in order, each with its postings, which come in section order: the first as
-// section * 8 + flags, the others as script numbers counted from the one before, as the files hold them.
-struct TaskTerms {
-    std::vector<std::uint32_t> bucket;    // the buckets that some section of the task has a token of, in order
-    std::vector<std::uint32_t> first;     // of each, its first posting
-    std::vector<std::uint32_t> last;      // of each, the section of its last posting
-    std::vector<std::uint32_t> count;     // of each, how many postings
-    std::string rest;                     // of each, the postings after the first, written
-    std::vector<std::uint32_t> restAt;    // where each one's begin in rest, and the end
-};
+// A posting of one task: the bucket, and the section * 8 + flags.
+using TaskPosting = std::pair<std::uint32_t, std::uint32_t>;
 
 void AppendPosting(std::string& out, std::int64_t previous, std::uint32_t posting)
 {
@@ -51,33 +43,30 @@ void AppendPosting(std::string& out, std::int64_t previous, std::uint32_t postin
     AppendScriptNumber(out, static_cast<std::uint64_t>(section - previous - 1) * 8 + (posting & 7));
 }
 
-// Gathers the postings of one task's sections as their tokens come, one section after the other: of every bucket,
-// the last section that met it and that section's posting.
+// Gathers the postings of one task's sections as their tokens come, one section after the other: of every bucket
+// that the section's tokens fall in, one posting. A small table finds the section's posting of a bucket: a slot
+// that holds no posting of the section is free, so the table is never cleared, only grown with the biggest
+// section.
 class TermCollector {
 public:
-    explicit TermCollector(std::uint32_t buckets)
-        : m_mask(buckets - 1), m_lastSection(buckets, kNone), m_lastPair(buckets, 0)
-    {
-    }
+    explicit TermCollector(std::uint32_t buckets) : m_mask(buckets - 1) {}
 
     void Add(std::uint32_t hash, std::uint32_t section, bool heading)
     {
-        const std::uint32_t bucket = hash & m_mask;
-        if (m_lastSection[bucket] != section) {
-            m_lastSection[bucket] = section;
-            m_lastPair[bucket] = static_cast<std::uint32_t>(m_pairs.size());
-            m_pairs.emplace_back(bucket, section << 3);
+        if (section != m_section) {
+            m_section = section;
+            m_sectionStart = m_pairs.size();
         }
-        std::uint32_t& posting = m_pairs[m_lastPair[bucket]].second;
+        std::uint32_t& posting = m_pairs[Find(hash & m_mask)].second;
         if (heading) posting |= kInHeading;
         else if ((posting & kMostCounted) < kMostCounted) ++posting;
     }
 
-    TaskTerms Finish()
+    // The postings by bucket, each bucket's in the order they came, which is section order: a stable radix sort,
+    // a byte of the bucket at a time.
+    std::vector<TaskPosting> Finish()
     {
-        // By bucket, each bucket's postings in the order they came, which is section order: a stable radix sort,
-        // a byte of the bucket at a time.
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> sorted(m_pairs.size());
+        std::vector<TaskPosting> sorted(m_pairs.size());
         for (std::uint32_t shift = 0; shift < 32 && (m_mask >> shift) != 0; shift += 8) {
             std::array<std::size_t, 257> at{};
             for (const auto& pair : m_pairs) ++at[(pair.first >> shift & 0xFF) + 1];
@@ -85,46 +74,53 @@ public:
             for (const auto& pair : m_pairs) sorted[at[pair.first >> shift & 0xFF]++] = pair;
             std::swap(sorted, m_pairs);
         }
-        sorted = {};
-        TaskTerms terms;
-        for (std::size_t p = 0; p < m_pairs.size(); ++p) {
-            if (p == 0 || m_pairs[p].first != m_pairs[p - 1].first) {
-                terms.bucket.push_back(m_pairs[p].first);
-                terms.first.push_back(m_pairs[p].second);
-                terms.count.push_back(0);
-                terms.last.push_back(0);
-                terms.restAt.push_back(static_cast<std::uint32_t>(terms.rest.size()));
-            } else {
-                AppendPosting(terms.rest, m_pairs[p - 1].second >> 3, m_pairs[p].second);
-            }
-            ++terms.count.back();
-            terms.last.back() = m_pairs[p].second >> 3;
-        }
-        terms.restAt.push_back(static_cast<std::uint32_t>(terms.rest.size()));
-        m_pairs = {};
-        return terms;
+        m_slots = {};
+        return std::move(m_pairs);
     }
 
 private:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    static constexpr std::uint32_t kFree = 0xFFFFFFFF;
+
+    // The index in m_pairs of the section's posting of the bucket, added when the section has none.
+    std::size_t Find(std::uint32_t bucket)
+    {
+        for (std::size_t slot = bucket & (m_slots.size() - 1);; slot = (slot + 1) & (m_slots.size() - 1)) {
+            const std::uint32_t at = m_slots[slot];
+            if (at == kFree || at < m_sectionStart) {
+                if (2 * (m_pairs.size() - m_sectionStart + 1) > m_slots.size()) {
+                    Grow();
+                    return Find(bucket);
+                }
+                m_slots[slot] = static_cast<std::uint32_t>(m_pairs.size());
+                m_pairs.emplace_back(bucket, m_section << 3);
+                return m_pairs.size() - 1;
+            }
+            if (m_pairs[at].first == bucket) return at;
+        }
+    }
+
+    // Twice the slots, with the section's postings put back.
+    void Grow()
+    {
+        m_slots.assign(2 * m_slots.size(), kFree);
+        for (std::size_t p = m_sectionStart; p < m_pairs.size(); ++p) {
+            std::size_t slot = m_pairs[p].first & (m_slots.size() - 1);
+            while (m_slots[slot] != kFree) slot = (slot + 1) & (m_slots.size() - 1);
+            m_slots[slot] = static_cast<std::uint32_t>(p);
+        }
+    }
 
     const std::uint32_t m_mask;
-    std::vector<std::uint32_t> m_lastSection;                      // of every bucket
-    std::vector<std::uint32_t> m_lastPair;                         // of every bucket, in m_pairs
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_pairs; // bucket, section * 8 + flags
+    std::uint32_t m_section = kFree;
+    std::size_t m_sectionStart = 0;            // the section's first posting in m_pairs
+    std::vector<std::uint32_t> m_slots = std::vector<std::uint32_t>(256, kFree);
+    std::vector<TaskPosting> m_pairs;
 };
 
-// One bucket of the whole index, with every task's postings joined.
-struct MergedTerm {
-    std::string postings;
-    std::uint32_t sections = 0;
-    std::int64_t last = -1; // the section of its last posting
-};
-
-// Joins the tasks' terms into the buckets of the whole index, task by task in task order, which is section order,
-// as the tasks come in. The buckets are kept in parts, runs of buckets each joined on its own: a thread that offers
-// a task goes through the parts, and in each that no other thread holds joins every task that is next in the
-// part's turn. A task's terms are dropped once every part has joined them.
+// Joins the tasks' postings into the buckets of the whole index, task by task in task order, which is section
+// order, as the tasks come in. The buckets are kept in parts, runs of buckets each joined on its own: a thread that
+// offers a task goes through the parts, and in each that no other thread holds joins every task that is next in
+// the part's turn. A task's postings are dropped once every part has joined them.
 class CTermMerger {
 public:
     CTermMerger(std::size_t tasks, std::uint32_t buckets)
@@ -133,11 +129,11 @@ public:
     {
     }
 
-    void Offer(std::size_t task, TaskTerms terms)
+    void Offer(std::size_t task, std::vector<TaskPosting> postings)
     {
         {
             std::lock_guard lock(m_mutex);
-            m_waiting[task] = std::move(terms);
+            m_waiting[task] = std::move(postings);
             m_partsLeft[task] = kMergeParts;
         }
         for (std::size_t k = 0; k < kMergeParts; ++k) {
@@ -146,7 +142,7 @@ public:
             // A thread that finds the part held leaves the task to the one holding it, which looks again after it
             // lets go.
             while (part.mutex.try_lock()) {
-                while (const TaskTerms* next = Ready(part.next)) {
+                while (const std::vector<TaskPosting>* next = Ready(part.next)) {
                     Merge(p, *next);
                     Done(part.next++);
                 }
@@ -156,25 +152,8 @@ public:
         }
     }
 
-    // Once every task is offered: the buckets in order, cut into files of about equal weight.
-    std::vector<CSearchTerms> Files(std::size_t files)
-    {
-        std::vector<std::size_t> weights;
-        weights.reserve(m_merged.size());
-        for (const MergedTerm& term : m_merged) weights.push_back(term.postings.size() + 1);
-        const std::vector<std::size_t> firsts = EvenRuns(weights, files);
-        std::vector<CSearchTerms> out(files);
-        RunTasks(files, PoolThreads(), [&](std::size_t f) {
-            CSearchTerms& terms = out[f];
-            terms.firstBucket = static_cast<std::uint32_t>(firsts[f]);
-            for (std::size_t b = firsts[f]; b < firsts[f + 1]; ++b) {
-                AppendScriptNumber(terms.sections, m_merged[b].sections);
-                terms.postings += m_merged[b].postings;
-                m_merged[b] = {};
-            }
-        });
-        return out;
-    }
+    // Once every task is offered: the buckets.
+    std::vector<CSearchBucket> Take() { return std::move(m_merged); }
 
 private:
     struct Part {
@@ -182,8 +161,8 @@ private:
         std::size_t next = 0; // the next task to join
     };
 
-    // The terms of the task, when it has been offered and is not dropped; else null.
-    const TaskTerms* Ready(std::size_t task)
+    // The postings of the task, when it has been offered and is not dropped; else null.
+    const std::vector<TaskPosting>* Ready(std::size_t task)
     {
         std::lock_guard lock(m_mutex);
         return task < m_waiting.size() && m_waiting[task] ? &*m_waiting[task] : nullptr;
@@ -194,29 +173,29 @@ private:
         if (--m_partsLeft[task] == 0) m_waiting[task].reset();
     }
 
-    // Joins the task's buckets of part p, which stand together in the task's order of buckets.
-    void Merge(std::size_t p, const TaskTerms& task)
+    // Joins the task's postings of part p, which stand together in the task's order of buckets.
+    void Merge(std::size_t p, const std::vector<TaskPosting>& postings)
     {
         const auto from = static_cast<std::uint32_t>(p * m_perPart);
         const auto to = static_cast<std::uint32_t>(std::min<std::size_t>(m_buckets, (p + 1) * m_perPart));
-        const auto begin = std::lower_bound(task.bucket.begin(), task.bucket.end(), from);
-        for (std::size_t i = static_cast<std::size_t>(begin - task.bucket.begin());
-             i < task.bucket.size() && task.bucket[i] < to; ++i) {
-            MergedTerm& term = m_merged[task.bucket[i]];
-            AppendPosting(term.postings, term.last, task.first[i]);
-            term.postings.append(task.rest, task.restAt[i], task.restAt[i + 1] - task.restAt[i]);
-            term.last = task.last[i];
-            term.sections += task.count[i];
+        auto it = std::lower_bound(postings.begin(), postings.end(), TaskPosting{from, 0},
+                                   [](const TaskPosting& a, const TaskPosting& b) { return a.first < b.first; });
+        for (; it != postings.end() && it->first < to; ++it) {
+            CSearchBucket& bucket = m_merged[it->first];
+            const std::int64_t previous = bucket.sections == 0 ? -1 : std::int64_t{bucket.last};
+            AppendPosting(bucket.postings, previous, it->second);
+            bucket.last = it->second >> 3;
+            ++bucket.sections;
         }
     }
 
     const std::uint32_t m_buckets;
     const std::size_t m_perPart;
-    std::vector<MergedTerm> m_merged; // by bucket; each part's run of buckets is written by one thread at a time
+    std::vector<CSearchBucket> m_merged; // each part's run of buckets is written by one thread at a time
     std::vector<Part> m_parts = std::vector<Part>(kMergeParts);
-    std::mutex m_mutex;                              // guards the two below
-    std::vector<std::optional<TaskTerms>> m_waiting; // the tasks offered and not dropped yet
-    std::vector<std::size_t> m_partsLeft;            // of each task, the parts that have not joined it
+    std::mutex m_mutex;                                            // guards the two below
+    std::vector<std::optional<std::vector<TaskPosting>>> m_waiting; // the tasks offered and not dropped yet
+    std::vector<std::size_t> m_partsLeft;                          // of each task, the parts that have not joined it
 };
 
 // The weight of each section: the bytes of its heading and its body.
@@ -283,8 +262,32 @@ CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files)
         }
         merger.Offer(task, collector.Finish());
     });
-    index.terms = merger.Files(files.terms);
+    index.postings = merger.Take();
+    std::vector<std::size_t> termWeights;
+    termWeights.reserve(index.postings.size());
+    for (const CSearchBucket& bucket : index.postings) termWeights.push_back(bucket.postings.size() + 1);
+    const std::vector<std::size_t> termFirsts = EvenRuns(termWeights, files.terms);
+    index.termFirsts.assign(termFirsts.begin(), termFirsts.end());
     return index;
+}
+
+CSearchTerms SearchTermsOf(const CSearchIndex& index, std::size_t f)
+{
+    CSearchTerms terms;
+    terms.firstBucket = index.termFirsts[f];
+    std::size_t size = 0;
+    for (std::uint32_t b = index.termFirsts[f]; b < index.termFirsts[f + 1]; ++b) size += index.postings[b].postings.size();
+    terms.postings.reserve(size);
+    for (std::uint32_t b = index.termFirsts[f]; b < index.termFirsts[f + 1]; ++b) {
+        AppendScriptNumber(terms.sections, index.postings[b].sections);
+        terms.postings += index.postings[b].postings;
+    }
+    return terms;
+}
+
+void DropSearchTerms(CSearchIndex& index, std::size_t f)
+{
+    for (std::uint32_t b = index.termFirsts[f]; b < index.termFirsts[f + 1]; ++b) index.postings[b] = {};
 }
 
 CCodedTexts SearchTexts(const COutline& outline, const std::vector<COutlineItemList::const_iterator>& headingAt,

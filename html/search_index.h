@@ -25,9 +25,16 @@ struct CSearchFileCounts {
 inline constexpr std::uint32_t kMostSearchBuckets = 1U << 16;
 CSearchFileCounts SearchFileCounts(const COutline& outline);
 
-// The buckets of one file, from firstBucket on. A posting is one script number per section that holds a token of
-// the bucket: (section - previous section - 1) * 8 + 4 when the heading holds one + the times the body holds them,
-// at most 3; the first section counts from -1.
+// The postings of one bucket, one script number per section that holds a token of the bucket: (section - previous
+// section - 1) * 8 + 4 when the heading holds one + the times the body holds them, at most 3; the first section
+// counts from -1.
+struct CSearchBucket {
+    std::string postings;
+    std::uint32_t sections = 0;
+    std::uint32_t last = 0; // the section of its last posting, when it has one
+};
+
+// The buckets of one file, from firstBucket on.
 struct CSearchTerms {
     std::uint32_t firstBucket = 0;
     std::string sections; // script numbers: of each bucket, how many sections
@@ -37,7 +44,10 @@ struct CSearchTerms {
 struct CSearchIndex {
     std::size_t sections = 0;
     std::uint32_t buckets = 0;
-    std::vector<CSearchTerms> terms;       // CSearchFileCounts::terms files
+    std::vector<CSearchBucket> postings;   // by bucket
+    std::vector<std::uint32_t> termFirsts; // the first bucket of each of the CSearchFileCounts::terms files of
+                                           // terms, then the number of buckets; the files have about equal shares
+                                           // of the postings
     std::vector<std::uint32_t> textFirsts; // the first section of each of the CSearchFileCounts::texts files of
                                            // texts, then the number of sections
 };
@@ -45,6 +55,11 @@ struct CSearchIndex {
 // Makes the terms of the index on the pool's threads, and cuts the sections into the files of texts; reads the
 // outline only.
 CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files);
+
+// The buckets of file f of terms, made when the file is written, so that the index's postings are held once.
+CSearchTerms SearchTermsOf(const CSearchIndex& index, std::size_t f);
+// Drops the postings of the buckets of file f of terms.
+void DropSearchTerms(CSearchIndex& index, std::size_t f);
 
 // The sections of each file of texts: the first section of each, then the number of sections. The files have
 // about equal shares of the text.

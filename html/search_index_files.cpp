@@ -9,7 +9,7 @@
 CSearchIndexFiles::CSearchIndexFiles(const CModernSite& site, const COutline& outline)
     : m_site(site), m_outline(outline), m_headingAt(HeadingPositions(outline)),
       m_firsts(SearchTextFiles(outline, SearchFileCounts(outline))), m_texts(m_firsts.size() - 1),
-      m_made(m_texts.size(), false), m_threads(PoolThreads()), m_batch(4 * m_threads)
+      m_made(m_texts.size(), false), m_threads(PoolThreads()), m_batch(2 * m_threads)
 {
     try {
         m_maker = std::jthread([this] { Make(true); });

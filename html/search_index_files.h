@@ -1,6 +1,7 @@
 #pragma once
 
 #include "html/modern_site.h"
+#include "html/search_index.h"
 #include "html/search_text_codec.h"
 #include "outline/outline.h"
 
@@ -17,17 +18,20 @@
 // The text of file f of the search index's texts, from its coded texts.
 std::string SearchTextsFileText(CodePage cp, std::size_t f, const CCodedTexts& coded);
 
-// The search index as its files hold it: the reader's code with the index's table of files (PREFIXsearch.js),
-// loaded when the reader starts to search, and the files of terms that a query loads.
+// The search index with the text of its table of files: the reader's code with the index's table
+// (PREFIXsearch.js), loaded when the reader starts to search, and what the files of terms that a query loads are
+// made of.
 struct CSearchFiles {
     std::string table;
-    std::vector<std::string> terms;
+    CSearchIndex index;
 };
-// Makes the terms of the outline's index and their files' texts on the pool's threads.
+// Makes the terms of the outline's index on the pool's threads, and the table.
 CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline);
+// The text of file f of terms.
+std::string SearchTermsFileText(const CSearchIndex& index, std::size_t f);
 
 // Makes the search index's files on a thread of its own, which reads the outline and the site only, while the
-// pages are written: first the table and the files of terms, then the files of texts in order, ahead of the sink's
+// pages are written: first the index's terms and the table, then the files of texts in order, ahead of the sink's
 // workers that write them, a batch at a time on the pool's threads, never more than two batches beyond the files
 // taken, so that few are ever held.
 class CSearchIndexFiles {
@@ -37,7 +41,7 @@ public:
     CSearchIndexFiles(const CSearchIndexFiles&) = delete;
     CSearchIndexFiles& operator=(const CSearchIndexFiles&) = delete;
 
-    // The table and the files of terms, once made; rethrows what making them threw.
+    // The table and the terms, once made; rethrows what making them threw.
     CSearchFiles& Terms();
     std::size_t TextCount() const { return m_texts.size(); }
     // The text of file f of texts, once made; rethrows what making it threw.

@@ -210,7 +210,8 @@ protected:
     static std::vector<std::vector<Posting>> Buckets(const CSearchIndex& index)
     {
         std::vector<std::vector<Posting>> out;
-        for (const CSearchTerms& terms : index.terms) {
+        for (std::size_t f = 0; f + 1 < index.termFirsts.size(); ++f) {
+            const CSearchTerms terms = SearchTermsOf(index, f);
             EXPECT_EQ(terms.firstBucket, out.size()) << "the files take the buckets in turn";
             const std::vector<std::uint64_t> counts = Numbers(terms.sections);
             const std::vector<std::uint64_t> postings = Numbers(terms.postings);
@@ -310,7 +311,7 @@ TEST_F(SearchIndexTest, FilesCutTheBucketsInOrderAndTheSectionsInTurn)
     LoadLines(lines);
     SetOptions(1, false, false, true);
     const CSearchIndex index = Build({4, 5, 1024});
-    ASSERT_EQ(index.terms.size(), 4U);
+    ASSERT_EQ(index.termFirsts.size(), 5U);
     ASSERT_EQ(index.textFirsts.size(), 6U);
     Buckets(index);
     EXPECT_EQ(Of(index, SearchToken::Word, "shared").size(), 40U);
