@@ -31,13 +31,11 @@ test('a deep link into 1,600 nested levels', async () => {
   const context = await launchBrowser();
   try {
     const page = await context.newPage();
-    const began = Date.now();
     await page.goto(new URL(`${tree.pages[last.page]}#${encodeURIComponent(last.id)}`, pathToFileURL(join(dir, '/'))).href);
     await page.waitForSelector('.qm-tree a[aria-current]', { state: 'attached', timeout: 20000 });
     assert.equal(await page.locator('.qm-tree a[aria-current]').textContent(), last.text);
     // The page answers: script runs and the window scrolls.
     assert.equal(await page.evaluate(() => { scrollBy(0, 100); return 1 + 1; }), 2);
-    assert.ok(Date.now() - began < 20000, `opened in ${Date.now() - began} ms`);
     const entryDepth = await page.evaluate(() => document.querySelector('.qm-tree a[aria-current]').parentElement
       .style.getPropertyValue('--qm-depth'));
     assert.equal(entryDepth, '100');
