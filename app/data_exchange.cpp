@@ -65,13 +65,13 @@ void DDX_Check(CDataExchange& dx, int id, bool& value)
         box.setChecked(value);
 }
 
-void DDX_Text(CDataExchange& dx, int id, CString& value)
+void DDX_Text(CDataExchange& dx, int id, std::string& value)
 {
     auto& edit = Control<QLineEdit>(dx, id);
     if (dx.m_bSaveAndValidate)
-        value = CString(edit.text().toStdString());
+        value = edit.text().toStdString();
     else
-        edit.setText(QString::fromStdString(value.str()));
+        edit.setText(QString::fromStdString(value));
 }
 
 void DDX_Radio(CDataExchange& dx, int id, int& value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outline/cstring.h"
+#include <string>
 
 class CDialog;
 class QPushButton;
@@ -31,7 +31,7 @@ void DDX_Control(CDataExchange& dx, int id, CButton& button);
 // The check state of a check box.
 void DDX_Check(CDataExchange& dx, int id, bool& value);
 // The whole text of an edit box, as UTF-8.
-void DDX_Text(CDataExchange& dx, int id, CString& value);
+void DDX_Text(CDataExchange& dx, int id, std::string& value);
 // The index of the checked radio button among the radio buttons of the group that begins with control id, or -1 when
 // none is checked. Other kinds of control inside the group do not count.
 void DDX_Radio(CDataExchange& dx, int id, int& value);

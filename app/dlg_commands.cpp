@@ -4,7 +4,6 @@
 #include "app/export_progress.h"
 #include "app/quillmere_dlg.h"
 #include "app/wait_cursor.h"
-#include "outline/encoding.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -39,7 +38,7 @@ void CQuillmereDlg::LoadFile(const QString& path)
 {
     const LoadResult loaded = [&] {
         const CWaitCursor wait;
-        return m_converter.Load(CString(QFile::encodeName(path).toStdString()));
+        return m_converter.Load(QFile::encodeName(path).toStdString());
     }();
     if (loaded.status == LoadResult::Status::ReadError) {
         Message(FailureReport("次のファイルを読み込めませんでした。", {*loaded.failure}), MB_ICONHAND | MB_OK);
@@ -50,10 +49,10 @@ void CQuillmereDlg::LoadFile(const QString& path)
         return;
     }
 
-    const COutline& outline = m_converter.Outline();
+    const OutlineSummary& outline = m_converter.Summary();
     Message(QStringLiteral("読み込みました"), MB_ICONASTERISK | MB_OK);
-    setWindowTitle(FromFileSystem(outline.m_strSourcePath.str()));
-    m_strStyleSheet = CString(CodePageToUtf8(outline.m_codePage, outline.m_strBaseName) + ".css");
+    setWindowTitle(FromFileSystem(outline.sourcePath));
+    m_strStyleSheet = outline.styleSheet;
     // The controls are not read first: what was changed in them since the last Export gives way to the members.
     UpdateData(false);
     m_btnExport.EnableWindow(true);
@@ -64,7 +63,7 @@ ExportOptions CQuillmereDlg::OptionsForExport() const
     ExportOptions options;
     options.useStyleSheet = m_bUseStyleSheet;
     options.noSelfLinks = m_bNoSelfLinks;
-    options.styleSheet = CString(Utf8ToCodePage(m_converter.Outline().m_codePage, m_strStyleSheet));
+    options.styleSheet = m_strStyleSheet;
     options.splitLevel = m_nSplitLevel;
     options.numberItems = m_bNumberItems;
     options.allowTags = m_bAllowTags;
@@ -74,8 +73,7 @@ ExportOptions CQuillmereDlg::OptionsForExport() const
 void CQuillmereDlg::OnExport()
 {
     UpdateData(true);
-    const COutline& outline = m_converter.Outline();
-    if (!outline.m_bLoaded) return;
+    if (!m_converter.Summary().loaded) return;
 
     const ExportResult result = [&] {
         const QScopedValueRollback<bool> exporting(m_bExporting, true);
@@ -92,8 +90,11 @@ void CQuillmereDlg::OnExport()
         // open: either way the question is not asked.
         if (!result.completed || !result.indexWritten) return;
     }
-    if (Message(QStringLiteral("生成したファイルを開きますか？"), MB_ICONQUESTION | MB_YESNO) == IDYES)
-        m_services.OpenUrl(QUrl::fromLocalFile(FromFileSystem(result.indexPath)));
+    if (Message(QStringLiteral("生成したファイルを開きますか？"), MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+    const QUrl page = QUrl::fromLocalFile(FromFileSystem(result.indexPath));
+    if (const std::optional<std::string> reason = m_services.OpenUrl(page))
+        Message(FailureReport("次のファイルをブラウザで開けませんでした。", {{result.indexPath, *reason}}),
+                MB_ICONEXCLAMATION | MB_OK);
 }
 
 void CQuillmereDlg::closeEvent(QCloseEvent* event)

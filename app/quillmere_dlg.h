@@ -2,7 +2,7 @@
 
 #include "app/data_exchange.h"
 #include "app/dialog.h"
-#include "convert/outline_converter.h"
+#include "quillmere/converter.h"
 
 #include <QIcon>
 
@@ -23,7 +23,7 @@ public:
     CButton m_btnExport;
     CButton m_btnLoad;
     bool m_bNoSelfLinks = true;
-    CString m_strStyleSheet; // as shown in the edit box, UTF-8
+    std::string m_strStyleSheet; // as shown in the edit box, UTF-8
     bool m_bUseStyleSheet = true;
     int m_nSplitLevel = 1;
     bool m_bNumberItems = false;
@@ -38,8 +38,7 @@ public:
     // Has the dialog load path (full path) as soon as it is up.
     void LoadOnStart(const QString& path) { m_strStartFile = path; }
     void OnExport();
-    // The options the Export command gives the converter: the members, the style sheet name in the outline's code
-    // page.
+    // The options the Export command gives the converter: the members.
     ExportOptions OptionsForExport() const;
     void OnSysCommand(unsigned nID);
     QMenu* GetSystemMenu() const { return m_pSystemMenu; }

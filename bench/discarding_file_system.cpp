@@ -8,18 +8,18 @@ namespace {
 
 class DiscardingOutputFile : public IOutputFile {
 public:
-    explicit DiscardingOutputFile(std::size_t& bytesWritten) : m_bytesWritten(bytesWritten) {}
+    explicit DiscardingOutputFile(std::atomic<std::size_t>& bytesWritten) : m_bytesWritten(bytesWritten) {}
 
     bool Write(std::string_view bytes, std::string&) override
     {
-        m_bytesWritten += bytes.size();
+        m_bytesWritten.fetch_add(bytes.size(), std::memory_order_relaxed);
         return true;
     }
 
     bool Commit(std::string&) override { return true; }
 
 private:
-    std::size_t& m_bytesWritten;
+    std::atomic<std::size_t>& m_bytesWritten;
 };
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "bench/discarding_file_system.h"
 #include "bench/outline_generator.h"
 #include "bench/stress_outlines.h"
-#include "convert/outline_converter.h"
+#include "platform/work_pool.h"
+#include "quillmere/converter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,12 +51,11 @@ std::size_t HeadingCount(std::string_view outline)
 }
 
 // The command-line converter's defaults, which are those of ExportOptions: one page per level-2 heading, tags
-// allowed, no self links, a style sheet named after the root heading; in the given layout and at the given split
+// allowed, no self links, the style sheet proposed for the outline; in the given layout and at the given split
 // level, by the given link rule.
-ExportOptions CommandExportOptions(const COutline& outline, Layout layout, int splitLevel, LinkRule links)
+ExportOptions CommandExportOptions(Layout layout, int splitLevel, LinkRule links)
 {
     ExportOptions options;
-    options.styleSheet = outline.m_strBaseName + ".css";
     options.layout = layout;
     options.splitLevel = splitLevel;
     options.links = links;
@@ -66,18 +66,17 @@ void RunConversion(benchmark::State& state, const std::string& outline, bool exp
                    Layout layout = Layout::Frameset, int splitLevel = ExportOptions().splitLevel,
                    LinkRule links = LinkRule::All)
 {
+    // One pool for every conversion, as the command has one for its run.
+    static CWorkPool pool(DefaultPoolThreads());
     DiscardingFileSystem fileSystem;
     fileSystem.AddInput(kPath, outline);
-    std::size_t items = 0;
     for (auto _ : state) {
-        auto converter = std::make_unique<COutlineConverter>(fileSystem);
+        auto converter = std::make_unique<COutlineConverter>(EngineEnv{&fileSystem, &pool});
         bool failed = !converter->Load(kPath).Loaded();
         if (exportPages && !failed) {
-            const ExportResult result =
-                converter->Export(CommandExportOptions(converter->Outline(), layout, splitLevel, links));
+            const ExportResult result = converter->Export(CommandExportOptions(layout, splitLevel, links));
             failed = !result.completed || !result.failures.empty();
         }
-        items = converter->Outline().m_items.size();
         // Freeing the items is the process's exit, not part of a conversion.
         state.PauseTiming();
         converter.reset();
@@ -90,7 +89,6 @@ void RunConversion(benchmark::State& state, const std::string& outline, bool exp
     const auto iterations = static_cast<std::int64_t>(state.iterations());
     state.SetBytesProcessed(iterations * static_cast<std::int64_t>(outline.size()));
     state.counters["headings"] = static_cast<double>(HeadingCount(outline));
-    state.counters["items"] = static_cast<double>(items);
     if (exportPages) state.counters["out_bytes"] = static_cast<double>(fileSystem.BytesWritten() / state.iterations());
 }
 

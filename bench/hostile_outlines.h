@@ -16,6 +16,14 @@ enum class HostileShape {
     DenseJapanese,        // Japanese text with its 300 most frequent characters as one-character headings
     NewWords,             // sections of ever new long words in odd case sharing a prefix, and of kanji drawn at
                           // random, so that nearly every word and every two characters are new to the search index
+    PageReferences,       // manual pages "pN(1)" whose bodies are lists of references, in either case or to none
+    GlossedHeadings,      // headings "termN (Term N)" and call signatures mentioned by their names, and one heading
+                          // of nested parentheses
+    SectionNames,         // pages with the same sections, their bodies mentioning them over and over as references
+    LongHeading,          // one heading line of nearly the whole size, of words
+    LongHeadings,         // distinct headings of 1 KB of words, each body quoting the heading before it
+    LongHeadingNames,     // one heading line too long for the mention search's room, beside glossed headings, calls
+                          // and manual pages
 };
 
 struct HostileShapeName {

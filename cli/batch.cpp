@@ -1,48 +1,44 @@
 #include "cli/batch.h"
 
 #include "cli/exit_status.h"
-#include "outline/file_failure.h"
+#include "cli/printable.h"
+#include "quillmere/results.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <mutex>
 #include <new>
 #include <optional>
 #include <ostream>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace {
 
-// The outcomes of the files, filled by the workers in any order and taken in file order.
+// The outcomes of the files, filled by the pool's tasks in any order and taken in file order.
 class COutcomes {
 public:
     explicit COutcomes(std::size_t count) : m_outcomes(count) {}
 
     void Put(std::size_t index, CConvertOutcome outcome)
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_outcomes[index] = std::move(outcome);
-        }
-        m_ready.notify_all();
+        const std::lock_guard lock(m_mutex);
+        m_outcomes[index] = std::move(outcome);
     }
-
+    bool Ready(std::size_t index)
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_outcomes[index].has_value();
+    }
     CConvertOutcome Take(std::size_t index)
     {
-        std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [&] { return m_outcomes[index].has_value(); });
+        const std::lock_guard lock(m_mutex);
         return *std::exchange(m_outcomes[index], std::nullopt);
     }
 
 private:
     std::mutex m_mutex;
-    std::condition_variable m_ready;
     std::vector<std::optional<CConvertOutcome>> m_outcomes;
 };
 
@@ -52,37 +48,35 @@ CConvertOutcome Convert(const std::function<CConvertOutcome(const std::string&)>
     try {
         return convert(file);
     } catch (const std::bad_alloc&) {
-        return {kFileError, std::nullopt, {file + ": " + kOutOfMemory}};
+        return {kFileError, std::nullopt, {FailureLine(file, kOutOfMemory)}};
     } catch (const std::exception& e) {
-        return {kFileError, std::nullopt, {file + ": " + e.what()}};
+        return {kFileError, std::nullopt, {FailureLine(file, e.what())}};
     }
 }
 
 } // namespace
 
-int RunBatch(const std::vector<std::string>& files, unsigned jobs,
+int RunBatch(const std::vector<std::string>& files, std::size_t jobs, CWorkPool& pool,
              const std::function<CConvertOutcome(const std::string&)>& convert, std::ostream& out, std::ostream& err)
 {
     COutcomes outcomes(files.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++) outcomes.Put(i, Convert(convert, files[i]));
-    };
-    std::vector<std::jthread> workers;
-    const std::size_t threads = std::min<std::size_t>(jobs, files.size());
-    try {
-        while (threads > 1 && workers.size() < threads) workers.emplace_back(work);
-    } catch (const std::system_error&) {
-        // The system gives no more threads (a limit of processes or of memory): the ones started do the work.
-    }
+    CTaskGroup conversions(pool);
+    std::size_t handedOut = 0; // the files handed to the pool, or converted here, so far
     int worst = kOk;
     bool outputFailed = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        // Without workers the files are converted here, one at a time.
-        if (workers.empty()) outcomes.Put(i, Convert(convert, files[i]));
+        // The file in turn is converted here unless it is on the pool already; up to jobs - 1 files after it are.
+        const bool here = handedOut == i;
+        if (here) ++handedOut;
+        for (; handedOut < files.size() && handedOut < i + std::max<std::size_t>(jobs, 1); ++handedOut)
+            conversions.Submit([&, file = handedOut] { outcomes.Put(file, Convert(convert, files[file])); });
+        if (here)
+            outcomes.Put(i, Convert(convert, files[i]));
+        else
+            conversions.HelpUntil([&] { return outcomes.Ready(i); });
         const CConvertOutcome outcome = outcomes.Take(i);
         if (outcome.indexPath && !outputFailed) {
-            out << *outcome.indexPath << "\n" << std::flush;
+            out << Printable(*outcome.indexPath) << "\n" << std::flush;
             if (!out) {
                 err << "quillmere-convert: standard output: " << std::strerror(errno) << "\n";
                 outputFailed = true;

@@ -4,22 +4,24 @@
 #include "cli/batch.h"
 #include "cli/convert_one.h"
 #include "cli/exit_status.h"
+#include "cli/printable.h"
 #include "cli/watch.h"
-#include "convert/outline_converter.h"
-#include "outline/file_failure.h"
+#include "platform/process.h"
+#include "platform/work_pool.h"
+#include "quillmere/converter.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <charconv>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -53,8 +55,37 @@ std::string CheckSplitLevel(const std::string& text)
     return {};
 }
 
-// kept receives the converter of a single outline converted without watching.
-int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
+// The threads of the run's pool: --threads when given, else QUILLMERE_THREADS, else the cores the process may use.
+// Nothing, with the reason, when QUILLMERE_THREADS holds no thread count.
+std::optional<std::size_t> PoolThreads(std::size_t given, std::string& reason)
+{
+    if (given > 0) return given;
+    const char* set = std::getenv("QUILLMERE_THREADS");
+    if (set != nullptr && !ParseThreadCount(set)) {
+        reason = std::string("QUILLMERE_THREADS must be a whole number of 1 or more, not \"") + set + "\"";
+        return std::nullopt;
+    }
+    return DefaultPoolThreads();
+}
+
+// A count of outlines or threads as typed for option: 1 or more. A number past what an unsigned holds asks for no
+// fewer than the run can use, which is what it gets: as many outlines at once as there are, threads as tasks need
+// them.
+unsigned ParseCount(const std::string& option, const std::string& text)
+{
+    long long count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if ((error != std::errc() && error != std::errc::result_out_of_range) || end != text.data() + text.size())
+        throw CLI::ValidationError(option + " must be a number, 1 or more: " + text);
+    if (text.front() == '-' || (error == std::errc() && count < 1))
+        throw CLI::ValidationError(option + " must be 1 or more");
+    return error == std::errc::result_out_of_range || count > std::numeric_limits<unsigned>::max()
+               ? std::numeric_limits<unsigned>::max()
+               : static_cast<unsigned>(count);
+}
+
+// pool and kept receive the run's pool and the converter of a single outline converted without watching.
+int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr<COutlineConverter>& kept)
 {
     CLI::App app{"Converts hierarchical text outlines into linked HTML pages (frameset, tree and content pages) "
                  "written beside each.",
@@ -69,8 +100,11 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
     std::string layout = "frameset";
     std::string links = "all";
     bool watch = false;
-    unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
+    std::string jobsText;
+    std::string threadsText;
     std::vector<std::string> files;
+    std::size_t jobs = 0;
+    std::size_t threads = 0;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
         ->check(CLI::Validator(CheckSplitLevel, "0 to 3"));
@@ -105,13 +139,21 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
     app.add_option("--link-report", settings.linkReport,
                    "Write every link, and every mention the smart rule dropped, to this tab-separated file");
     app.add_flag("--watch", watch, "Export FILE, then again each time it is saved, until Ctrl+C");
-    app.add_option("-j,--jobs", jobs, "Outlines converted at the same time (default: the number of cores)")
-        ->check(CLI::PositiveNumber);
+    auto* jobsOption =
+        app.add_option("-j,--jobs", jobsText, "Outlines converted at the same time (default: the number of threads)")
+            ->type_name("UINT");
+    auto* threadsOption =
+        app.add_option("--threads", threadsText,
+                       "Threads the conversions share (default: QUILLMERE_THREADS, else the cores the process may use)")
+            ->type_name("UINT");
     app.add_option("FILE", files, "The outline text files")->required();
     app.set_version_flag("--version", std::string("quillmere-convert ") + QUILLMERE_VERSION);
 
     try {
         app.parse(argc, argv);
+        // -j not given: as many outlines at once as the pool has threads.
+        if (jobsOption->count() > 0) jobs = ParseCount("--jobs", jobsText);
+        if (threadsOption->count() > 0) threads = ParseCount("--threads", threadsText);
         if (watch && files.size() != 1) throw CLI::ValidationError("--watch takes exactly one FILE");
         if (!settings.linkReport.empty() && files.size() != 1)
             throw CLI::ValidationError("--link-report takes exactly one FILE");
@@ -120,40 +162,53 @@ int Run(int argc, char** argv, std::unique_ptr<COutlineConverter>& kept)
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::Error& e) {
-        std::cerr << "quillmere-convert: " << e.what() << "\n";
+        std::cerr << "quillmere-convert: " << Printable(e.what()) << "\n";
         return kUsage;
     }
+    std::string reason;
+    const std::optional<std::size_t> poolThreads = PoolThreads(threads, reason);
+    if (!poolThreads) {
+        std::cerr << "quillmere-convert: " << Printable(reason) << "\n";
+        return kUsage;
+    }
+    pool = std::make_unique<CWorkPool>(*poolThreads);
 
     options.layout = layout == "modern" ? Layout::Modern : Layout::Frameset;
     options.allowTags = !noTags;
     options.noSelfLinks = !allowSelfLinks;
     options.useStyleSheet = !noStyleSheet;
     options.links = rules.at(links);
-    if (styleOption->count() > 0) settings.styleSheet = styleSheet;
+    if (styleOption->count() > 0) options.styleSheet = styleSheet;
     settings.encoding = encodings.at(encoding);
     std::unique_ptr<COutlineConverter>* const keep = !watch && files.size() == 1 ? &kept : nullptr;
-    const auto convert = [&settings, keep](const std::string& file) { return ConvertOutline(file, settings, keep); };
+    CWorkPool& runPool = *pool;
+    const auto convert = [&settings, &runPool, keep](const std::string& file) {
+        return ConvertOutline(file, settings, runPool, keep);
+    };
     if (watch) return RunWatch(files.front(), convert, std::cout, std::cerr);
-    return RunBatch(files, jobs, convert, std::cout, std::cerr);
+    return RunBatch(files, jobs > 0 ? jobs : runPool.Threads(), runPool, convert, std::cout, std::cerr);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // A file-size limit then fails the write with EFBIG, reported like any write error, instead of killing the run.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A file-size limit then fails the write, reported like any write error, instead of killing the run.
+    IgnoreFileSizeLimitSignal();
     // The converter of a single outline outlives Run, and std::exit ends the process without destroying it: its
     // items go back to the system with the process instead of being freed one by one. The output is flushed by
-    // then, and std::exit flushes the streams again.
+    // then, and std::exit flushes the streams again. The pool's threads are ended first: the converter does no more
+    // work on them.
+    std::unique_ptr<CWorkPool> pool;
     std::unique_ptr<COutlineConverter> kept;
     int status = kOk;
     try {
-        status = Run(argc, argv, kept);
+        status = Run(argc, argv, pool, kept);
     } catch (const std::bad_alloc&) {
         // Load and Export report their own; this is memory running out anywhere else.
         std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";
         status = kFileError;
     }
+    pool.reset();
     std::exit(status);
 }

@@ -20,7 +20,7 @@ _quillmere_convert()
         --lang)
             mapfile -t COMPREPLY < <(compgen -W 'ja en' -- "$cur")
             return ;;
-        -j|--jobs)
+        -j|--jobs|--threads)
             mapfile -t COMPREPLY < <(compgen -W "$(seq 1 "$(nproc 2>/dev/null || echo 4)")" -- "$cur")
             return ;;
         --stylesheet)
@@ -35,7 +35,7 @@ _quillmere_convert()
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--split-level --number --no-tags --allow-self-links --stylesheet
             --no-stylesheet --encoding --layout --lang --write-stylesheet --links --link-report --watch -j --jobs
-            --help --version' -- "$cur")
+            --threads --help --version' -- "$cur")
         return
     fi
     # Outlines: text files and directories to reach them.

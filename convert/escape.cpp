@@ -1,8 +1,8 @@
 #include "convert/escape.h"
 
-#include "convert/work_pool.h"
+#include "outline/html_escape.h"
+#include "platform/work_pool.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -20,31 +20,12 @@ struct HtmlSteps {
 constexpr std::string_view kOpenParagraph = "<p>\n";
 constexpr std::string_view kCloseParagraph = "</p>\n";
 
-// Which bytes are rewritten: the four escaped characters and the line end, none of which is ever the trail byte of
-// a double-byte character, so a plain byte scan finds exactly their characters. code[byte] is 0 for a byte kept,
-// else the number of its replacement in kReplacements.
-constexpr std::string_view kReplacements[] = {"", "&amp;", "&quot;", "&lt;", "&gt;", "<br>\n"};
+constexpr CHtmlEscaper kNone(false, false);
+constexpr CHtmlEscaper kEscape(true, false);
+constexpr CHtmlEscaper kBreak(false, true);
+constexpr CHtmlEscaper kBoth(true, true);
 
-struct RewrittenBytes {
-    std::array<unsigned char, 256> code{};
-    constexpr RewrittenBytes(bool escape, bool breakLines)
-    {
-        if (escape) {
-            code['&'] = 1;
-            code['"'] = 2;
-            code['<'] = 3;
-            code['>'] = 4;
-        }
-        if (breakLines) code['\n'] = 5;
-    }
-};
-
-constexpr RewrittenBytes kNone(false, false);
-constexpr RewrittenBytes kEscape(true, false);
-constexpr RewrittenBytes kBreak(false, true);
-constexpr RewrittenBytes kBoth(true, true);
-
-const RewrittenBytes& RewrittenBytesFor(const HtmlSteps& steps)
+const CHtmlEscaper& EscaperFor(const HtmlSteps& steps)
 {
     if (steps.escape) return steps.breakLines ? kBoth : kEscape;
     return steps.breakLines ? kBreak : kNone;
@@ -53,29 +34,19 @@ const RewrittenBytes& RewrittenBytesFor(const HtmlSteps& steps)
 // Rewrites the text in one pass; replacements are never looked at again. A text with nothing to rewrite is kept.
 void Rewrite(CString& text, const HtmlSteps& steps)
 {
-    const std::string& in = text.str();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
-    const std::size_t size = in.size();
-    const std::array<unsigned char, 256>& code = RewrittenBytesFor(steps).code;
-    std::size_t i = 0;
-    while (i < size && code[bytes[i]] == 0) ++i;
-    if (i == size && !steps.open && !steps.close) return;
+    const std::string_view in(text.str());
+    const CHtmlEscaper& escaper = EscaperFor(steps);
+    const std::size_t first = escaper.FirstRewritten(in);
+    if (first == in.size() && !steps.open && !steps.close) return;
 
     // The exact size first, so that each text is allocated once at the size it keeps.
-    std::size_t outSize = size + (steps.open ? kOpenParagraph.size() : 0) + (steps.close ? kCloseParagraph.size() : 0);
-    for (std::size_t k = i; k < size; ++k)
-        if (code[bytes[k]] != 0) outSize += kReplacements[code[bytes[k]]].size() - 1;
+    const std::size_t outSize = first + escaper.RewrittenSize(in.substr(first)) +
+                                (steps.open ? kOpenParagraph.size() : 0) + (steps.close ? kCloseParagraph.size() : 0);
     std::string out;
     out.reserve(outSize);
     if (steps.open) out += kOpenParagraph;
-    std::size_t from = 0;
-    while (i < size) {
-        out.append(in, from, i - from);
-        out += kReplacements[code[bytes[i]]];
-        from = ++i;
-        while (i < size && code[bytes[i]] == 0) ++i;
-    }
-    out.append(in, from, std::string::npos);
+    out.append(in, 0, first);
+    escaper.Append(out, in.substr(first));
     if (steps.close) out += kCloseParagraph;
     text = CString(std::move(out));
 }
@@ -83,12 +54,12 @@ void Rewrite(CString& text, const HtmlSteps& steps)
 // Applies stepsOf(items, i) to every item i, runs of items on the pool's threads: each item's result depends on
 // its own text and its neighbours' kinds only, which no step changes.
 template <typename StepsOf>
-void RewriteItems(COutline& outline, StepsOf stepsOf)
+void RewriteItems(COutline& outline, CWorkPool& pool, StepsOf stepsOf)
 {
     std::vector<COutlineItem*> items;
     items.reserve(outline.m_items.size());
     for (COutlineItem* item : outline.m_items) items.push_back(item);
-    RunInChunks(items.size(), 2048, [&](std::size_t begin, std::size_t end) {
+    pool.RunInChunks(items.size(), 2048, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             const HtmlSteps steps = stepsOf(items, i);
             if (steps.escape || steps.breakLines || steps.open || steps.close) Rewrite(items[i]->m_strText, steps);
@@ -112,10 +83,10 @@ void MarkParagraph(const std::vector<COutlineItem*>& items, std::size_t i, HtmlS
 
 } // namespace
 
-void TextToHtml(COutline& outline)
+void TextToHtml(COutline& outline, CWorkPool& pool)
 {
     if (outline.m_bEscaped) return;
-    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+    RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         steps.escape = Escaped(*items[i]);
         steps.breakLines = items[i]->m_nKind == ITEM_TEXT;
@@ -124,30 +95,30 @@ void TextToHtml(COutline& outline)
     });
 }
 
-void EscapeText(COutline& outline)
+void EscapeText(COutline& outline, CWorkPool& pool)
 {
     if (outline.m_bEscaped) return;
-    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+    RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         steps.escape = Escaped(*items[i]);
         return steps;
     });
 }
 
-void BreakLines(COutline& outline)
+void BreakLines(COutline& outline, CWorkPool& pool)
 {
     if (outline.m_bEscaped) return;
-    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+    RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         steps.breakLines = items[i]->m_nKind == ITEM_TEXT;
         return steps;
     });
 }
 
-void MarkParagraphs(COutline& outline)
+void MarkParagraphs(COutline& outline, CWorkPool& pool)
 {
     if (outline.m_bEscaped) return;
-    RewriteItems(outline, [](const std::vector<COutlineItem*>& items, std::size_t i) {
+    RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
         MarkParagraph(items, i, steps);
         return steps;

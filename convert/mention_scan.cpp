@@ -1,12 +1,12 @@
 #include "convert/mention_scan.h"
 
-#include "convert/work_pool.h"
+#include "platform/work_pool.h"
 
 #include <algorithm>
 
 namespace {
 
-// Runs of items of about this many bytes at least, so that a thread's start and its buffers are paid for.
+// Runs of items of about this many bytes at least, so that a run's resolver and buffers are paid for.
 constexpr std::size_t kFewestBytesPerRun = 1 << 16;
 // Runs per thread, so that threads that finish early take over the rest.
 constexpr std::size_t kRunsPerThread = 8;
@@ -35,14 +35,13 @@ std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& t
 std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
                                   const std::vector<PatternGroup>& groups,
                                   const std::vector<const COutlineItem*>& headings,
-                                  const std::vector<std::uint32_t>& headingOfRank, const CMentionAutomaton& automaton,
-                                  bool noSelfLinks)
+                                  const std::vector<std::uint32_t>& headingOfRank, const CMentionSearch& search,
+                                  bool noSelfLinks, CWorkPool& pool)
 {
-    const std::size_t threads = PoolThreads();
-    const std::vector<std::size_t> starts = SplitIntoRuns(texts, threads);
+    const std::vector<std::size_t> starts = SplitIntoRuns(texts, pool.Threads());
     std::vector<FoundLinks> runLinks(starts.size() - 1);
-    RunTasks(runLinks.size(), threads, [&](std::size_t run) {
-        CMentionResolver resolver(groups, headings, automaton, outline.m_codePage, noSelfLinks);
+    pool.Run(runLinks.size(), [&](std::size_t run) {
+        CMentionResolver resolver(groups, headings, search, outline.m_codePage, noSelfLinks);
         std::vector<FoundLink> found;
         // The links of the item in hand, gathered here and then stored once at their size: growing a store of all
         // of them would leave its old room behind on this thread's heap.

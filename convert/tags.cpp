@@ -2,7 +2,7 @@
 
 #include "convert/closing_tags.h"
 #include "convert/item_split.h"
-#include "convert/work_pool.h"
+#include "platform/work_pool.h"
 
 #include <string_view>
 #include <vector>
@@ -59,7 +59,7 @@ std::vector<CTextCut> FindElements(const COutline& outline, const COutlineItem& 
 
 } // namespace
 
-void SplitTags(COutline& outline)
+void SplitTags(COutline& outline, CWorkPool& pool)
 {
     // Finding the elements only reads the texts, so it runs on the pool; the cuts are numbered and made afterwards
     // in item order, which gives the new items the ids that cutting one item after the other gives.
@@ -68,7 +68,7 @@ void SplitTags(COutline& outline)
     for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos)
         if ((*pos)->m_nKind == ITEM_TEXT && (*pos)->m_strText.str().find('<') != std::string::npos) texts.push_back(pos);
     std::vector<std::vector<CTextCut>> elements(texts.size());
-    RunInChunks(texts.size(), 2048, [&](std::size_t begin, std::size_t end) {
+    pool.RunInChunks(texts.size(), 2048, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) elements[i] = FindElements(outline, **texts[i]);
     });
     for (std::size_t i = 0; i < texts.size(); ++i) {

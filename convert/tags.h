@@ -1,7 +1,8 @@
 #pragma once
 
 #include "outline/outline.h"
+#include "platform/work_pool.h"
 
 // Tag passthrough: cuts every recognised HTML element out of the text items into a tag item of its own, which no
 // later pass escapes or searches.
-void SplitTags(COutline& outline);
+void SplitTags(COutline& outline, CWorkPool& pool);

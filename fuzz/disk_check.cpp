@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 void CheckPagesOnDisk(const DiskRun& run, const ExportResult& result)
 {
-    const COutline& outline = run.converter.Outline();
+    const COutline& outline = run.outline;
     const std::vector<std::string>& created = run.fs.created;
     const ScratchDir& scratch = run.scratch;
     for (const fs::directory_entry& entry : fs::directory_iterator(scratch.Root()))

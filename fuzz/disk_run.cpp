@@ -1,5 +1,9 @@
 #include "fuzz/disk_run.h"
 
+#include "export/export.h"
+#include "fuzz/fuzz_pool.h"
+#include "outline/reader.h"
+
 namespace {
 
 const ScratchDir& CleanScratch()
@@ -18,5 +22,10 @@ DiskRun::DiskRun(std::string_view outline, EncodingMode mode)
 
 LoadResult DiskRun::Load()
 {
-    return converter.Load(path, mode);
+    return LoadOutline(fs, FuzzPool(), CString(path), mode, outline);
+}
+
+ExportResult DiskRun::Export(const ExportOptions& options)
+{
+    return ExportOutline(outline, fs, FuzzPool(), options).result;
 }

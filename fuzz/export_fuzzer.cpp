@@ -11,11 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzOptions options = FuzzOptions::FromByte(optionByte);
     DiskRun run(input.Rest(), EncodingFromByte(optionByte));
     const LoadResult loaded = run.Load();
-    const COutline& outline = run.converter.Outline();
+    const COutline& outline = run.outline;
     CheckLoaded(outline, loaded, run.mode, input.Rest());
     if (!loaded.Loaded()) return 0;
 
-    const ExportResult exported = run.converter.Export(options.ForExport(outline));
+    const ExportResult exported = run.Export(options.ForExport());
     CheckExported(outline, options.splitLevel, options.allowTags, run.fs.created);
     CheckPagesOnDisk(run, exported);
     return 0;

@@ -12,7 +12,7 @@ FuzzOptions FuzzOptions::FromByte(std::uint8_t b)
     return o;
 }
 
-ExportOptions FuzzOptions::ForExport(const COutline& outline) const
+ExportOptions FuzzOptions::ForExport() const
 {
     ExportOptions options;
     options.splitLevel = splitLevel;
@@ -21,7 +21,6 @@ ExportOptions FuzzOptions::ForExport(const COutline& outline) const
     options.noSelfLinks = noSelfLinks;
     options.useStyleSheet = useStyleSheet;
     options.links = links;
-    options.styleSheet = outline.m_strBaseName + ".css";
     return options;
 }
 

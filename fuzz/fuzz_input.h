@@ -1,8 +1,6 @@
 #pragma once
 
-#include "outline/export_options.h"
-#include "outline/outline.h"
-#include "outline/reader.h"
+#include "quillmere/options.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +18,8 @@ struct FuzzOptions {
     LinkRule links = LinkRule::All;
 
     static FuzzOptions FromByte(std::uint8_t b);
-    // The options the way the Export command sets them; the style sheet is named after the outline's root heading.
-    ExportOptions ForExport(const COutline& outline) const;
+    // The options the way the Export command sets them; the style sheet is the one proposed for the outline.
+    ExportOptions ForExport() const;
 };
 
 EncodingMode EncodingFromByte(std::uint8_t b);

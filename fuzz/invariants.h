@@ -1,8 +1,8 @@
 #pragma once
 
-#include "outline/export_result.h"
 #include "outline/outline.h"
-#include "outline/reader.h"
+#include "quillmere/options.h"
+#include "quillmere/results.h"
 
 #include <string>
 #include <string_view>

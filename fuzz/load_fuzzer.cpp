@@ -1,7 +1,8 @@
-// Loads arbitrary bytes as an outline with each encoding mode, one converter after the other, from memory.
+// Loads arbitrary bytes as an outline with each encoding mode, one load after the other, from memory.
 
-#include "convert/outline_converter.h"
+#include "fuzz/fuzz_pool.h"
 #include "fuzz/invariants.h"
+#include "outline/reader.h"
 #include "tests/memory_file_system.h"
 
 #include <cstddef>
@@ -14,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     MemoryFileSystem fs;
     fs.files[kPath] = std::string(bytes);
-    // One converter for all modes: each Load must start afresh whatever the one before left behind.
-    COutlineConverter converter(fs);
+    // One outline for all modes: each Load must start afresh whatever the one before left behind.
+    COutline outline;
     for (const EncodingMode mode : {EncodingMode::Auto, EncodingMode::Utf8, EncodingMode::Cp932}) {
-        const LoadResult result = converter.Load(kPath, mode);
-        CheckLoaded(converter.Outline(), result, mode, bytes);
+        const LoadResult result = LoadOutline(fs, FuzzPool(), kPath, mode, outline);
+        CheckLoaded(outline, result, mode, bytes);
     }
     return 0;
 }

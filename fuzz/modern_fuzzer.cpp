@@ -1,10 +1,12 @@
 // Loads the outline from memory and exports it twice in the modern layout with the same options. Input: one option
 // byte (see FuzzOptions), then the outline.
 
-#include "convert/outline_converter.h"
+#include "export/export.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_pool.h"
 #include "fuzz/modern_invariants.h"
+#include "outline/reader.h"
 #include "tests/memory_file_system.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -15,18 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFileSystem fs;
     const std::string source = "/site/outline.txt";
     fs.files[source] = std::string(input.Rest());
-    COutlineConverter converter(fs);
-    if (!converter.Load(CString(source), EncodingFromByte(optionByte)).Loaded()) return 0;
-    const COutline& outline = converter.Outline();
+    COutline outline;
+    if (!LoadOutline(fs, FuzzPool(), CString(source), EncodingFromByte(optionByte), outline).Loaded()) return 0;
 
-    ExportOptions options = fuzzOptions.ForExport(outline);
+    ExportOptions options = fuzzOptions.ForExport();
     options.layout = Layout::Modern;
-    const ExportResult first = converter.Export(options);
+    const ExportResult first = ExportOutline(outline, fs, FuzzPool(), options).result;
     CheckModernSite(outline, first, fs.files, fuzzOptions.allowTags);
 
     // Ids are made from the outline alone: the same outline and options give the same pages.
     const std::map<std::string, std::string> before = fs.files;
-    const ExportResult second = converter.Export(options);
+    const ExportResult second = ExportOutline(outline, fs, FuzzPool(), options).result;
     CheckModernSite(outline, second, fs.files, fuzzOptions.allowTags);
     if (second.pagesWritten == first.pagesWritten) Require(fs.files == before, "a second export writes the same pages");
     return 0;

@@ -7,7 +7,10 @@ std::unique_ptr<IInputFile> RecordingFileSystem::OpenRead(const std::string& pat
 
 std::unique_ptr<IOutputFile> RecordingFileSystem::Create(const std::string& path, std::string& reason)
 {
-    created.push_back(path);
+    {
+        const std::lock_guard lock(m_mutex);
+        created.push_back(path);
+    }
     return m_inner.Create(path, reason);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "outline/file_system.h"
+#include "platform/file_system.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ public:
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
     std::optional<CFileId> Identify(const std::string& path) override;
 
+    // Read only while no export runs.
     std::vector<std::string> created;
 
 private:
     IFileSystem& m_inner;
+    std::mutex m_mutex; // guards created
 };

@@ -57,16 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzOptions first = FuzzOptions::FromByte(firstByte);
     const FuzzOptions second = FuzzOptions::FromByte(input.TakeByte());
     DiskRun run(input.Rest(), EncodingFromByte(firstByte));
-    COutlineConverter& converter = run.converter;
-    const COutline& outline = converter.Outline();
+    const COutline& outline = run.outline;
     if (!run.Load().Loaded()) return 0;
     const std::vector<ItemSnapshot> loaded = Snapshot(outline);
 
-    converter.Export(first.ForExport(outline));
+    run.Export(first.ForExport());
     CheckExported(outline, first.splitLevel, first.allowTags, run.fs.created);
     const std::vector<std::string> exported = Sections(outline);
 
-    const ExportResult reexported = converter.Export(second.ForExport(outline));
+    const ExportResult reexported = run.Export(second.ForExport());
     CheckExported(outline, second.splitLevel, first.allowTags || second.allowTags, run.fs.created);
     CheckPagesOnDisk(run, reexported);
     CheckOnlyCut(exported, Sections(outline), !first.numberItems && second.numberItems);

@@ -13,6 +13,7 @@
 struct CContentPage {
     COutlineItemList::const_iterator first;
     std::uint32_t firstHeading = 0; // how many headings come before the page's first item
+    std::size_t textBytes = 0;      // the bytes of its items' texts, about those of the page
 };
 
 // The content pages of a converted outline, in item order.
@@ -44,5 +45,6 @@ void WriteContentPages(const COutline& outline, CPageSink& sink, MakeBody makeBo
             out.clear();
             body.End(out);
             page.WriteString(out);
-        });
+        },
+        [&pages](std::size_t index) { return pages[index].textBytes; });
 }

@@ -71,6 +71,6 @@ private:
 void WriteContents(const COutline& outline, const ExportOptions& options, CPageSink& sink)
 {
     const CPageUrls urls(outline);
-    const std::string head = PageHead(options, outline.m_codePage);
+    const std::string head = PageHead(outline, options);
     WriteContentPages(outline, sink, [&](std::size_t) { return CFramesetBody(outline, urls, head); });
 }

@@ -1,19 +1,8 @@
 #include "html/heading_ids.h"
 
-#include <array>
+#include "outline/html_escape.h"
 
 namespace {
-
-// The entities that escaping writes; each counts as punctuation.
-constexpr std::array<std::string_view, 4> kEntities = {"&amp;", "&quot;", "&lt;", "&gt;"};
-
-std::size_t EntityLength(std::string_view text, std::size_t i)
-{
-    for (const std::string_view e : kEntities) {
-        if (text.compare(i, e.size(), e) == 0) return e.size();
-    }
-    return 0;
-}
 
 bool IsIdeographicSpace(CodePage cp, std::string_view text, std::size_t i, std::size_t n)
 {
@@ -40,7 +29,8 @@ std::string HeadingIdBase(CodePage cp, std::string_view shownText, bool numbered
     bool separator = false;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        const std::size_t entity = c == '&' ? EntityLength(text, i) : 0;
+        // The entities of escaping count as punctuation.
+        const std::size_t entity = EntityAt(text, i).length;
         const std::size_t n = entity > 0 ? entity : CharLength(cp, text, i);
         const bool ascii = static_cast<unsigned char>(c) < 0x80;
         const bool kept = ascii ? (entity == 0 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||

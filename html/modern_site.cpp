@@ -178,7 +178,7 @@ CModernSite BuildModernSite(const COutline& outline, const ExportOptions& option
     site.urls->Append(site.prefixHref, prefix.str());
     if (options.useStyleSheet) {
         std::string url;
-        AppendStyleSheetUrl(url, cp, options.styleSheet.str());
+        AppendStyleSheetUrl(url, cp, outline.m_strStyleSheet.str());
         site.userStyleSheetHref = AttributeValue(url);
     }
     return site;

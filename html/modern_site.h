@@ -1,8 +1,8 @@
 #pragma once
 
 #include "html/page_urls.h"
-#include "outline/export_options.h"
 #include "outline/outline.h"
+#include "quillmere/options.h"
 
 #include <cstddef>
 #include <optional>

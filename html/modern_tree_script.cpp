@@ -40,7 +40,7 @@ int TopDepth(const CModernSite& site)
 // An ASCII string of the engine's own making (a link, script numbers), which holds no entity, as a script string.
 void AppendAsciiString(std::string& out, std::string_view text)
 {
-    AppendScriptString(out, CodePage::Utf8, text);
+    AppendScriptString(out, CodePage::Utf8, text, ScriptText::Plain);
 }
 
 } // namespace
@@ -113,5 +113,11 @@ void WriteTreeFiles(const CModernSite& site, CPageSink& sink)
             }
             out += "]);\n";
             page.WriteString(out);
+        },
+        [&](std::size_t f) {
+            std::size_t bytes = 0;
+            for (std::size_t i = site.treeFiles[f]; i < site.treeFiles[f + 1]; ++i)
+                bytes += site.headings[i].item->m_strText.str().size() + 16;
+            return bytes;
         });
 }

@@ -4,8 +4,8 @@
 #include "html/page_sink.h"
 #include "html/search_index.h"
 #include "html/search_index_files.h"
-#include "outline/export_options.h"
 #include "outline/outline.h"
+#include "quillmere/options.h"
 
 // The pages of the modern layout, written from an outline whose passes have run and whose items carry their page
 // names, and from the site worked out once from it (BuildModernSite). As in the frameset layout, a page that cannot
@@ -15,7 +15,7 @@
 // Every file of the site, in this order: the start page, the content pages, the plain tree page, the tree script
 // and its files of headings, the search index and the default style sheet. The search index is made on threads of
 // its own while the content pages are written.
-void WriteModernSite(const COutline& outline, const ExportOptions& options, CPageSink& sink);
+void WriteModernSite(const COutline& outline, const ExportOptions& options, CWorkPool& pool, CPageSink& sink);
 
 // The start page, under the frameset page's name: it sends the browser on to the first content page, or, by the
 // tree script, to the heading that an old frameset address ("…index.html#000007") or an id names.

@@ -1,7 +1,7 @@
 #include "html/page_commits.h"
 
 #include "outline/file_error.h"
-#include "outline/file_failure.h"
+#include "quillmere/results.h"
 
 #include <algorithm>
 #include <new>
@@ -16,7 +16,7 @@ std::optional<std::string> Finish(CTextFileWriter& page, bool commit)
         if (commit)
             page.Close();
         else
-            page.WriteRest();
+            page.Release(); // it waits for its turn holding its file only
     } catch (const CFileException& e) {
         return e.Reason();
     } catch (const std::bad_alloc&) {
@@ -27,55 +27,61 @@ std::optional<std::string> Finish(CTextFileWriter& page, bool commit)
 
 } // namespace
 
-CPageCommits::CPageCommits(std::size_t threads) : m_mostAhead(4 * threads)
+CPageCommits::CPageCommits(CWorkPool& pool, std::size_t mostAtOnce)
+    : m_mostAtOnce(std::max<std::size_t>(mostAtOnce, 1)), m_mostAhead(4 * m_mostAtOnce),
+      m_mostPagesAhead(16 * m_mostAtOnce), m_tasks(pool)
 {
-    for (std::size_t t = 0; t < threads; ++t) m_workers.emplace_back([this] { Work(); });
 }
 
 CPageCommits::~CPageCommits()
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_jobAdded.notify_all();
-    m_workers.clear();
+    // The tasks stop at the job in hand; m_tasks, which goes first, waits for them.
+    const std::lock_guard lock(m_mutex);
+    m_stopping = true;
 }
 
 void CPageCommits::Add(CTextFileWriter page)
 {
     std::string path = page.Path();
     Job job;
-    job.page = std::move(page);
-    job.path = std::move(path);
-    Push(std::move(job), nullptr, m_mostAhead);
+    job.pages.push_back({std::move(page), std::move(path), {}, std::nullopt});
+    Push(std::move(job), m_mostAhead);
 }
 
 void CPageCommits::AddRefused(std::string path, std::string reason)
 {
     Job job;
-    job.path = std::move(path);
-    job.refusal = std::move(reason);
-    Push(std::move(job), nullptr, m_mostAhead);
+    job.pages.push_back({std::nullopt, std::move(path), std::move(reason), std::nullopt});
+    Push(std::move(job), m_mostAhead);
 }
 
-bool CPageCommits::AddFromRun(IPageRun& run, std::size_t index)
+std::size_t CPageCommits::StartRun(IPageRun& pages)
+{
+    const std::lock_guard lock(m_mutex);
+    m_runs.push_back({pages});
+    return m_runs.size() - 1;
+}
+
+bool CPageCommits::AddFromRun(std::size_t run, std::size_t first, std::size_t count)
 {
     Job job;
-    job.run = &run;
-    job.index = index;
-    return Push(std::move(job), &run, kMostQueuedFromRun);
+    {
+        const std::lock_guard lock(m_mutex);
+        job.run = &m_runs[run];
+    }
+    job.first = first;
+    job.count = count;
+    job.pages.reserve(count);
+    return Push(std::move(job), kMostQueuedFromRun);
 }
 
-bool CPageCommits::Push(Job job, const IPageRun* run, std::size_t mostQueued)
+bool CPageCommits::Push(Job job, std::size_t mostQueued)
 {
-    {
-        std::unique_lock lock(m_mutex);
-        if (m_jobs.size() >= mostQueued) WaitUntilQueued(lock, mostQueued / 2);
-        if (run != nullptr && run->m_ended) return false;
-        m_jobs.push_back(std::move(job));
-    }
-    m_jobAdded.notify_one();
+    std::unique_lock lock(m_mutex);
+    if (m_jobs.size() >= mostQueued) WaitUntilQueued(lock, mostQueued / 2);
+    if (job.run != nullptr && job.run->ended) return false;
+    m_jobs.push_back(std::move(job));
+    StartTasks();
     return true;
 }
 
@@ -88,7 +94,12 @@ void CPageCommits::Wait()
 void CPageCommits::WaitUntilQueued(std::unique_lock<std::mutex>& lock, std::size_t queued)
 {
     m_wakeWritersAt = queued;
-    m_jobSettled.wait(lock, [&] { return m_jobs.size() <= queued; });
+    lock.unlock();
+    m_tasks.HelpUntil([&] {
+        const std::lock_guard held(m_mutex);
+        return m_jobs.size() <= queued;
+    });
+    lock.lock();
     m_wakeWritersAt.reset();
 }
 
@@ -101,77 +112,136 @@ std::vector<CPageCommits::Settled> CPageCommits::TakeSettled(bool wait)
 
 bool CPageCommits::Dropped(const Job& job) const
 {
-    return m_failed || (job.run != nullptr && job.run->m_ended);
+    return m_failed || (job.run != nullptr && job.run->ended);
 }
 
-std::optional<std::string> CPageCommits::Prepare(Job& job)
+bool CPageCommits::Startable(std::size_t taken, std::size_t pagesTaken) const
 {
-    if (job.run != nullptr) {
+    const std::size_t ahead = taken - m_firstJob;
+    if (ahead >= m_jobs.size()) return false;
+    return ahead == 0 || (ahead < m_mostAhead && pagesTaken + m_jobs[ahead].count <= m_mostPagesAhead);
+}
+
+void CPageCommits::StartTasks()
+{
+    // As many tasks as there are jobs to start, each of which a task takes in turn.
+    std::size_t startable = 0;
+    for (std::size_t job = m_nextToPrepare, pages = m_pagesTaken;
+         startable < m_mostAtOnce && Startable(job, pages); pages += m_jobs[job++ - m_firstJob].count)
+        ++startable;
+    while (!m_stopping && m_working < startable) {
+        ++m_working;
         try {
-            job.page = job.run->Open(job.index, job.path, job.refusal);
-            if (job.page) job.run->Write(job.index, *job.page);
-        } catch (const CFileException& e) {
-            return e.Reason();
-        } catch (const std::bad_alloc&) {
-            return std::string(kOutOfMemory);
+            m_tasks.Submit([this] { Work(); });
+        } catch (...) {
+            // Memory ran out: the tasks that run go on with the pages; without any, nothing would make them.
+            --m_working;
+            if (m_working == 0) throw;
+            return;
         }
     }
-    return job.page ? Finish(*job.page, false) : std::nullopt;
 }
 
-void CPageCommits::Work()
+void CPageCommits::Prepare(Job& job)
+{
+    const auto make = [](Page& page, auto steps) {
+        try {
+            steps();
+        } catch (const CFileException& e) {
+            page.failure = e.Reason();
+        } catch (const std::bad_alloc&) {
+            page.failure = std::string(kOutOfMemory);
+        }
+        return !page.failure;
+    };
+    if (job.run == nullptr) {
+        Page& page = job.pages.front();
+        if (page.file) page.failure = Finish(*page.file, false);
+        return;
+    }
+    for (std::size_t index = job.first; index < job.first + job.count; ++index) {
+        Page& page = job.pages.emplace_back();
+        const bool made = make(page, [&] {
+            page.file = job.run->pages.Open(index, page.path, page.refusal);
+            if (page.file) job.run->pages.Write(index, *page.file);
+        });
+        // The run ends at a page that cannot be opened, the export at one that cannot be written.
+        if (!made || !page.file) return;
+        page.failure = Finish(*page.file, false);
+        if (page.failure) return;
+    }
+}
+
+void CPageCommits::Work() noexcept
 {
     std::unique_lock lock(m_mutex);
-    for (;;) {
-        // A worker keeps to the first pages not settled, so that the files and bytes held stay few.
-        m_jobAdded.wait(lock, [&] {
-            return m_stopping || m_nextToPrepare < m_firstJob + std::min(m_jobs.size(), m_mostAhead);
-        });
-        if (m_stopping) return;
-        // A reference into the deque stays valid while other pages are added and earlier ones removed.
+    // A task keeps to the first jobs not settled, so that the files and bytes held stay few.
+    while (!m_stopping && Startable(m_nextToPrepare, m_pagesTaken)) {
+        // A reference into the deque stays valid while other jobs are added and earlier ones removed.
         Job& job = m_jobs[m_nextToPrepare++ - m_firstJob];
-        // A page that can no longer be committed is not made.
+        m_pagesTaken += job.count;
+        // A job that can no longer be committed is not made.
         if (!Dropped(job)) {
             lock.unlock();
-            std::optional<std::string> failure = Prepare(job);
+            Prepare(job);
             lock.lock();
-            job.failure = std::move(failure);
         }
         job.prepared = true;
-        // One worker at a time commits, each prepared page in turn from the first, and goes on with the pages the
-        // others prepared meanwhile; no worker ever sleeps waiting for its page's turn.
+        // One task at a time commits, each prepared job in turn from the first, and goes on with the jobs the others
+        // prepared meanwhile; no task ever waits for its job's turn.
         if (!m_committing) {
             m_committing = true;
             CommitPrepared(lock);
             m_committing = false;
         }
     }
+    --m_working;
+}
+
+void CPageCommits::CommitPages(Job& job, std::unique_lock<std::mutex>& lock)
+{
+    // The job is the committing task's alone: its pages are committed without the lock, which the others need to
+    // take and make the next jobs meanwhile, up to the first page that ends the job.
+    lock.unlock();
+    std::size_t settling = 0;
+    for (Page& page : job.pages) {
+        ++settling;
+        if (page.file && !page.failure) page.failure = Finish(*page.file, true);
+        if (page.failure || !page.file) break;
+    }
+    lock.lock();
+    for (std::size_t i = 0; i < settling; ++i) {
+        Page& page = job.pages[i];
+        if (!page.file && !page.failure) {
+            m_settled.push_back({std::move(page.path), std::move(page.refusal), false});
+            if (job.run != nullptr) job.run->ended = true;
+            continue;
+        }
+        m_failed = page.failure.has_value();
+        m_settled.push_back({std::move(page.path), std::move(page.failure), m_failed});
+    }
 }
 
 void CPageCommits::CommitPrepared(std::unique_lock<std::mutex>& lock)
 {
-    while (!m_stopping && !m_jobs.empty() && m_jobs.front().prepared) {
-        Job& job = m_jobs.front();
-        if (!Dropped(job)) {
-            if (job.page && !job.failure) {
-                lock.unlock();
-                std::optional<std::string> failure = Finish(*job.page, true);
-                lock.lock();
-                job.failure = std::move(failure);
-            }
-            if (!job.page && !job.failure) {
-                m_settled.push_back({std::move(job.path), std::move(job.refusal), false});
-                if (job.run != nullptr) job.run->m_ended = true;
-            } else {
-                m_failed = job.failure.has_value();
-                m_settled.push_back({std::move(job.path), std::move(job.failure), m_failed});
-            }
+    std::vector<Job> settled;
+    for (;;) {
+        while (!m_stopping && !m_jobs.empty() && m_jobs.front().prepared) {
+            Job& job = m_jobs.front();
+            if (!Dropped(job)) CommitPages(job, lock);
+            m_pagesTaken -= job.count;
+            settled.push_back(std::move(job));
+            m_jobs.pop_front();
+            ++m_firstJob;
+            if (m_wakeWritersAt && m_jobs.size() <= *m_wakeWritersAt) m_tasks.Wake();
         }
-        // Removing the page drops its unnamed file when it was not committed.
-        m_jobs.pop_front();
-        ++m_firstJob;
-        if (m_wakeWritersAt && m_jobs.size() <= *m_wakeWritersAt) m_jobSettled.notify_all();
+        // The jobs held back behind the first ones not settled may be started.
+        StartTasks();
+        if (settled.empty()) return;
+        // The settled jobs go without the lock, which the others need meanwhile: their pages' memory is given back,
+        // and the unnamed files of the pages not committed are dropped. Jobs prepared meanwhile are committed next.
+        lock.unlock();
+        settled.clear();
+        lock.lock();
     }
-    // The workers held back by the first pages not settled may go on.
-    m_jobAdded.notify_all();
 }

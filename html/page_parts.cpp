@@ -21,14 +21,14 @@ std::string_view CharsetLine(CodePage codePage)
                                        : "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n";
 }
 
-std::string PageHead(const ExportOptions& options, CodePage codePage)
+std::string PageHead(const COutline& outline, const ExportOptions& options)
 {
     std::string head = "<html>\n<head>\n";
-    head += CharsetLine(codePage);
+    head += CharsetLine(outline.m_codePage);
     if (options.useStyleSheet) {
         head += "<link rel=\"stylesheet\" type=\"text/css\" href=\"";
         std::string url;
-        AppendStyleSheetUrl(url, codePage, options.styleSheet.str());
+        AppendStyleSheetUrl(url, outline.m_codePage, outline.m_strStyleSheet.str());
         AppendAttributeValue(head, url);
         head += "\">\n";
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "html/page_urls.h"
-#include "outline/export_options.h"
 #include "outline/mbcs.h"
+#include "outline/outline.h"
+#include "quillmere/options.h"
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ void AppendFrameLink(std::string& out, const CPageUrls& urls, std::string_view p
 // must not guess it: a web server that sends "text/html" without a charset leaves the declaration the only word.
 std::string_view CharsetLine(CodePage codePage);
 
-// The fragments that open and close the content pages and the tree page.
-std::string PageHead(const ExportOptions& options, CodePage codePage);
+// The fragments that open and close the content pages and the tree page; the head links the outline's style sheet
+// when the options say so.
+std::string PageHead(const COutline& outline, const ExportOptions& options);
 inline constexpr std::string_view kPageFoot = "</body>\n</html>\n";

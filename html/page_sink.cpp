@@ -1,22 +1,24 @@
 #include "html/page_sink.h"
 
-#include "convert/work_pool.h"
 #include "outline/file_error.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace {
 
-// The workers that make and finish pages. Pages share a directory, whose changes the file system makes one at a
-// time; past a few workers they mostly wait for each other there.
-constexpr std::size_t kMostPageWorkers = 4;
+// The threads that make and finish pages at once. Pages share a directory, whose changes the file system makes one
+// at a time; past a few threads they mostly wait for each other there.
+constexpr std::size_t kMostPageThreads = 4;
 // The names of the pages of a run looked up ahead at a time.
 constexpr std::size_t kLookUpWindow = 1024;
+// Consecutive pages of a run are handed to the pool together up to about this many bytes and this many pages: a
+// hand-over costs about what making a small page costs, while the pages of one job are made one after the other.
+constexpr std::size_t kJobBytes = 1 << 14;
+constexpr std::size_t kMostPagesPerJob = 16;
 
 } // namespace
 
-// The pages of one WritePages call, made on the workers.
+// The pages of one WritePages call, made on the pool.
 class CPageSink::Run : public IPageRun {
 public:
     Run(const CPageSink& sink, const PageName& name, const PageBytes& write) : m_sink(sink), m_name(name), m_write(write)
@@ -37,20 +39,15 @@ private:
     const PageBytes& m_write;
 };
 
-CPageSink::CPageSink(IFileSystem& fileSystem, const COutline& outline, std::size_t pagesToWrite, Progress progress)
+CPageSink::CPageSink(IFileSystem& fileSystem, CWorkPool& pool, const COutline& outline, std::size_t pagesToWrite,
+                     Progress progress)
     : m_fileSystem(fileSystem), m_outline(outline), m_source(fileSystem.Identify(outline.m_strSourcePath.str())),
-      m_pagesToWrite(pagesToWrite), m_progress(std::move(progress)), m_written(outline.m_strDir.str())
+      m_pagesToWrite(pagesToWrite), m_progress(std::move(progress)), m_written(outline.m_strDir.str()),
+      m_commits(pool, std::min(pool.Threads(), kMostPageThreads))
 {
     // An outline of many small pages lists as many paths; grown by doubling, the list would for a while hold its
     // old and its new copy. A page's name is the file prefix and a short suffix ("content123.html").
     m_written.reserve(pagesToWrite, outline.FilePrefix().str().size() + 16);
-    const std::size_t threads = PoolThreads();
-    if (!fileSystem.ConcurrentWrites() || threads < 2) return;
-    try {
-        m_commits = std::make_unique<CPageCommits>(std::min(threads, kMostPageWorkers));
-    } catch (const std::system_error&) {
-        // The system gives no thread (a limit of processes or of memory): the pages are finished in turn.
-    }
 }
 
 std::unique_ptr<IOutputFile> CPageSink::Create(const std::string& path, std::string& reason) const
@@ -69,10 +66,7 @@ std::optional<CTextFileWriter> CPageSink::Open(const CString& pageName)
     std::string reason;
     std::unique_ptr<IOutputFile> output = Create(path, reason);
     if (!output) {
-        if (m_commits)
-            m_commits->AddRefused(std::move(path), std::move(reason));
-        else
-            m_failures.push_back({std::move(path), std::move(reason)});
+        m_commits.AddRefused(std::move(path), std::move(reason));
         return std::nullopt;
     }
     m_openPage = path;
@@ -81,21 +75,15 @@ std::optional<CTextFileWriter> CPageSink::Open(const CString& pageName)
 
 void CPageSink::Close(CTextFileWriter& page)
 {
-    if (m_commits) {
-        m_commits->Add(std::move(page));
-        m_openPage.clear();
-        ThrowIfFailed(false);
-        return;
-    }
-    page.Close();
+    m_commits.Add(std::move(page));
     m_openPage.clear();
-    Settled(page.Path());
+    ThrowIfFailed(false);
 }
 
-void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBytes& write)
+void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBytes& write, const PageSize& size)
 {
-    // A single page gains nothing from the workers; made here, it takes the memory the passes gave back.
-    if (!m_commits || count < 2) {
+    // A single page gains nothing from the pool; made here, it takes the memory the passes gave back.
+    if (count < 2) {
         for (std::size_t index = 0; index < count; ++index) {
             std::optional<CTextFileWriter> page = Open(name(index));
             if (!page) return;
@@ -105,7 +93,8 @@ void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBy
         return;
     }
     Run run(*this, name, write);
-    // The workers are done with the run's pages before it goes, also when a write error ends the export; what was
+    const std::size_t runNumber = m_commits.StartRun(run);
+    // The pool is done with the run's pages before it goes, also when a write error ends the export; what was
     // looked up for the pages not made goes with it.
     struct WaitForRun {
         CPageCommits& commits;
@@ -115,10 +104,10 @@ void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBy
             commits.Wait();
             fileSystem.ForgetLookUps();
         }
-    } wait{*m_commits, m_fileSystem};
+    } wait{m_commits, m_fileSystem};
     std::size_t lookedUp = 0; // the pages whose names are looked up
-    for (std::size_t index = 0; index < count; ++index) {
-        // A window of names at a time, well ahead of the pages the workers make, so that the names held stay few.
+    for (std::size_t index = 0; index < count;) {
+        // A window of names at a time, well ahead of the pages the pool makes, so that the names held stay few.
         if (index + kLookUpWindow / 2 >= lookedUp && lookedUp < count) {
             const std::size_t end = std::min(count, lookedUp + kLookUpWindow);
             std::vector<std::string> paths;
@@ -127,8 +116,14 @@ void CPageSink::WritePages(std::size_t count, const PageName& name, const PageBy
             m_fileSystem.LookUpAhead(paths);
             lookedUp = end;
         }
-        if (!m_commits->AddFromRun(run, index)) break;
+        std::size_t end = index + 1;
+        for (std::size_t bytes = size(index); end < count && end - index < kMostPagesPerJob; ++end) {
+            bytes += size(end);
+            if (bytes > kJobBytes) break;
+        }
+        if (!m_commits.AddFromRun(runNumber, index, end - index)) break;
         ThrowIfFailed(false);
+        index = end;
     }
 }
 
@@ -155,8 +150,7 @@ void CPageSink::TakeResults(CWrittenPages& written, std::vector<CFileFailure>& f
 
 std::optional<CFileFailure> CPageSink::Settle(bool wait)
 {
-    if (!m_commits) return std::nullopt;
-    for (CPageCommits::Settled& page : m_commits->TakeSettled(wait)) {
+    for (CPageCommits::Settled& page : m_commits.TakeSettled(wait)) {
         if (!page.failure)
             Settled(page.path);
         else if (page.endsExport)
@@ -169,8 +163,8 @@ std::optional<CFileFailure> CPageSink::Settle(bool wait)
 
 void CPageSink::Settled(const std::string& path)
 {
-    // A copy made here: the path was made on a worker, whose memory stays free for its next pages when nothing it
-    // allocated outlives the page.
+    // A copy made here: the path was made on a thread of the pool, whose memory stays free for its next pages when
+    // nothing it allocated outlives the page.
     m_written.push_back(path);
     if (m_progress) m_progress(m_written.size(), m_pagesToWrite);
 }

@@ -2,10 +2,9 @@
 
 #include "html/page_sink.h"
 #include "html/tree_text.h"
-#include "outline/export_options.h"
 #include "outline/outline.h"
+#include "quillmere/options.h"
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,6 @@
 void WriteIndex(const COutline& outline, CPageSink& sink);
 // The content page or pages, every item on the page its name says.
 void WriteContents(const COutline& outline, const ExportOptions& options, CPageSink& sink);
-// The tree page: one link per heading, nested as the outline is. StartTree makes its text on a thread of its own,
-// which reads the outline only, while the content pages are written, in pieces and up to a bound; WriteTree writes
-// it and makes the rest.
-std::future<CTreeAhead> StartTree(const COutline& outline, const ExportOptions& options);
-void WriteTree(const COutline& outline, std::future<CTreeAhead>& text, CPageSink& sink);
+// The tree page: one link per heading, nested as the outline is. Its text is begun ahead (CTreeAheadTask); WriteTree
+// writes it and makes the rest.
+void WriteTree(const COutline& outline, CTreeAheadTask& text, CPageSink& sink);

@@ -35,7 +35,7 @@ void AppendPlainString(std::string& out, CodePage cp, std::string_view utf8)
 
 void AppendAsciiString(std::string& out, std::string_view text)
 {
-    AppendScriptString(out, CodePage::Utf8, text);
+    AppendScriptString(out, CodePage::Utf8, text, ScriptText::Plain);
 }
 
 void WriteFile(CPageSink& sink, const CString& name, const std::string& text)
@@ -82,10 +82,10 @@ std::string SearchTextsFileText(CodePage cp, std::size_t f, const CCodedTexts& c
     return out;
 }
 
-CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline)
+CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline, CWorkPool& pool)
 {
     CSearchFiles files;
-    files.index = BuildSearchIndex(outline, SearchFileCounts(outline));
+    files.index = BuildSearchIndex(outline, SearchFileCounts(outline), pool);
     const CSearchIndex& index = files.index;
     // The reader's code and what it needs to find its way in the files: the number of buckets, the first bucket of
     // each file of terms but the first and the first section of each file of texts but the first, each counted from
@@ -127,5 +127,6 @@ void WriteSearchFiles(const CModernSite& site, CSearchIndexFiles& search, CPageS
             } else {
                 page.WriteString(search.TakeText(f - terms));
             }
-        });
+        },
+        [&](std::size_t f) { return f < terms ? SearchTermsBytes(files.index, f) : kSearchTextsFileBytes; });
 }

@@ -1,6 +1,5 @@
 #include "html/search_index.h"
 
-#include "convert/work_pool.h"
 #include "html/even_runs.h"
 #include "html/script_numbers.h"
 #include "html/search_docs.h"
@@ -236,7 +235,7 @@ std::vector<std::uint32_t> SearchTextFiles(const COutline& outline, CSearchFileC
     return TextFiles(SectionWeights(outline, HeadingPositions(outline)), files);
 }
 
-CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files)
+CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files, CWorkPool& pool)
 {
     const std::vector<COutlineItemList::const_iterator> headingAt = HeadingPositions(outline);
     CSearchIndex index;
@@ -249,7 +248,7 @@ CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files)
     const std::vector<std::size_t> taskFirsts = EvenRuns(weights, std::max<std::size_t>(1, bytes / kTextBytesPerTask));
 
     CTermMerger merger(taskFirsts.size() - 1, files.buckets);
-    RunTasks(taskFirsts.size() - 1, PoolThreads(), [&](std::size_t task) {
+    pool.Run(taskFirsts.size() - 1, [&](std::size_t task) {
         TermCollector collector(files.buckets);
         CSearchTokenizer tokenizer;
         CSearchDocs docs;
@@ -271,13 +270,18 @@ CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files)
     return index;
 }
 
+std::size_t SearchTermsBytes(const CSearchIndex& index, std::size_t f)
+{
+    std::size_t size = 0;
+    for (std::uint32_t b = index.termFirsts[f]; b < index.termFirsts[f + 1]; ++b) size += index.postings[b].postings.size();
+    return size;
+}
+
 CSearchTerms SearchTermsOf(const CSearchIndex& index, std::size_t f)
 {
     CSearchTerms terms;
     terms.firstBucket = index.termFirsts[f];
-    std::size_t size = 0;
-    for (std::uint32_t b = index.termFirsts[f]; b < index.termFirsts[f + 1]; ++b) size += index.postings[b].postings.size();
-    terms.postings.reserve(size);
+    terms.postings.reserve(SearchTermsBytes(index, f));
     for (std::uint32_t b = index.termFirsts[f]; b < index.termFirsts[f + 1]; ++b) {
         AppendScriptNumber(terms.sections, index.postings[b].sections);
         terms.postings += index.postings[b].postings;

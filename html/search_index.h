@@ -2,6 +2,7 @@
 
 #include "html/search_text_codec.h"
 #include "outline/outline.h"
+#include "platform/work_pool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,8 @@ struct CSearchFileCounts {
     std::uint32_t buckets = 1024;
 };
 inline constexpr std::uint32_t kMostSearchBuckets = 1U << 16;
+// About the bytes of a file of texts, when there are several.
+inline constexpr std::size_t kSearchTextsFileBytes = 32 * 1024;
 CSearchFileCounts SearchFileCounts(const COutline& outline);
 
 // The postings of one bucket, one script number per section that holds a token of the bucket: (section - previous
@@ -54,10 +57,12 @@ struct CSearchIndex {
 
 // Makes the terms of the index on the pool's threads, and cuts the sections into the files of texts; reads the
 // outline only.
-CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files);
+CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files, CWorkPool& pool);
 
 // The buckets of file f of terms, made when the file is written, so that the index's postings are held once.
 CSearchTerms SearchTermsOf(const CSearchIndex& index, std::size_t f);
+// About the bytes of file f of terms.
+std::size_t SearchTermsBytes(const CSearchIndex& index, std::size_t f);
 // Drops the postings of the buckets of file f of terms.
 void DropSearchTerms(CSearchIndex& index, std::size_t f);
 

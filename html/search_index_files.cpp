@@ -1,15 +1,14 @@
 #include "html/search_index_files.h"
 
-#include "convert/work_pool.h"
 #include "html/search_docs.h"
 #include "html/search_index.h"
 
 #include <algorithm>
 
-CSearchIndexFiles::CSearchIndexFiles(const CModernSite& site, const COutline& outline)
-    : m_site(site), m_outline(outline), m_headingAt(HeadingPositions(outline)),
+CSearchIndexFiles::CSearchIndexFiles(const CModernSite& site, const COutline& outline, CWorkPool& pool)
+    : m_site(site), m_outline(outline), m_pool(pool), m_headingAt(HeadingPositions(outline)),
       m_firsts(SearchTextFiles(outline, SearchFileCounts(outline))), m_texts(m_firsts.size() - 1),
-      m_made(m_texts.size(), false), m_threads(PoolThreads()), m_batch(2 * m_threads)
+      m_made(m_texts.size(), false), m_threads(pool.Threads()), m_batch(2 * m_threads)
 {
     try {
         m_maker = std::jthread([this] { Make(true); });
@@ -49,7 +48,7 @@ std::string CSearchIndexFiles::TakeText(std::size_t f)
 void CSearchIndexFiles::Make(bool ahead)
 {
     try {
-        CSearchFiles terms = MakeSearchFiles(m_site, m_outline);
+        CSearchFiles terms = MakeSearchFiles(m_site, m_outline, m_pool);
         {
             std::lock_guard lock(m_mutex);
             m_terms = std::move(terms);
@@ -63,7 +62,7 @@ void CSearchIndexFiles::Make(bool ahead)
                 if (m_stopping) return;
             }
             std::vector<std::string> made(std::min(m_batch, m_texts.size() - first));
-            RunTasks(made.size(), m_threads, [&](std::size_t k) {
+            m_pool.Run(made.size(), [&](std::size_t k) {
                 CTextCoder coder;
                 const std::size_t f = first + k;
                 made[k] = SearchTextsFileText(m_site.codePage, f,

@@ -26,7 +26,7 @@ struct CSearchFiles {
     CSearchIndex index;
 };
 // Makes the terms of the outline's index on the pool's threads, and the table.
-CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline);
+CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline, CWorkPool& pool);
 // The text of file f of terms.
 std::string SearchTermsFileText(const CSearchIndex& index, std::size_t f);
 
@@ -36,7 +36,7 @@ std::string SearchTermsFileText(const CSearchIndex& index, std::size_t f);
 // taken, so that few are ever held.
 class CSearchIndexFiles {
 public:
-    CSearchIndexFiles(const CModernSite& site, const COutline& outline);
+    CSearchIndexFiles(const CModernSite& site, const COutline& outline, CWorkPool& pool);
     ~CSearchIndexFiles();
     CSearchIndexFiles(const CSearchIndexFiles&) = delete;
     CSearchIndexFiles& operator=(const CSearchIndexFiles&) = delete;
@@ -53,6 +53,7 @@ private:
 
     const CModernSite& m_site;
     const COutline& m_outline;
+    CWorkPool& m_pool;
     const std::vector<COutlineItemList::const_iterator> m_headingAt;
     const std::vector<std::uint32_t> m_firsts; // the first section of each file of texts, then the number of sections
     std::vector<std::string> m_texts;

@@ -3,7 +3,6 @@
 #include "outline/parent_climb.h"
 
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -43,7 +42,7 @@ std::string CTreeText::NextPiece()
         const CParentClimb::Step step = m_climb.Enter(item->m_nParentId);
         for (std::size_t i = 0; i < step.closed; ++i) out += "</ul>\n";
         if (first)
-            out += PageHead(*m_options, m_outline->m_codePage);
+            out += PageHead(*m_outline, *m_options);
         else
             out += step.opened ? "<ul>\n<li>" : "<li>";
         AppendFrameLink(out, m_urls, item->m_page.str(), item->m_nId, item->m_strText.str());
@@ -56,21 +55,29 @@ std::string CTreeText::NextPiece()
     return out;
 }
 
-std::future<CTreeAhead> StartTree(const COutline& outline, const ExportOptions& options)
+CTreeAheadTask::CTreeAheadTask(const COutline& outline, const ExportOptions& options, CWorkPool& pool) : m_task(pool)
 {
-    try {
-        return std::async(std::launch::async, MakeAhead, std::cref(outline), std::cref(options));
-    } catch (const std::system_error&) {
-        // The system gives no thread: the text is made when it is asked for.
-        return std::async(std::launch::deferred, MakeAhead, std::cref(outline), std::cref(options));
-    }
+    m_task.Submit([this, &outline, &options] {
+        if (m_wanted.load()) m_ahead.emplace(MakeAhead(outline, options));
+    });
 }
 
-void WriteTree(const COutline& outline, std::future<CTreeAhead>& text, CPageSink& sink)
+CTreeAheadTask::~CTreeAheadTask()
+{
+    m_wanted.store(false);
+}
+
+CTreeAhead CTreeAheadTask::Take()
+{
+    m_task.Wait();
+    return std::move(*m_ahead);
+}
+
+void WriteTree(const COutline& outline, CTreeAheadTask& text, CPageSink& sink)
 {
     std::optional<CTextFileWriter> page = sink.Open(outline.m_strTreeFile);
     if (!page) return;
-    CTreeAhead ahead = text.get();
+    CTreeAhead ahead = text.Take();
     for (const std::string& piece : ahead.pieces) page->WriteString(piece);
     ahead.pieces.clear();
     while (!ahead.rest.Done()) page->WriteString(ahead.rest.NextPiece());

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "html/page_urls.h"
-#include "outline/export_options.h"
 #include "outline/outline.h"
 #include "outline/parent_climb.h"
+#include "platform/work_pool.h"
+#include "quillmere/options.h"
 
+#include <atomic>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,4 +36,23 @@ private:
 struct CTreeAhead {
     std::vector<std::string> pieces;
     CTreeText rest;
+};
+
+// The tree page's text, begun on the pool while the content pages are written: made in pieces and up to a bound,
+// from the outline alone, so that the writers may only read the outline meanwhile.
+class CTreeAheadTask {
+public:
+    CTreeAheadTask(const COutline& outline, const ExportOptions& options, CWorkPool& pool);
+    // A text not taken is not made, unless its making has begun.
+    ~CTreeAheadTask();
+    CTreeAheadTask(const CTreeAheadTask&) = delete;
+    CTreeAheadTask& operator=(const CTreeAheadTask&) = delete;
+
+    // The text made ahead, once it is made; on the calling thread when no thread of the pool has begun it.
+    CTreeAhead Take();
+
+private:
+    std::atomic<bool> m_wanted{true};
+    std::optional<CTreeAhead> m_ahead;
+    CTaskGroup m_task; // last, so that it waits for the task before the text goes
 };

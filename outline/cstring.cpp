@@ -1,11 +1,5 @@
 #include "outline/cstring.h"
 
-int CString::ReverseFind(char ch, CodePage cp) const
-{
-    const std::size_t p = MbReverseFind(cp, m_s, ch);
-    return p == std::string_view::npos ? -1 : static_cast<int>(p);
-}
-
 void CString::MakeUpper(CodePage cp)
 {
     for (std::size_t i = 0; i < m_s.size(); i += CharLength(cp, m_s, i)) {

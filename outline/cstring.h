@@ -23,10 +23,6 @@ public:
         return *this;
     }
 
-    CString Left(int n) const { return CString(std::string_view(m_s).substr(0, static_cast<std::size_t>(n))); }
-
-    // Byte index of the last ch that is a character of its own, or -1.
-    int ReverseFind(char ch, CodePage cp) const;
     // Upper-cases the ASCII letters a-z; a trail byte of a double-byte character is never changed.
     void MakeUpper(CodePage cp);
 

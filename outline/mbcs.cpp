@@ -32,15 +32,6 @@ std::size_t CharLength(CodePage cp, std::string_view s, std::size_t i)
     return n;
 }
 
-std::size_t MbReverseFind(CodePage cp, std::string_view s, char ch)
-{
-    std::size_t last = std::string_view::npos;
-    for (std::size_t i = 0; i < s.size(); i += CharLength(cp, s, i)) {
-        if (s[i] == ch) last = i;
-    }
-    return last;
-}
-
 namespace {
 
 unsigned CharValue(CodePage cp, std::string_view s, std::size_t i, std::size_t n)

@@ -1,16 +1,13 @@
 #include "outline/outline.h"
 
 #include "outline/encoding.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 
 CString COutline::FilePrefix() const
 {
-    std::string s = m_strBaseName.str();
-    for (char& c : s) {
-        if (c == '/' || c == '\0') c = '_';
-    }
-    return CString(std::move(s));
+    return CString(SafeFileName(m_strBaseName.str()));
 }
 
 std::string COutline::PagePath(const CString& pageName) const

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "outline/cstring.h"
-#include "outline/mbcs.h"
 #include "outline/item_list.h"
 #include "outline/link_table.h"
+#include "outline/mbcs.h"
 #include "outline/page_names.h"
 #include "outline/text_link.h"
 
@@ -28,14 +28,18 @@ struct COutline {
     CString m_strBaseName;   // the root heading's text: the prefix of the page names and the frameset's title
     CString m_strIndexFile;  // page names of the last Export, without directory
     CString m_strTreeFile;
+    CString m_strStyleSheet; // the style sheet name that the pages of the last Export link
+    // The style sheet name proposed for the outline as Load left it, in UTF-8, kept by its first Export, which
+    // renames m_strBaseName after the first root heading.
+    std::string m_strProposedStyleSheet;
     int m_nLastId = -1;      // the last id handed out; new items take the next ones
     bool m_bLoaded = false;  // at least one heading line was read
     bool m_bEscaped = false; // escaping, line breaks and paragraph marks are in the texts
     bool m_bNumbered = false; // heading numbers are in the heading texts
     bool m_bSmartLinked = false; // the smart link rule has decided every mention of this load
 
-    // The prefix of the page names on disk: m_strBaseName with every "/" and NUL byte replaced by "_", so that no
-    // page can be written outside m_strDir.
+    // The prefix of the page names on disk: m_strBaseName made a safe file name (SafeFileName: "/" and NUL become
+    // "_"), so that no page can be written outside m_strDir.
     CString FilePrefix() const;
     // The path on disk of a page named by the export (a name that begins with FilePrefix()).
     std::string PagePath(const CString& pageName) const;

@@ -1,8 +1,9 @@
 #include "outline/reader.h"
 
-#include "convert/work_pool.h"
 #include "outline/file_error.h"
 #include "outline/line_reader.h"
+#include "platform/paths.h"
+#include "platform/work_pool.h"
 
 #include <atomic>
 #include <new>
@@ -14,13 +15,13 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // Whether the texts of all items are UTF-8, checked on the pool's threads. The items hold every line from the first
 // heading on as it was read, less the ASCII dots of the headings, so this tells whether those lines are UTF-8.
-bool TextsAreUtf8(const COutline& outline)
+bool TextsAreUtf8(const COutline& outline, CWorkPool& pool)
 {
     std::vector<const COutlineItem*> items;
     items.reserve(outline.m_items.size());
     for (const COutlineItem* item : outline.m_items) items.push_back(item);
     std::atomic<bool> valid{true};
-    RunInChunks(items.size(), 4096, [&](std::size_t begin, std::size_t end) {
+    pool.RunInChunks(items.size(), 4096, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end && valid.load(std::memory_order_relaxed); ++i)
             if (!IsValidUtf8(items[i]->m_strText)) valid.store(false, std::memory_order_relaxed);
     });
@@ -29,7 +30,7 @@ bool TextsAreUtf8(const COutline& outline)
 
 struct Reading {
     LoadResult result;
-    // The bytes were not UTF-8 after all and a leading UTF-8 byte-order mark was dropped: read again as CP932.
+    // The file holds a CR and no LF: read again with CR as the line end.
     bool readAgain = false;
 };
 
@@ -44,23 +45,24 @@ Reading Failed(const CString& path, CFileFailure failure, COutline& outline)
     return reading;
 }
 
-Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline)
+Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode, LineEnd lineEnd,
+               COutline& outline)
 {
     outline = COutline{};
     outline.m_strSourcePath = path;
     outline.m_codePage = mode == EncodingMode::Cp932 ? CodePage::Cp932 : CodePage::Utf8;
-    const int slash = path.ReverseFind('/', outline.m_codePage);
-    outline.m_strDir = slash >= 0 ? path.Left(slash + 1) : CString();
+    outline.m_strDir = CString(DirectoryOf(path.str()));
 
     Reading reading;
-    CLineReader file(fileSystem);
+    CLineReader file(fileSystem, lineEnd);
     std::string reason;
     if (!file.Open(path.str(), reason)) {
         reading.result.failure = CFileFailure{path.str(), reason};
         return reading;
     }
     try {
-        const bool bomDropped = mode != EncodingMode::Cp932 && file.SkipPrefix(kUtf8Bom);
+        // A UTF-8 byte-order mark begins no CP932 text, so it is dropped whatever the code page turns out to be.
+        file.SkipPrefix(kUtf8Bom);
         COutlineReader reader(outline);
         bool utf8 = true;
         CString lines;
@@ -72,9 +74,9 @@ Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, 
             if (mode == EncodingMode::Auto && utf8 && !outline.m_bLoaded) utf8 = IsValidUtf8(lines);
             reader.ReadLine(lines);
         }
-        if (mode == EncodingMode::Auto && utf8) utf8 = TextsAreUtf8(outline);
+        if (mode == EncodingMode::Auto && utf8) utf8 = TextsAreUtf8(outline, pool);
         if (!utf8) outline.m_codePage = CodePage::Cp932;
-        reading.readAgain = !utf8 && bomDropped;
+        reading.readAgain = file.HoldsCrWithoutLf();
     } catch (const CFileException& e) {
         return Failed(path, {e.Path(), e.Reason()}, outline);
     } catch (const std::bad_alloc&) {
@@ -88,13 +90,13 @@ Reading ReadAs(IFileSystem& fileSystem, const CString& path, EncodingMode mode, 
 
 } // namespace
 
-LoadResult LoadOutline(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline)
+LoadResult LoadOutline(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode,
+                       COutline& outline)
 {
-    // Reading lines does not depend on the code page; only whether a leading byte-order mark is dropped does. So
-    // "auto" reads once as UTF-8 while checking that the bytes are UTF-8, and reads again as CP932 only when they
-    // are not and a mark was dropped.
-    Reading reading = ReadAs(fileSystem, path, mode, outline);
-    if (reading.readAgain) reading = ReadAs(fileSystem, path, EncodingMode::Cp932, outline);
+    // Reading lines does not depend on the code page, so "auto" reads once while checking that the bytes are UTF-8.
+    // Whether the lines end with CR is known only at the end of the file, which is then read again.
+    Reading reading = ReadAs(fileSystem, pool, path, mode, LineEnd::Lf, outline);
+    if (reading.readAgain) reading = ReadAs(fileSystem, pool, path, mode, LineEnd::Cr, outline);
     return reading.result;
 }
 

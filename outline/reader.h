@@ -1,8 +1,10 @@
 #pragma once
 
-#include "outline/export_result.h"
-#include "outline/file_system.h"
 #include "outline/outline.h"
+#include "platform/file_system.h"
+#include "platform/work_pool.h"
+#include "quillmere/options.h"
+#include "quillmere/results.h"
 
 #include <vector>
 
@@ -11,9 +13,6 @@ enum {
     READ_HEADING = 10,
     READ_BODY = 20,
 };
-
-// How Load picks the code page: from the bytes (UTF-8 when the whole file is valid UTF-8, otherwise CP932), or forced.
-enum class EncodingMode { Auto, Utf8, Cp932 };
 
 // Turns the lines of one outline file into its items: a heading item per heading line and one text item per body.
 // Lives for one reading; its state and level stack are of no use afterwards.
@@ -35,6 +34,9 @@ private:
     std::vector<int> m_levelStack;
 };
 
-// Replaces outline with the outline read from path. A file that cannot be opened or holds no heading line leaves
-// outline empty; so does a read error, which is reported, after which nothing of the file is kept.
-LoadResult LoadOutline(IFileSystem& fileSystem, const CString& path, EncodingMode mode, COutline& outline);
+// Replaces outline with the outline read from path. A leading UTF-8 byte-order mark is dropped in either code page;
+// lines end with LF (a CR before it dropped), or with CR in a file that has CR and no LF. A file that cannot be
+// opened or holds no heading line leaves outline empty; so does a read error, which is reported, after which
+// nothing of the file is kept.
+LoadResult LoadOutline(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode,
+                       COutline& outline);

@@ -33,6 +33,12 @@ void CTextFileWriter::WriteRest()
     m_buffer.clear();
 }
 
+void CTextFileWriter::Release()
+{
+    WriteRest();
+    std::string().swap(m_buffer);
+}
+
 void CTextFileWriter::Close()
 {
     if (!m_output) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outline/file_system.h"
+#include "platform/file_system.h"
 
 #include <memory>
 #include <string>
@@ -19,10 +19,12 @@ public:
     CTextFileWriter(CTextFileWriter&&) = default;
     CTextFileWriter& operator=(CTextFileWriter&&) = default;
 
-    // All three throw CFileException when a write fails. WriteRest hands the bytes held so far to the file; Close
-    // does the same and then puts the file under its name.
+    // All four throw CFileException when a write fails. WriteRest hands the bytes held so far to the file; Release
+    // does the same and gives back the room they took, for a page that waits a while before it is closed; Close
+    // hands them over and then puts the file under its name.
     void WriteString(std::string_view text);
     void WriteRest();
+    void Release();
     void Close();
 
     const std::string& Path() const { return m_path; }

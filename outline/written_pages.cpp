@@ -1,4 +1,4 @@
-#include "outline/written_pages.h"
+#include "quillmere/written_pages.h"
 
 #include <algorithm>
 #include <new>

@@ -65,13 +65,14 @@ TEST_F(CliTest, DefaultsAreTheExportOptionsDefaults)
     Write("guide.txt", guide);
     ASSERT_EQ(Run("guide.txt").exitCode, 0);
 
+    CWorkPool pool(kTestThreads);
     MemoryFileSystem fs;
     fs.files["/d/guide.txt"] = guide;
     COutline outline;
-    ASSERT_TRUE(LoadOutline(fs, "/d/guide.txt", EncodingMode::Auto, outline).Loaded());
+    ASSERT_TRUE(LoadOutline(fs, pool, "/d/guide.txt", EncodingMode::Auto, outline).Loaded());
     ExportOptions options;
     options.styleSheet = "Guide.css";
-    ASSERT_TRUE(ExportOutline(outline, fs, options).completed);
+    ASSERT_TRUE(ExportOutline(outline, fs, pool, options).result.completed);
     std::size_t pages = 0;
     for (const auto& [path, bytes] : fs.files) {
         if (path == "/d/guide.txt") continue;
@@ -190,6 +191,32 @@ TEST_F(CliTest, FileNameBeginningWithADashAfterTheEndOfOptions)
     EXPECT_EQ(r.out, (dir / "Nindex.html").string() + "\n");
 }
 
+// Control characters of a title reach the terminal escaped; a path too long to be a file name is listed shortened.
+TEST_F(CliTest, PrintedPathsShowControlCharactersAndLongPathsShortened)
+{
+    Write("bell.txt", ".Bell\x07\x1b[2J\xC2\x9B\nbody\n");
+    Result r = Run("bell.txt -j 99999999999999999999");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, (dir / "Bell").string() + "\\x07\\x1b[2J\\xc2\\x9bindex.html\n");
+    EXPECT_TRUE(fsys::exists(dir / "Bell\x07\x1b[2J\xC2\x9Bindex.html"));
+
+    const std::string title = "\x1b]0;" + std::string(600, 'x');
+    Write("long.txt", "." + title + "\nbody\n");
+    r = Run("long.txt");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_TRUE(r.out.empty());
+    const std::string begin = dir.string() + "/\\x1b]0;";
+    std::size_t lines = 0;
+    for (std::size_t at = 0, end; (end = r.err.find('\n', at)) != std::string::npos; at = end + 1, ++lines) {
+        const std::string line = r.err.substr(at, end - at);
+        EXPECT_EQ(line.rfind(begin, 0), 0U) << line;
+        EXPECT_NE(line.find("x...x"), std::string::npos) << line;
+        EXPECT_NE(line.find("html: File name too long"), std::string::npos) << line;
+        EXPECT_LT(line.size(), 300U) << line;
+    }
+    EXPECT_EQ(lines, 3U) << r.err;
+}
+
 TEST_F(CliTest, PrintedPathThatCannotBeWrittenExitsThree)
 {
     Write("g.txt", ".G\nbody\n");
@@ -201,8 +228,8 @@ TEST_F(CliTest, PrintedPathThatCannotBeWrittenExitsThree)
 
 TEST_F(CliTest, RunningOutOfMemoryIsReported)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer cannot run under a limit of address space";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers cannot run under a limit of address space";
 #endif
     // One line of 300 MB of NUL bytes, which takes no room on disk, read with 100 MB of address space.
     Write("big.txt", "");
@@ -304,7 +331,12 @@ TEST_F(CliTest, UsageErrors)
         {"--watch a.txt b.txt", "--watch takes exactly one FILE"},
         {"--link-report r.tsv a.txt b.txt", "--link-report takes exactly one FILE"},
         {"--links some a.txt", ""},
-        {"-j 0 a.txt", ""},
+        {"-j 0 a.txt", "--jobs must be 1 or more"},
+        {"--jobs=-3 a.txt", "--jobs must be 1 or more"},
+        {"-j many a.txt", "--jobs must be a number, 1 or more: many"},
+        {"--threads 0 a.txt", "--threads must be 1 or more"},
+        {"--threads 2x a.txt", "--threads must be a number, 1 or more: 2x"},
+        {"--lang \"$(printf 'ja\\033JP')\" a.txt", "--lang: not a language tag such as ja or en-GB: ja\\x1bJP"},
         {"--layout grid a.txt", ""},
         {"--lang ja_JP a.txt", "--lang: not a language tag such as ja or en-GB: ja_JP"},
         {"--lang '' a.txt", ""},
@@ -318,6 +350,9 @@ TEST_F(CliTest, UsageErrors)
             EXPECT_EQ(r.err, "quillmere-convert: " + says + "\n");
         }
     }
+    const Result r = Run("a.txt", "QUILLMERE_THREADS=all ");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "quillmere-convert: QUILLMERE_THREADS must be a whole number of 1 or more, not \"all\"\n");
     EXPECT_FALSE(fsys::exists(dir / "Aindex.html"));
     EXPECT_FALSE(fsys::exists(dir / "r.tsv"));
 }
@@ -337,6 +372,10 @@ TEST_F(CliTest, ManyOutlinesPrintInArgumentOrderAndExitWithTheWorstStatus)
     const Case cases[] = {
         {"-j 3 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
         {"-j 1 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
+        // More outlines at a time than the pool has threads: they share them, and the command's thread converts
+        // what no other thread has begun.
+        {"-j 3 --threads 1 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
+        {"-j 3 --threads 2 a.txt missing.txt c.txt", "Aindex.html Cindex.html", "missing.txt" + notAnOutline, 1},
         {"missing.txt folder.txt c.txt", "Cindex.html",
          "missing.txt" + notAnOutline + (dir / "folder.txt").string() + ": not a regular file\n", 3},
     };
@@ -389,9 +428,10 @@ TEST_F(CliTest, LinkReportFile)
     Write("m.txt", ".Man\nSee passwd and pass.\n..pass\n");
     Result r = Run("--links smart --link-report r.tsv --split-level 0 m.txt");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Read(dir / "r.tsv"), "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n"
-                                   "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\t\n"
-                                   "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\tcut word\n");
+    EXPECT_EQ(Read(dir / "r.tsv"),
+              "source\tsource page\ttarget\ttarget page\ttext\tdropped by\tsource place\ttarget place\tsentence\n"
+              "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\t\tMan\tpass\tSee passwd and [[pass]].\n"
+              "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\tcut word\tMan\tpass\t\n");
     fsys::create_directory(dir / "report");
     r = Run("--link-report report m.txt");
     EXPECT_EQ(r.exitCode, 3);

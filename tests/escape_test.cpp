@@ -1,3 +1,4 @@
+#include "outline/html_escape.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@ protected:
     void Convert(const std::vector<std::string>& lines, bool allowTags = false)
     {
         LoadLines(lines);
-        if (allowTags) SplitTags(outline);
-        EscapeText(outline);
-        BreakLines(outline);
-        MarkParagraphs(outline);
+        if (allowTags) SplitTags(outline, pool);
+        EscapeText(outline, pool);
+        BreakLines(outline, pool);
+        MarkParagraphs(outline, pool);
     }
 };
 
@@ -21,11 +22,11 @@ TEST_F(EscapeTest, WorkedExampleStepByStep)
 {
     LoadLines({".Guide", "..Setup", "Mix A & B.", "", "Use <x> twice.", "..Use"});
     COutlineItem& body = **std::next(outline.m_items.begin(), 2);
-    EscapeText(outline);
+    EscapeText(outline, pool);
     EXPECT_EQ(body.m_strText.str(), "Mix A &amp; B.\n\nUse &lt;x&gt; twice.\n");
-    BreakLines(outline);
+    BreakLines(outline, pool);
     EXPECT_EQ(body.m_strText.str(), "Mix A &amp; B.<br>\n<br>\nUse &lt;x&gt; twice.<br>\n");
-    MarkParagraphs(outline);
+    MarkParagraphs(outline, pool);
     EXPECT_EQ(body.m_strText.str(), "<p>\nMix A &amp; B.<br>\n<br>\nUse &lt;x&gt; twice.<br>\n</p>\n");
     EXPECT_EQ(Texts(outline, ITEM_HEADING), (std::vector<std::string>{"Guide", "Setup", "Use"}));
 }
@@ -42,7 +43,7 @@ TEST_F(EscapeTest, EscapingNeverSearchesItsReplacements)
     };
     for (const auto& [in, out] : cases) {
         LoadLines({".R", in});
-        EscapeText(outline);
+        EscapeText(outline, pool);
         EXPECT_EQ(outline.m_items.back()->m_strText.str(), out + "\n") << in;
     }
 }
@@ -90,10 +91,37 @@ TEST_F(EscapeTest, PassesRunOncePerLoad)
     Convert({".Q&A", "a & b"});
     const std::vector<ItemView> once = Items(outline);
     outline.m_bEscaped = true;
-    EscapeText(outline);
-    BreakLines(outline);
-    MarkParagraphs(outline);
+    EscapeText(outline, pool);
+    BreakLines(outline, pool);
+    MarkParagraphs(outline, pool);
     EXPECT_EQ(Items(outline), once);
+}
+
+// What the escaper writes, the entity reader reads back as it was, byte for byte; what only looks like an entity is
+// left alone by both.
+TEST(HtmlEscapeTest, EscapedTextReadsBackAsItWas)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "plain"},
+        {"a<b>&\"c\"", "a&lt;b&gt;&amp;&quot;c&quot;"},
+        {"&amp;", "&amp;amp;"},
+        {"&lt &gt;x &;", "&amp;lt &amp;gt;x &amp;;"},
+        {"\x83\x5C&\n", "\x83\x5C&amp;\n"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        std::string out;
+        AppendHtmlEscaped(out, text);
+        EXPECT_EQ(out, escaped) << text;
+        std::string back;
+        for (std::size_t i = 0; i < out.size();) {
+            const CEntityAt entity = EntityAt(out, i);
+            back += entity.length > 0 ? entity.character : out[i];
+            i += entity.length > 0 ? entity.length : 1;
+        }
+        EXPECT_EQ(back, text);
+    }
+    EXPECT_EQ(EntityAt("&quot", 0).length, 0U) << "an entity without its semicolon";
+    EXPECT_EQ(EntityAt("x&gt;", 1).character, '>');
 }
 
 } // namespace

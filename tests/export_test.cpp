@@ -21,7 +21,9 @@ TEST_F(ExportTest, PagesAtEachSplitLevel)
     };
     for (const auto& [split, pages] : expected) {
         LoadLines(lines);
-        SetOptions(split, false, false, true);
+        options.splitLevel = split;
+        options.allowTags = false;
+        options.useStyleSheet = false;
         Export();
         std::vector<std::string> names;
         for (const auto& item : outline.m_items) names.emplace_back(item->m_page.str());
@@ -34,7 +36,8 @@ TEST_F(ExportTest, PagesAtEachSplitLevel)
 TEST_F(ExportTest, FileNamesFollowTheRootHeading)
 {
     LoadLines({".My Notes", "x"});
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     const ExportResult result = Export();
     EXPECT_EQ(outline.m_strTreeFile.str(), "My Notestree.html");
     for (const char* name : {"My Notesindex.html", "My Notestree.html", "My Notescontent1.html"})
@@ -71,7 +74,9 @@ TEST_F(ExportTest, RootTextGivesThePrefixOfNamesAndPaths)
         fs.files.clear();
         fs.files[kSource] = "." + c.root + "\nbody\n";
         Load();
-        SetOptions(0, false, false, true);
+        options.splitLevel = 0;
+        options.allowTags = false;
+        options.useStyleSheet = false;
         const ExportResult result = Export();
         EXPECT_EQ(outline.m_strIndexFile.str(), c.indexName) << c.what;
         EXPECT_EQ(result.indexPath, c.indexPath) << c.what;
@@ -89,7 +94,8 @@ TEST_F(ExportTest, PageNumbersHaveNoLeadingZeros)
     std::vector<std::string> lines = {".Guide"};
     for (int i = 0; i < 10; ++i) lines.push_back("..H" + std::to_string(i));
     LoadLines(lines);
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     EXPECT_EQ(outline.m_items.back()->m_page.str(), "Guidecontent11.html");
     EXPECT_EQ((*std::next(outline.m_items.begin(), 9))->m_page.str(), "Guidecontent10.html");
@@ -98,7 +104,8 @@ TEST_F(ExportTest, PageNumbersHaveNoLeadingZeros)
 TEST_F(ExportTest, DeepJumpStaysOnThePageOfItsHeading)
 {
     LoadLines({".Guide", "..Two", "....Four", "...Three", "mentions Guide"});
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     for (const auto& item : outline.m_items) {
         if (item->m_nKind == ITEM_HEADING && item->m_nLevel == 1) continue;

@@ -1,5 +1,7 @@
 // Files that cannot be read or written: reported with the path and the reason, nothing half-written.
 
+#include "export/link_step.h"
+#include "platform/real_file_system.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +25,13 @@ namespace {
 
 class FailuresTest : public ::testing::Test, public OutlineFixture {
 protected:
+    explicit FailuresTest(std::size_t threads = kTestThreads) : OutlineFixture(threads) {}
     void LoadGuide(int splitLevel)
     {
         LoadLines({".G", "..A", "x & y", "..B", "..C"});
-        SetOptions(splitLevel, false, false, true);
+        options.splitLevel = splitLevel;
+        options.allowTags = false;
+        options.useStyleSheet = false;
     }
     std::vector<std::string> FailedPaths() const
     {
@@ -37,15 +42,16 @@ protected:
     ExportResult result;
 };
 
-// The pages made in turn on the calling thread, or on workers several at once: the failures are the same.
-class WriteFailuresTest : public FailuresTest, public ::testing::WithParamInterface<bool> {
+// The pages made in turn on the calling thread of a pool of one, or on a pool of several threads, several at once:
+// the failures are the same.
+class WriteFailuresTest : public FailuresTest, public ::testing::WithParamInterface<std::size_t> {
 protected:
-    WriteFailuresTest() { fs.concurrent = GetParam(); }
+    WriteFailuresTest() : FailuresTest(GetParam()) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages, WriteFailuresTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "OnWorkers" : "InTurn";
+INSTANTIATE_TEST_SUITE_P(Pages, WriteFailuresTest, ::testing::Values(std::size_t{1}, kTestThreads),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return info.param > 1 ? "OnSeveralThreads" : "OnOneThread";
                          });
 
 TEST_P(WriteFailuresTest, PageThatCannotBeCreatedIsReportedAndTheOthersWritten)
@@ -77,7 +83,7 @@ TEST_P(WriteFailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
 {
     LoadGuide(0);
     fs.files["/docs/Gcontent.html"] = "previous page";
-    fs.bytesLeft = 300; // the frameset page fits, the content page does not
+    fs.failingWrites["/docs/Gcontent.html"] = std::strerror(ENOSPC); // the disk is full at the content page
     result = Export();
     ASSERT_EQ(result.failures.size(), 1U);
     EXPECT_EQ(result.failures[0].path, "/docs/Gcontent.html");
@@ -87,7 +93,7 @@ TEST_P(WriteFailuresTest, WriteErrorEndsTheExportAndLeavesNoHalfPage)
     EXPECT_EQ(fs.files.count("/docs/Gtree.html"), 0U) << "the export ended at the write error";
     EXPECT_FALSE(result.completed);
     EXPECT_TRUE(outline.m_bEscaped) << "a retry must not escape the texts again";
-    fs.bytesLeft = -1;
+    fs.failingWrites.clear();
     result = Export();
     EXPECT_TRUE(result.failures.empty());
     const std::string page = Page("Gcontent.html");
@@ -104,8 +110,10 @@ TEST_P(WriteFailuresTest, TheLoadedOutlineIsNeverOverwritten)
         const std::string text = Lines({".G", "body"});
         if (source == "/docs/link.txt") fs.aliases[source] = "/docs/Gcontent.html";
         fs.files["/docs/Gcontent.html"] = text;
-        LoadOutline(fs, CString(source), EncodingMode::Auto, outline);
-        SetOptions(0, false, false, true);
+        LoadOutline(fs, pool, CString(source), EncodingMode::Auto, outline);
+        options.splitLevel = 0;
+        options.allowTags = false;
+        options.useStyleSheet = false;
         result = Export();
         EXPECT_EQ(fs.files["/docs/Gcontent.html"], text) << source;
         EXPECT_EQ(FailedPaths(), (std::vector<std::string>{"/docs/Gcontent.html"})) << source;
@@ -113,9 +121,10 @@ TEST_P(WriteFailuresTest, TheLoadedOutlineIsNeverOverwritten)
     }
 }
 
-// Pages made on workers, several at once, against the same export made in turn: the same files, the same pages
-// written in the same order and the same failures, also when a page in the middle is refused or fails.
-TEST(PagesOnWorkersTest, SameAsPagesMadeInTurn)
+// Pages made on a pool of several threads, several at once, against the same export on a pool of one: the same
+// files, the same pages written in the same order and the same failures, also when a page in the middle is refused
+// or fails.
+TEST(PagesOnSeveralThreadsTest, SameAsPagesMadeInTurn)
 {
     std::vector<std::string> lines{".G", "intro mentions S7 and S55"};
     for (int i = 0; i < 60; ++i) {
@@ -142,16 +151,17 @@ TEST(PagesOnWorkersTest, SameAsPagesMadeInTurn)
         SCOPED_TRACE(c.name);
         std::map<std::string, std::string> files[2];
         ExportResult results[2];
-        for (const bool concurrent : {false, true}) {
-            OutlineFixture fixture;
-            fixture.fs.concurrent = concurrent;
+        for (const bool several : {false, true}) {
+            OutlineFixture fixture(several ? kTestThreads : 1);
             fixture.LoadLines(lines);
-            fixture.SetOptions(2, true, true, true);
+            fixture.options.splitLevel = 2;
+            fixture.options.numberItems = true;
+            fixture.options.useStyleSheet = false;
             fixture.options.layout = c.layout;
             if (!c.refused.empty()) fixture.fs.unwritable[c.refused] = "Permission denied";
             if (!c.outOfMemory.empty()) fixture.fs.outOfMemory.insert(c.outOfMemory);
-            results[concurrent] = fixture.Export();
-            files[concurrent] = fixture.fs.files;
+            results[several] = fixture.Export();
+            files[several] = fixture.fs.files;
         }
         EXPECT_GE(results[0].pagesWritten.size(), 30U) << "the pages before page 30 are written";
         EXPECT_EQ(files[0], files[1]);
@@ -169,7 +179,7 @@ TEST_F(FailuresTest, ReadErrorLeavesTheOutlineEmpty)
         fs.files["/docs/broken.txt"] = ".New\nbody\n..More\nlost\n";
         fs.unreadable["/docs/broken.txt"] = "Input/output error";
         fs.failAfter["/docs/broken.txt"] = given;
-        const LoadResult loaded = LoadOutline(fs, "/docs/broken.txt", EncodingMode::Auto, outline);
+        const LoadResult loaded = LoadOutline(fs, pool, "/docs/broken.txt", EncodingMode::Auto, outline);
         EXPECT_EQ(loaded.status, LoadResult::Status::ReadError) << given;
         EXPECT_TRUE(outline.m_items.empty()) << given;
         EXPECT_FALSE(outline.m_bLoaded);
@@ -186,7 +196,7 @@ TEST_F(FailuresTest, RunningOutOfMemoryWhileReadingIsAReadError)
     fs.files["/docs/big.txt"] = ".New\nbody\n..More\nlost\n";
     fs.outOfMemory.insert("/docs/big.txt");
     fs.failAfter["/docs/big.txt"] = 12;
-    const LoadResult loaded = LoadOutline(fs, "/docs/big.txt", EncodingMode::Auto, outline);
+    const LoadResult loaded = LoadOutline(fs, pool, "/docs/big.txt", EncodingMode::Auto, outline);
     EXPECT_EQ(loaded.status, LoadResult::Status::ReadError);
     EXPECT_EQ(loaded.failure, (CFileFailure{"/docs/big.txt", "out of memory"}));
     EXPECT_TRUE(outline.m_items.empty());
@@ -213,7 +223,7 @@ TEST_F(FailuresTest, RunningOutOfMemoryInAPassDropsTheOutline)
     const LinkStep outOfMemory = [](COutline&, const std::vector<const COutlineItem*>&, bool) {
         throw std::bad_alloc();
     };
-    result = ExportOutline(outline, fs, options, outOfMemory);
+    result = ExportLinkingWith(outOfMemory, outline, fs, pool, options).result;
     EXPECT_EQ(result.failures, (std::vector<CFileFailure>{{kSource, "out of memory"}}));
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(fs.files.size(), 1U) << "no page written";
@@ -230,7 +240,7 @@ protected:
     std::string Read(const fsys::path& path) { return ReadFile(path); }
     ExportResult Export(const fsys::path& source, int splitLevel = 0)
     {
-        converter.Load(CString(source.string()));
+        converter.Load(source.string());
         ExportOptions options;
         options.splitLevel = splitLevel;
         options.useStyleSheet = false;
@@ -295,7 +305,7 @@ TEST_F(DiskFailuresTest, ProgressAndFailuresFollowThePagesOnTheCallingThread)
     for (int i = 0; i < 40; ++i) text += "..H" + std::to_string(i) + "\nbody " + std::to_string(i) + "\n";
     Write(dir / "g.txt", text);
     fsys::create_directory(dir / "Gcontent20.html");
-    converter.Load(CString((dir / "g.txt").string()));
+    converter.Load((dir / "g.txt").string());
     ExportOptions options;
     options.splitLevel = 1;
     options.useStyleSheet = false;
@@ -385,8 +395,9 @@ TEST_F(DiskFailuresTest, OnlyRegularFilesAreRead)
     std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
     for (const fsys::path& path : {dir / "folder.txt", socketPath, fsys::path("/dev/null")}) {
-        const LoadResult loaded = converter.Load(CString(path.string()));
-        EXPECT_TRUE(converter.Outline().m_items.empty()) << path;
+        const LoadResult loaded = converter.Load(path.string());
+        EXPECT_FALSE(converter.Summary().loaded) << path;
+        EXPECT_EQ(converter.Summary().headings, 0U) << path;
         EXPECT_EQ(loaded.status, LoadResult::Status::ReadError) << path;
         ASSERT_TRUE(loaded.failure.has_value()) << path;
         EXPECT_EQ(*loaded.failure, (CFileFailure{path.string(), "not a regular file"}));

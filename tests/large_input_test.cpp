@@ -15,7 +15,9 @@ protected:
         fs.files[kSource] = std::move(text);
         Load();
         ASSERT_FALSE(outline.m_items.empty());
-        SetOptions(splitLevel, true, true, true);
+        options.splitLevel = splitLevel;
+        options.numberItems = true;
+        options.useStyleSheet = false;
         const ExportResult result = Export();
         ASSERT_TRUE(result.failures.empty());
         ASSERT_TRUE(result.indexWritten);

@@ -11,7 +11,7 @@ protected:
     void Link(const std::vector<std::string>& lines, bool noSelfLinks, CodePage cp = CodePage::Utf8)
     {
         LoadForLinking(lines, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
-        LinkHeadings(outline, SortHeadings(outline), noSelfLinks);
+        LinkHeadings(outline, SortHeadings(outline), noSelfLinks, pool);
     }
 
     // Each link as "text>target id".
@@ -119,7 +119,7 @@ TEST_F(LinksTest, MentionsAtTheEdgesLeaveEmptyTextItems)
 {
     LoadLines({".R", "..Cat", "..S", "Cat"});
     outline.m_items.back()->m_strText = "Cat";
-    LinkHeadings(outline, SortHeadings(outline), false);
+    LinkHeadings(outline, SortHeadings(outline), false, pool);
     const std::vector<ItemView> all = Items(outline);
     const std::vector<ItemView> tail(std::prev(all.end(), 3), all.end());
     EXPECT_EQ(tail, (std::vector<ItemView>{{ITEM_TEXT, 3, 2, ""}, {kLinkView, 1, 2, "Cat"}, {ITEM_TEXT, 3, 2, ""}}));
@@ -128,11 +128,11 @@ TEST_F(LinksTest, MentionsAtTheEdgesLeaveEmptyTextItems)
 TEST_F(LinksTest, TagsAndLongerLinksHideMentions)
 {
     LoadLines({".R", "..Cat", "..Cat food", "<b>Cat</b> Cat food Ca<i>x</i>t"});
-    SplitTags(outline);
-    EscapeText(outline);
-    BreakLines(outline);
-    MarkParagraphs(outline);
-    LinkHeadings(outline, SortHeadings(outline), false);
+    SplitTags(outline, pool);
+    EscapeText(outline, pool);
+    BreakLines(outline, pool);
+    MarkParagraphs(outline, pool);
+    LinkHeadings(outline, SortHeadings(outline), false, pool);
     EXPECT_EQ(Links(), (std::vector<std::string>{"Cat food>2"}));
 }
 

@@ -9,14 +9,6 @@
 
 namespace {
 
-TEST(MbcsSearch, ReverseFindSkipsTrailBytes)
-{
-    // "ソ" is 0x83 0x5C: its second byte is no backslash.
-    EXPECT_EQ(CString("C:\\docs\\\x83\x5C.txt").ReverseFind('\\', CodePage::Cp932), 7);
-    EXPECT_EQ(CString("C:\\docs\\\x83\x5C.txt").ReverseFind('\\', CodePage::Utf8), 9);
-    EXPECT_EQ(CString("no slash").ReverseFind('/', CodePage::Utf8), -1);
-}
-
 TEST(MbcsSearch, CharacterBoundaries)
 {
     struct Case {

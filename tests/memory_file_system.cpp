@@ -15,13 +15,9 @@ public:
     {
         const std::lock_guard lock(m_fs.m_mutex);
         if (m_fs.outOfMemory.count(m_path) != 0) throw std::bad_alloc();
-        if (m_fs.bytesLeft >= 0) {
-            if (static_cast<long long>(bytes.size()) > m_fs.bytesLeft) {
-                m_fs.bytesLeft = 0;
-                reason = std::strerror(ENOSPC);
-                return false;
-            }
-            m_fs.bytesLeft -= static_cast<long long>(bytes.size());
+        if (const auto failing = m_fs.failingWrites.find(m_path); failing != m_fs.failingWrites.end()) {
+            reason = failing->second;
+            return false;
         }
         m_data.append(bytes);
         return true;

@@ -20,7 +20,8 @@ protected:
 TEST_F(ModernPagesTest, ContentPageOfTheGuide)
 {
     LoadLines(kGuide);
-    SetOptions(1, false, false, true, true, "Guide.css");
+    options.allowTags = false;
+    options.styleSheet = "Guide.css";
     const ExportResult result = Export();
     ASSERT_TRUE(result.completed);
     EXPECT_TRUE(result.indexWritten);
@@ -74,7 +75,9 @@ TEST_F(ModernPagesTest, ContentPageOfTheGuide)
 TEST_F(ModernPagesTest, TreeScriptPlainTreeAndStartPage)
 {
     LoadLines({".Guide", "..Setup", "....Deep", "..Q&A \"x\"", "...Last"});
-    SetOptions(0, false, false, true, false);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     ASSERT_TRUE(Export().completed);
     const std::string script = Page("Guidetree.js");
     ASSERT_EQ(script.rfind(std::string(kTreeScript), 0), 0U) << "the shared code comes first";
@@ -95,14 +98,14 @@ TEST_F(ModernPagesTest, TreeScriptPlainTreeAndStartPage)
 0,"guide","Guide",
 1,"setup","Setup",
 2,"deep","Deep",
-3,"q-a-x","Q&A \"x\"",
+3,"q-a-x","Q\u0026A \u0022x\u0022",
 4,"last","Last"]});
 )");
     EXPECT_EQ(Page("Guidetree1.js"), R"(quillmereTree(0,[
 0,"guide","Guide",
 1,"setup","Setup",
 2,"deep","Deep",
-3,"q-a-x","Q&A \"x\"",
+3,"q-a-x","Q\u0026A \u0022x\u0022",
 4,"last","Last"
 ]);
 )");
@@ -141,8 +144,9 @@ TEST_F(ModernPagesTest, ShiftJisOutlineAndNamesInLinks)
     // UTF-8 name on disk, into links.
     fs.files[kSource] = ".\x95\xB6\x8F\x91 #1\n..\x8F\x80\x94\xF5\n\x95\xB6\x8F\x91 #1\n";
     ASSERT_TRUE(Load(EncodingMode::Cp932).Loaded());
-    // The style sheet name the title proposes stays in CP932, its "#" escaped.
-    SetOptions(1, false, false, true, true, "\x95\xB6\x8F\x91 #1.css");
+    // The style sheet name the title proposes, which the export links when given none, stays in CP932, its "#"
+    // escaped.
+    options.allowTags = false;
     ASSERT_TRUE(Export().completed);
     const std::string encoded = "%E6%96%87%E6%9B%B8%20%231";
     const std::string page = Page("\xE6\x96\x87\xE6\x9B\xB8 #1content2.html");
@@ -157,14 +161,21 @@ TEST_F(ModernPagesTest, ShiftJisOutlineAndNamesInLinks)
           // The page's own words are Japanese.
           std::string("\x96\x7B\x95\xB6\x82\xF0\x8C\x9F\x8D\xF5")})
         EXPECT_NE(page.find(part), std::string::npos) << part;
-    EXPECT_NE(Page("\xE6\x96\x87\xE6\x9B\xB8 #1tree.js").find("\"prefix\":\"" + encoded + "\",\n\"pages\":2,"),
-              std::string::npos);
+    // The tree script holds the texts decoded, in ASCII: a server that calls it UTF-8 reads the same.
+    const std::string script = Page("\xE6\x96\x87\xE6\x9B\xB8 #1tree.js");
+    EXPECT_TRUE(std::all_of(script.begin(), script.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    for (const std::string& part :
+         {std::string(R"({"title":"\u6587\u66f8 #1",)"), "\"prefix\":\"" + encoded + "\",\n\"pages\":2,",
+          std::string(R"(1,"\u6e96\u5099","\u6e96\u5099")")})
+        EXPECT_NE(script.find(part), std::string::npos) << part;
 }
 
 TEST_F(ModernPagesTest, LanguageGivenOrFromTheText)
 {
     LoadLines({".Notes", "..準備"});
-    SetOptions(0, false, false, true, false);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     ASSERT_TRUE(Export().completed);
     EXPECT_NE(Page("Notescontent.html").find("<html lang=\"ja\">"), std::string::npos);
     EXPECT_NE(Page("Notescontent.html").find("aria-label=\"目次\""), std::string::npos);
@@ -176,7 +187,8 @@ TEST_F(ModernPagesTest, LanguageGivenOrFromTheText)
 TEST_F(ModernPagesTest, ContentPageThatCannotBeOpenedEndsTheContentPagesOnly)
 {
     LoadLines(kGuide);
-    SetOptions(1, false, false, true, false);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     fs.unwritable["/docs/Guidecontent2.html"] = "Permission denied";
     const ExportResult result = Export();
     EXPECT_TRUE(result.completed);
@@ -202,7 +214,8 @@ protected:
 TEST_P(WriteStyleSheetTest, WritesOnlyAMissingSheet)
 {
     LoadLines(kGuide);
-    SetOptions(1, false, false, true, true, "Guide.css");
+    options.allowTags = false;
+    options.styleSheet = "Guide.css";
     options.layout = GetParam();
     options.writeStyleSheet = true;
     std::size_t total = 0;

@@ -29,7 +29,10 @@ class ModernSiteTest : public ::testing::Test, public OutlineFixture {
 protected:
     CModernSite Export(int splitLevel, bool numberItems, const std::string& language = "")
     {
-        SetOptions(splitLevel, false, numberItems, true);
+        options.splitLevel = splitLevel;
+        options.allowTags = false;
+        options.numberItems = numberItems;
+        options.useStyleSheet = false;
         options.language = language;
         OutlineFixture::Export();
         return BuildModernSite(outline, options);

@@ -38,7 +38,8 @@ protected:
 TEST_F(PagesTest, ContentPagesOfTheGuide)
 {
     LoadLines(kGuide);
-    SetOptions(1, false, false, true, true, "Guide.css");
+    options.allowTags = false;
+    options.styleSheet = "Guide.css";
     Export();
     EXPECT_EQ(Raw("Guidecontent1.html"), CrLf(R"(<html>
 <head>
@@ -85,7 +86,9 @@ Back to <a href="#000004">Usage</a>.<br>
 TEST_F(PagesTest, OneContentPageAtSplitLevelZero)
 {
     LoadLines(kGuide);
-    SetOptions(0, false, false, true, true, "Guide.css");
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.styleSheet = "Guide.css";
     Export();
     EXPECT_EQ(Raw("Guidecontent.html"), CrLf(R"(<html>
 <head>
@@ -115,7 +118,7 @@ Back to <a href="#000004">Usage</a>.<br>
 TEST_F(PagesTest, FramesetPage)
 {
     LoadLines(kGuide);
-    SetOptions(1, true, false, true, true, "Guide.css");
+    options.styleSheet = "Guide.css";
     Export();
     EXPECT_EQ(Raw("Guideindex.html"), CrLf(R"(<html>
 <head>
@@ -128,7 +131,8 @@ TEST_F(PagesTest, FramesetPage)
 </frameset>
 </html>
 )"));
-    SetOptions(0, true, false, true, false);
+    options.splitLevel = 0;
+    options.useStyleSheet = false;
     Export();
     EXPECT_NE(Page("Guideindex.html").find("<frame src=\"Guidecontent.html\" name=\"content\">\n"), std::string::npos);
 }
@@ -138,7 +142,8 @@ TEST_F(PagesTest, TreePage)
     std::vector<std::string> lines = kGuide;
     lines.push_back("..Index");
     LoadLines(lines);
-    SetOptions(1, false, false, true, false);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     EXPECT_EQ(Raw("Guidetree.html"), CrLf(R"(<html>
 <head>
@@ -161,7 +166,9 @@ TEST_F(PagesTest, TreePage)
 TEST_F(PagesTest, TreeFollowsParentIdsNotDepths)
 {
     LoadLines({".Guide", "..Install", "....Options", "....Paths", "...Registry", "..Use"});
-    SetOptions(0, false, false, true, false);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     EXPECT_EQ(Page("Guidetree.html"), R"(<html>
 <head>
@@ -187,7 +194,9 @@ TEST_F(PagesTest, TreeFollowsParentIdsNotDepths)
 TEST_F(PagesTest, TreeWithASecondRootStopsAtTheBottomOfTheStack)
 {
     LoadLines({".One", "..A", "...B", ".Two", "..C"});
-    SetOptions(0, false, false, true, false);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     EXPECT_EQ(Page("Onetree.html"), R"(<html>
 <head>
@@ -212,7 +221,9 @@ TEST_F(PagesTest, TreeWithASecondRootStopsAtTheBottomOfTheStack)
 TEST_F(PagesTest, OnlyTheRoot)
 {
     LoadLines({".Notes"});
-    SetOptions(0, false, false, true, false);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     const std::string head =
         "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n</head>\n<body>\n";
@@ -236,7 +247,9 @@ TEST_F(PagesTest, TreeOfManyHeadingsIsWrittenWhole)
     }
     tree += "</body>\n</html>\n";
     LoadLines(lines);
-    SetOptions(0, false, false, true, false);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     ASSERT_TRUE(Export().completed);
     const std::string written = Page("Rtree.html");
     EXPECT_EQ(written.size(), tree.size());
@@ -248,7 +261,9 @@ TEST_F(PagesTest, TreeOfManyHeadingsIsWrittenWhole)
 TEST_F(PagesTest, DeepHeadingsUseH6AndEmptyStyleSheetNameIsWritten)
 {
     LoadLines({".R", "..2", "...3", "....4", ".....5", "......6", ".......7", "........8"});
-    SetOptions(0, false, false, true, true, "");
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.styleSheet = "";
     Export();
     const std::string page = Page("Rcontent.html");
     EXPECT_NE(page.find("<link rel=\"stylesheet\" type=\"text/css\" href=\"\">\n"), std::string::npos);
@@ -262,7 +277,8 @@ TEST_F(PagesTest, DeepHeadingsUseH6AndEmptyStyleSheetNameIsWritten)
 TEST_F(PagesTest, StyleSheetNeverReachesTheFramesetPage)
 {
     LoadLines({".A", "x"});
-    SetOptions(1, false, false, true, true, "s.css");
+    options.allowTags = false;
+    options.styleSheet = "s.css";
     Export();
     EXPECT_EQ(Page("Aindex.html").find("stylesheet"), std::string::npos);
 }
@@ -281,7 +297,8 @@ TEST_F(PagesTest, EveryPageDeclaresItsCodePage)
     for (const Case& c : cases) {
         fs.files.clear();
         LoadLines(c.lines);
-        SetOptions(1, false, false, true, true, "s.css");
+        options.allowTags = false;
+        options.styleSheet = "s.css";
         Export();
         const std::string line =
             "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + c.charset + "\">\n";
@@ -299,7 +316,8 @@ TEST_F(PagesTest, PageNamesInLinksAreUrls)
     // A title that URLs cannot hold as it stands: "#" and "?" would end the path, "%" begin an escape, spaces and
     // the backslash be changed by browsers; the root is mentioned on another page.
     LoadLines({". C#\\50% off?", "Intro.", "..Part", "Back to  C#\\50% off?."});
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     const ExportResult result = Export();
     EXPECT_EQ(result.indexPath, "/docs/ C#\\50% off?index.html") << "the names on disk stay as they are";
     const std::string url = "%20C%23%5C50%25%20off%3F";
@@ -318,7 +336,8 @@ TEST_F(PagesTest, PageNamesInLinksAreUrls)
 TEST_F(PagesTest, TitleIsEscapedOnceOnEveryExport)
 {
     LoadLines({".</title><script>alert(1)</script> & \"more\"", "x"});
-    SetOptions(0, true, false, true);
+    options.splitLevel = 0;
+    options.useStyleSheet = false;
     const std::string escaped = "&lt;/title&gt;&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;more&quot;";
     const std::string title = "<title>" + escaped + "</title>\n";
     Export();
@@ -344,7 +363,9 @@ TEST_F(PagesTest, StyleSheetNameIsAUrlInAnAttributeValue)
     };
     for (const Case& c : cases) {
         LoadLines({".G", "body"});
-        SetOptions(0, false, false, true, true, c.name);
+        options.splitLevel = 0;
+        options.allowTags = false;
+        options.styleSheet = c.name;
         Export();
         const std::string line = "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + c.written + "\">\n";
         EXPECT_NE(Page("Gcontent.html").find(line), std::string::npos) << c.name;

@@ -11,7 +11,8 @@ class ReexportTest : public ::testing::Test, public OutlineFixture {};
 TEST_F(ReexportTest, PrefixIsTakenFromTheEscapedRootNextTime)
 {
     LoadLines({".Q&A", "text"});
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     EXPECT_EQ(outline.m_strIndexFile.str(), "Q&Aindex.html");
     Export();
@@ -23,7 +24,9 @@ TEST_F(ReexportTest, PrefixIsTakenFromTheEscapedRootNextTime)
 TEST_F(ReexportTest, UnchangedOptionsWriteTheSamePages)
 {
     LoadLines({".Guide", "Use <b>Setup</b> & Setup.", "..Setup", "Setup again", "...Deep", "text"});
-    SetOptions(2, true, true, true, true, "Guide.css");
+    options.splitLevel = 2;
+    options.numberItems = true;
+    options.styleSheet = "Guide.css";
     Export();
     const auto first = fs.files;
     const int lastId = outline.m_nLastId;
@@ -40,7 +43,9 @@ TEST_F(ReexportTest, UnchangedOptionsWriteTheSamePages)
 TEST_F(ReexportTest, LinksStayWithTheirTextWhenALaterExportCutsTags)
 {
     LoadLines({".R", "..Cat", "..Dog", "Cat", "see Cat"});
-    SetOptions(0, false, false, true);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     const std::string page = Page("Rcontent.html");
     options.allowTags = true;
@@ -62,7 +67,9 @@ TEST_F(ReexportTest, LinksStayWithTheirTextWhenALaterExportCutsTags)
 TEST_F(ReexportTest, SelfMentionsAreLinkedOnceTheOptionIsCleared)
 {
     LoadLines({".R", "..Cat", "Cat and Cat", "..Dog", "a Cat"});
-    SetOptions(0, false, false, true);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     EXPECT_EQ(Texts(outline, kLinkView).size(), 1U);
     options.noSelfLinks = false;
@@ -75,7 +82,9 @@ TEST_F(ReexportTest, SelfMentionsAreLinkedOnceTheOptionIsCleared)
 TEST_F(ReexportTest, NumberingRunsOnceAndOnlyWhenAsked)
 {
     LoadLines({".R", "..A", "..B", "see A"});
-    SetOptions(0, false, false, true);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     EXPECT_FALSE(outline.m_bNumbered);
     options.numberItems = true;
@@ -92,7 +101,8 @@ TEST_F(ReexportTest, NumberingRunsOnceAndOnlyWhenAsked)
 TEST_F(ReexportTest, AnotherSplitLevelMovesItemsAndKeepsOldPages)
 {
     LoadLines({".R", "..A", "see B", "..B", "see A"});
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     EXPECT_NE(Page("Rcontent2.html").find("<a href=\"Rcontent3.html#000003\" target=content>B</a>"),
               std::string::npos);
@@ -106,7 +116,9 @@ TEST_F(ReexportTest, AnotherSplitLevelMovesItemsAndKeepsOldPages)
 TEST_F(ReexportTest, TagsAllowedOnlyLaterDoNotBringTheBodysTagsThrough)
 {
     LoadLines({".R", "a <b>x</b>"});
-    SetOptions(0, false, false, true);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     Export();
     options.allowTags = true;
     Export();

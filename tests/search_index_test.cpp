@@ -192,7 +192,7 @@ protected:
     {
         options.layout = Layout::Modern;
         EXPECT_TRUE(Export().completed);
-        return BuildSearchIndex(outline, files);
+        return BuildSearchIndex(outline, files, pool);
     }
 
     // The coded texts of each file of the index.
@@ -239,7 +239,8 @@ protected:
 TEST_F(SearchIndexTest, SectionsOfEachTokenWithHeadingAndCount)
 {
     LoadLines({".Guide", "See usage, USAGE and Usage; usage.", "..Usage", "Nothing here.", "..Other", "One usage."});
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     const CSearchIndex index = Build();
     EXPECT_EQ(Of(index, SearchToken::Word, "usage"), (std::vector<Posting>{{0, false, 3}, {1, true, 0}, {2, false, 1}}));
     EXPECT_EQ(Of(index, SearchToken::Prefix3, "usa"), Of(index, SearchToken::Word, "usage"));
@@ -254,7 +255,8 @@ TEST_F(SearchIndexTest, BucketsAreBoundedAndSharedTokensFindTheirSections)
     std::vector<std::string> lines = {".Root"};
     for (int i = 0; i < 400; ++i) lines.insert(lines.end(), {"..s" + std::to_string(i), "w" + std::to_string(i) + " x"});
     LoadLines(lines);
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     const CSearchFileCounts counts = SearchFileCounts(outline);
     EXPECT_EQ(counts.buckets, 1024U);
     const CSearchIndex index = Build({1, 1, 64});
@@ -277,7 +279,8 @@ TEST_F(SearchIndexTest, BucketsAreBoundedAndSharedTokensFindTheirSections)
 TEST_F(SearchIndexTest, SectionTextLeavesMarkupOutAndEntitiesIn)
 {
     LoadLines({".Tags", "A <b>bold</b> word,<br>next line  &amp; \"q\" <angles>.", "second\tline", "..Empty"});
-    SetOptions(0, true, false, true);
+    options.splitLevel = 0;
+    options.useStyleSheet = false;
     options.layout = Layout::Modern;
     ASSERT_TRUE(Export().completed);
     CSearchDocs docs;
@@ -294,7 +297,9 @@ TEST_F(SearchIndexTest, ShiftJisTextIsIndexedAsItsCharacters)
     // "文書" and "本文です" in CP932.
     fs.files[kSource] = ".\x95\xB6\x8F\x91\n\x96\x7B\x95\xB6\x82\xC5\x82\xB7\n";
     ASSERT_TRUE(Load(EncodingMode::Cp932).Loaded());
-    SetOptions(0, false, false, true);
+    options.splitLevel = 0;
+    options.allowTags = false;
+    options.useStyleSheet = false;
     const CSearchIndex index = Build();
     EXPECT_EQ(Of(index, SearchToken::Pair, "文書"), (std::vector<Posting>{{0, true, 0}}));
     EXPECT_EQ(Of(index, SearchToken::Pair, "デス"), (std::vector<Posting>{{0, false, 1}})) << "kana folded to katakana";
@@ -309,7 +314,8 @@ TEST_F(SearchIndexTest, FilesCutTheBucketsInOrderAndTheSectionsInTurn)
         lines.push_back("word" + std::to_string(i) + " shared text");
     }
     LoadLines(lines);
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     const CSearchIndex index = Build({4, 5, 1024});
     ASSERT_EQ(index.termFirsts.size(), 5U);
     ASSERT_EQ(index.textFirsts.size(), 6U);
@@ -332,7 +338,8 @@ TEST_F(SearchIndexTest, ExportWritesEveryFileItCounts)
     std::vector<std::string> lines = {".Root"};
     for (int i = 0; i < 300; ++i) lines.insert(lines.end(), {"..Part " + std::to_string(i), std::string(2000, 'x')});
     LoadLines(lines);
-    SetOptions(1, false, false, true);
+    options.allowTags = false;
+    options.useStyleSheet = false;
     options.layout = Layout::Modern;
     std::size_t total = 0;
     options.progress = [&](std::size_t, std::size_t all) { total = all; };

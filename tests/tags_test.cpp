@@ -23,7 +23,7 @@ TEST_P(TagsTest, CutsRecognisedElements)
     // The body line is stored without its line end, so the last item of a split ends in "\n".
     fs.files[kSource] = ".R\n" + c.body + "\n";
     Load();
-    SplitTags(outline);
+    SplitTags(outline, pool);
     std::vector<std::pair<char, std::string>> got;
     for (auto it = std::next(outline.m_items.begin()); it != outline.m_items.end(); ++it)
         got.emplace_back((*it)->m_nKind == ITEM_TAG ? 'G' : 'T', (*it)->m_strText.str());
@@ -64,7 +64,7 @@ TEST(TagsIds, TagAndRestTakeTheNextIds)
     OutlineFixture f;
     f.LoadLines({".R", "..S", "..T", "..U", "..V", "..W", "..X", "a <b>bold</b> c"});
     ASSERT_EQ(f.outline.m_nLastId, 7);
-    SplitTags(f.outline);
+    SplitTags(f.outline, f.pool);
     const std::vector<ItemView> all = Items(f.outline);
     const std::vector<ItemView> tail(std::prev(all.end(), 3), all.end());
     EXPECT_EQ(tail, (std::vector<ItemView>{{ITEM_TEXT, 7, 6, "a "}, {ITEM_TAG, 8, 6, "<b>bold</b>"},
@@ -78,7 +78,7 @@ TEST(TagsMany, EveryElementOfALongBodyIsCut)
     std::string body;
     for (int i = 0; i < 1000; ++i) body += "x<br>";
     f.LoadLines({".R", body});
-    SplitTags(f.outline);
+    SplitTags(f.outline, f.pool);
     EXPECT_EQ(Texts(f.outline, ITEM_TAG).size(), 1000U);
     EXPECT_EQ(f.outline.m_nLastId, 1 + 2000);
     EXPECT_EQ(Texts(f.outline, ITEM_TEXT).back(), "\n");

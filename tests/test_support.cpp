@@ -15,25 +15,21 @@ LoadResult OutlineFixture::LoadLines(const std::vector<std::string>& lines, Enco
 void OutlineFixture::LoadForLinking(const std::vector<std::string>& lines, EncodingMode mode)
 {
     LoadLines(lines, mode);
-    EscapeText(outline);
-    BreakLines(outline);
-    MarkParagraphs(outline);
+    EscapeText(outline, pool);
+    BreakLines(outline, pool);
+    MarkParagraphs(outline, pool);
 }
 
 LoadResult OutlineFixture::Load(EncodingMode mode)
 {
-    return LoadOutline(fs, kSource, mode, outline);
+    return LoadOutline(fs, pool, kSource, mode, outline);
 }
 
-void OutlineFixture::SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks,
-                                bool useStyleSheet, const std::string& styleSheet)
+ExportResult OutlineFixture::Export()
 {
-    options.splitLevel = splitLevel;
-    options.allowTags = allowTags;
-    options.numberItems = numberItems;
-    options.noSelfLinks = noSelfLinks;
-    options.useStyleSheet = useStyleSheet;
-    options.styleSheet = styleSheet;
+    CExportOutcome outcome = ExportOutline(outline, fs, pool, options);
+    dropped = std::move(outcome.droppedMentions);
+    return std::move(outcome.result);
 }
 
 std::string OutlineFixture::Page(const std::string& name) const

@@ -1,23 +1,30 @@
 #pragma once
 
 #include "convert/escape.h"
-#include "convert/export.h"
 #include "convert/links.h"
 #include "convert/numbering.h"
-#include "convert/outline_converter.h"
 #include "convert/page_assignment.h"
 #include "convert/tags.h"
+#include "export/export.h"
 #include "outline/reader.h"
+#include "platform/work_pool.h"
+#include "quillmere/converter.h"
 #include "tests/memory_file_system.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+// The threads of the pools that tests convert on, unless a test says otherwise: several, so that every test runs
+// the parallel steps on several threads.
+inline constexpr std::size_t kTestThreads = 4;
+
 // One outline on an in-memory file system with its text stored at kSource. Tests run Load and Export on it, or the
-// passes one by one.
+// passes one by one, on a pool of its own.
 struct OutlineFixture {
     static constexpr const char* kSource = "/docs/guide.txt";
+    explicit OutlineFixture(std::size_t threads = kTestThreads) : pool(threads) {}
+    CWorkPool pool;
     MemoryFileSystem fs;
     COutline outline;
     ExportOptions options;
@@ -29,10 +36,9 @@ struct OutlineFixture {
     void LoadForLinking(const std::vector<std::string>& lines, EncodingMode mode = EncodingMode::Auto);
     // Loads what is stored at kSource.
     LoadResult Load(EncodingMode mode = EncodingMode::Auto);
-    // Sets the export options the way the Export command copies them in.
-    void SetOptions(int splitLevel, bool allowTags, bool numberItems, bool noSelfLinks, bool useStyleSheet = false,
-                    const std::string& styleSheet = "");
-    ExportResult Export() { return ExportOutline(outline, fs, options); }
+    // Exports with the options; dropped receives the mentions the smart link rule left unlinked.
+    ExportResult Export();
+    std::vector<CDroppedMention> dropped;
     // A page written under /docs/, with CR LF turned back into "\n"; fails the test when it is missing.
     std::string Page(const std::string& name) const;
 };

@@ -1,6 +1,6 @@
 // The list of pages an export wrote, kept as parts after the pages' shared directory.
 
-#include "outline/written_pages.h"
+#include "quillmere/written_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -78,6 +78,18 @@ void DialogFixture::TypeStyleSheet(const QString& text) const
     edit->insert(text);
 }
 
+bool RunQueuedEvents(QObject& target)
+{
+    // Queued calls on one object run in the order they were queued: the first marker runs after the events queued
+    // before it, the second after those that these queued.
+    bool done = false;
+    QMetaObject::invokeMethod(
+        &target,
+        [&target, &done] { QMetaObject::invokeMethod(&target, [&done] { done = true; }, Qt::QueuedConnection); },
+        Qt::QueuedConnection);
+    return QTest::qWaitFor([&done] { return done; });
+}
+
 QByteArray ManualOutline()
 {
     return ".Manual\nAbout this manual.\n..Install\nCopy it. See Usage.\n..Usage\nRun it.\n";

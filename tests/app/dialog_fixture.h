@@ -52,6 +52,11 @@ void ClickIndicator(QAbstractButton* button);
 // The outline that most tests load: root heading "Manual" with two sections.
 QByteArray ManualOutline();
 
+// Runs the events queued on target so far, and those that they queue in turn, as the event loop does; false when
+// they do not all run within the usual time of a wait. A test that expects a queued action not to happen checks
+// after this, so that an action that merely comes late is still seen.
+bool RunQueuedEvents(QObject& target);
+
 // Runs whenShown on the next modal dialog that opens (it is expected to close that dialog), while action runs and
 // waits in that dialog's loop. Returns whether one was shown.
 bool WithModal(const std::function<void()>& action, const std::function<void(QWidget*)>& whenShown);

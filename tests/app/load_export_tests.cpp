@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(f.m_dlg->windowTitle(), caption);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("kept.css"));
         QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
-        QVERIFY(!f.m_dlg->m_converter.Outline().m_bLoaded);
+        QVERIFY(!f.m_dlg->m_converter.Summary().loaded);
 
         if (!loadedBefore) return;
         // Emptied: Export reads the controls and does nothing else.
@@ -163,7 +163,7 @@ private slots:
         f.Export(IDYES);
         QCOMPARE(f.m_services.m_messages.size(), 1u);
         QCOMPARE(DirectoryEntries(f.m_dir.path()), before);
-        QCOMPARE(f.m_dlg->m_strStyleSheet.str(), std::string("kept.css"));
+        QCOMPARE(f.m_dlg->m_strStyleSheet, std::string("kept.css"));
     }
 
     void cancelledLoadChangesNothing_data()
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("typed.css"));
         QVERIFY(!f.Check(IDC_ALLOW_TAGS)->isChecked());
         QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
-        QCOMPARE(f.m_dlg->m_converter.Outline().m_bLoaded, loadedBefore);
+        QCOMPARE(f.m_dlg->m_converter.Summary().loaded, loadedBefore);
     }
 
     void exportCopiesEveryOption_data()
@@ -233,7 +233,8 @@ private slots:
         const ExportOptions options = f.m_dlg->OptionsForExport();
         QCOMPARE(options.noSelfLinks, noSelfLinks);
         QCOMPARE(options.useStyleSheet, useStyleSheet);
-        QCOMPARE(QString::fromStdString(options.styleSheet.str()), styleSheet);
+        QVERIFY(options.styleSheet.has_value()); // also when empty: the name as typed
+        QCOMPARE(QString::fromStdString(*options.styleSheet), styleSheet);
         QCOMPARE(options.splitLevel, split);
         QCOMPARE(options.numberItems, numberItems);
         QCOMPARE(options.allowTags, allowTags);
@@ -271,11 +272,36 @@ private slots:
         QCOMPARE(f.m_services.m_messages[2].text, kQuestion);
     }
 
+    void pageTheBrowserCannotOpenIsReported()
+    {
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        const QString path = f.WriteFile("資料 フォルダ/manual.txt", ManualOutline());
+        f.Load(path);
+        const QString index = QFileInfo(path).path() + "/Manualindex.html";
+        f.m_services.m_openFailure = "xdg-open: no method available for opening 'Manualindex.html'";
+
+        f.Export(IDYES);
+        QCOMPARE(f.m_services.m_opened.size(), 1u);
+        QCOMPARE(f.m_services.m_messages.size(), 3u);
+        const ShownMessage& failure = f.m_services.m_messages[2];
+        QCOMPARE(failure.text, QStringLiteral("次のファイルをブラウザで開けませんでした。\n") + index +
+                                   QStringLiteral(": xdg-open: no method available for opening 'Manualindex.html'"));
+        QCOMPARE(failure.caption, kTitle);
+        QCOMPARE(failure.style, MB_ICONEXCLAMATION | MB_OK);
+        // The pages stay written and the dialog as it was: the next Export asks again.
+        QVERIFY(QFileInfo::exists(index));
+        QVERIFY(f.Button(IDC_EXPORT)->isEnabled());
+        f.Export(IDNO);
+        QCOMPARE(f.m_services.m_messages.size(), 4u);
+        QCOMPARE(f.m_services.m_messages[3].text, kQuestion);
+    }
+
     void textsCrossTheOutlinesCodePage_data()
     {
         QTest::addColumn<QString>("typed"); // "": keep the proposed name
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QByteArray>("passed");
+        QTest::addColumn<QByteArray>("linked"); // by the pages, in the outline's code page
         const QByteArray root("\x8e\xe8\x88\xf8\x82\xab"); // 手引き in CP932
         QTest::newRow("proposed name") << "" << QStringLiteral("手引き.css") << root + ".css";
         QTest::newRow("typed, one character without a place")
@@ -286,18 +312,21 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QFETCH(QByteArray, passed);
+        QFETCH(QByteArray, linked);
         DialogFixture f;
         QVERIFY(f.IsUp());
         f.Load(f.WriteFile("tebiki.txt", QByteArray(".\x8e\xe8\x88\xf8\x82\xab\n\x96\x7b\x95\xb6\n")));
-        QVERIFY(f.m_dlg->m_converter.Outline().m_codePage == CodePage::Cp932);
+        QVERIFY(f.m_dlg->m_converter.Summary().encoding == EncodingMode::Cp932);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("手引き.css"));
         if (!typed.isEmpty()) f.TypeStyleSheet(typed);
         QCOMPARE(f.StyleSheetEdit()->text(), shown);
 
         f.Export(IDYES);
 
-        QCOMPARE(QByteArray::fromStdString(f.m_dlg->OptionsForExport().styleSheet.str()), passed);
+        QCOMPARE(f.m_dlg->OptionsForExport().styleSheet, std::optional<std::string>(shown.toStdString()));
+        QFile page(f.m_dir.filePath(QStringLiteral("手引きcontent1.html")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY2(page.readAll().contains("href=\"" + linked + "\""), linked.constData());
         QCOMPARE(f.m_services.m_opened.size(), 1u);
         QCOMPARE(f.m_services.m_opened[0], QUrl::fromLocalFile(f.m_dir.filePath(QStringLiteral("手引きindex.html"))));
         QVERIFY(QFileInfo::exists(f.m_dir.filePath(QStringLiteral("手引きindex.html"))));
@@ -378,7 +407,7 @@ private slots:
         remote.setUrls({QUrl(QStringLiteral("https://example.org/manual.txt"))});
         QVERIFY(!Drop(f.m_dlg.get(), text));
         QVERIFY(!Drop(f.m_dlg.get(), remote));
-        QTest::qWait(20);
+        QVERIFY(RunQueuedEvents(*f.m_dlg)); // a load would have been queued on the dialog
         QVERIFY(f.m_services.m_messages.empty());
     }
 
@@ -409,7 +438,7 @@ private slots:
         QCOMPARE(services.m_messages[0].ownerCaption, QStringLiteral("階層テキスト→HTML"));
         QCOMPARE(dlg.windowTitle(), exists ? path : QStringLiteral("階層テキスト→HTML"));
         QCOMPARE(qobject_cast<QPushButton*>(dlg.GetDlgItem(IDC_EXPORT))->isEnabled(), exists);
-        QTest::qWait(20);
+        QVERIFY(RunQueuedEvents(dlg));
         QCOMPARE(services.m_messages.size(), 1u); // loaded once
     }
 

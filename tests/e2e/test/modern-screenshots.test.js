@@ -1,5 +1,6 @@
-// The pictures for the README: the English site at "Options" after its tree entry was clicked, on a desktop and
-// on a phone, and a search of the text with its results.
+// docs/site-modern.png, docs/site-modern-phone.png and docs/site-search.png are copies of these pictures: the
+// English site at "Options" after its tree entry was clicked, on a desktop and on a phone, and a search of the text
+// with its results.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';

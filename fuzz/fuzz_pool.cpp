@@ -1,0 +1,7 @@
+#include "fuzz/fuzz_pool.h"
+
+CWorkPool& FuzzPool()
+{
+    static CWorkPool pool(4);
+    return pool;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/work_pool.h"
+
+// The pool every input of a fuzz target converts on: several threads, started once for the whole run rather than
+// for every input.
+CWorkPool& FuzzPool();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The time of day on the local clock as "HH:MM:SS", or empty when the system cannot say.
+std::string LocalTimeOfDay();
