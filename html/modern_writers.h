@@ -13,8 +13,8 @@
 // (CFileException) and ends the export.
 
 // Every file of the site, in this order: the start page, the content pages, the plain tree page, the tree script
-// and its files of headings, the search index and the default style sheet. The search index is made on threads of
-// its own while the content pages are written.
+// and its files of headings, the search index and the default style sheet. The search index is made on the pool
+// once the pages before it are written, so that what they held is free for it.
 void WriteModernSite(const COutline& outline, const ExportOptions& options, CWorkPool& pool, CPageSink& sink);
 
 // The start page, under the frameset page's name: it sends the browser on to the first content page, or, by the

@@ -6,36 +6,12 @@
 #include "html/site_assets.h"
 #include "outline/encoding.h"
 
-
 namespace {
 
-// Plain UTF-8 text as a script string. The script-string encoder reads text in the outline's code page as the
-// pages show it, escaped for HTML: so the text goes back into the outline's code page, which every character of it
-// came from, and its "&" is escaped.
-void AppendPlainString(std::string& out, CodePage cp, std::string_view utf8)
+// Plain UTF-8 text as a script string: the index's texts, and the engine's own ASCII (a link, script numbers).
+void AppendPlainString(std::string& out, std::string_view utf8)
 {
-    bool ascii = true;
-    bool ampersand = false;
-    for (const char c : utf8) {
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        ampersand = ampersand || c == '&';
-    }
-    if (!ampersand && (ascii || cp == CodePage::Utf8)) {
-        AppendScriptString(out, cp, utf8);
-        return;
-    }
-    std::string escaped;
-    escaped.reserve(utf8.size() + 16);
-    for (const char c : utf8) {
-        if (c == '&') escaped += "&amp;";
-        else escaped += c;
-    }
-    AppendScriptString(out, cp, ascii || cp == CodePage::Utf8 ? escaped : Utf8ToCodePage(cp, escaped));
-}
-
-void AppendAsciiString(std::string& out, std::string_view text)
-{
-    AppendScriptString(out, CodePage::Utf8, text, ScriptText::Plain);
+    AppendScriptString(out, CodePage::Utf8, utf8, ScriptText::Plain);
 }
 
 void WriteFile(CPageSink& sink, const CString& name, const std::string& text)
@@ -54,14 +30,14 @@ std::string SearchTermsFileText(const CSearchIndex& index, std::size_t f)
     std::string out;
     out.reserve(terms.sections.size() + terms.postings.size() + 64);
     out += "quillmereSearch(\"terms\"," + std::to_string(f) + ",";
-    AppendAsciiString(out, terms.sections);
+    AppendPlainString(out, terms.sections);
     out += ",\n";
-    AppendAsciiString(out, terms.postings);
+    AppendPlainString(out, terms.postings);
     out += ");\n";
     return out;
 }
 
-std::string SearchTextsFileText(CodePage cp, std::size_t f, const CCodedTexts& coded)
+std::string SearchTextsFileText(std::size_t f, const CCodedTexts& coded)
 {
     // Held until the pages are written, the file is made at its size once: its texts, each in quotes and after a
     // comma, and an alphabet of six bytes a character at most.
@@ -72,11 +48,11 @@ std::string SearchTextsFileText(CodePage cp, std::size_t f, const CCodedTexts& c
     out += "quillmereSearch(\"texts\"," + std::to_string(f) + "," + std::to_string(coded.singles) + ",";
     std::string alphabet;
     for (const char32_t c : coded.alphabet) AppendUtf8(alphabet, c);
-    AppendPlainString(out, cp, alphabet);
+    AppendPlainString(out, alphabet);
     out += ",[\n";
     for (std::size_t t = 0; t < coded.texts.size(); ++t) {
         if (t > 0) out += t % 2 == 0 ? ",\n" : ",";
-        AppendPlainString(out, cp, coded.texts[t]);
+        AppendPlainString(out, coded.texts[t]);
     }
     out += "]);\n";
     return out;
@@ -93,18 +69,18 @@ CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline, C
     files.table = kSearchScript;
     std::string& out = files.table;
     out += "({\"prefix\":";
-    AppendAsciiString(out, site.prefixHref);
+    AppendPlainString(out, site.prefixHref);
     out += ",\n\"sections\":" + std::to_string(index.sections) + ",\n\"buckets\":" +
            std::to_string(index.buckets) + ",\n\"termStarts\":";
     std::string numbers;
     for (std::size_t f = 1; f + 1 < index.termFirsts.size(); ++f)
         AppendScriptNumber(numbers, index.termFirsts[f] - index.termFirsts[f - 1]);
-    AppendAsciiString(out, numbers);
+    AppendPlainString(out, numbers);
     numbers.clear();
     for (std::size_t f = 1; f + 1 < index.textFirsts.size(); ++f)
         AppendScriptNumber(numbers, index.textFirsts[f] - index.textFirsts[f - 1]);
     out += ",\n\"textStarts\":";
-    AppendAsciiString(out, numbers);
+    AppendPlainString(out, numbers);
     out += "});\n";
     return files;
 }

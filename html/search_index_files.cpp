@@ -4,80 +4,115 @@
 #include "html/search_index.h"
 
 #include <algorithm>
+#include <exception>
+#include <new>
+#include <utility>
+
+namespace {
+
+// Files of texts made ahead of those taken, per thread of the pool: enough that the sink's workers seldom make one
+// themselves, few enough that the texts held stay small (about 32 KB a file).
+constexpr std::size_t kAheadPerThread = 4;
+
+} // namespace
 
 CSearchIndexFiles::CSearchIndexFiles(const CModernSite& site, const COutline& outline, CWorkPool& pool)
     : m_site(site), m_outline(outline), m_pool(pool), m_headingAt(HeadingPositions(outline)),
-      m_firsts(SearchTextFiles(outline, SearchFileCounts(outline))), m_texts(m_firsts.size() - 1),
-      m_made(m_texts.size(), false), m_threads(pool.Threads()), m_batch(2 * m_threads)
+      m_firsts(SearchTextFiles(outline, SearchFileCounts(outline))), m_mostAhead(kAheadPerThread * pool.Threads()),
+      m_texts(m_firsts.size() - 1), m_states(m_texts.size(), TextState::Waiting), m_ahead(pool)
 {
-    try {
-        m_maker = std::jthread([this] { Make(true); });
-    } catch (const std::system_error&) {
-        // The system gives no thread: the files are made when they are asked for.
-    }
 }
 
 CSearchIndexFiles::~CSearchIndexFiles()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_changed.notify_all();
+    const std::lock_guard lock(m_mutex);
+    m_stopping = true;
 }
 
 CSearchFiles& CSearchIndexFiles::Terms()
 {
-    if (!m_maker.joinable() && !m_terms && !m_error) Make(false);
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_terms || m_error; });
-    if (!m_terms) std::rethrow_exception(m_error);
+    if (!m_terms) {
+        m_terms = MakeSearchFiles(m_site, m_outline, m_pool);
+        std::unique_lock lock(m_mutex);
+        QueueAhead(lock);
+    }
     return *m_terms;
+}
+
+std::string CSearchIndexFiles::MakeText(std::size_t f) const
+{
+    CTextCoder coder;
+    return SearchTextsFileText(f, SearchTexts(m_outline, m_headingAt, m_firsts[f], m_firsts[f + 1], coder));
+}
+
+void CSearchIndexFiles::MakeAhead(std::size_t f)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_stopping || m_states[f] != TextState::Queued) return;
+        m_states[f] = TextState::Making;
+    }
+    std::string text;
+    try {
+        text = MakeText(f);
+    } catch (...) {
+        // Made again by the thread that takes it, which then meets the failure itself.
+        const std::lock_guard lock(m_mutex);
+        m_states[f] = TextState::Waiting;
+        return;
+    }
+    const std::lock_guard lock(m_mutex);
+    m_texts[f] = std::move(text);
+    m_states[f] = TextState::Made;
 }
 
 std::string CSearchIndexFiles::TakeText(std::size_t f)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_made[f] || m_error; });
-    if (!m_made[f]) std::rethrow_exception(m_error);
+    if (m_states[f] == TextState::Making) {
+        // A task of the pool is making it, and ends without waiting for anything; the end of a task wakes the wait.
+        lock.unlock();
+        m_ahead.HelpUntil([&] {
+            const std::lock_guard held(m_mutex);
+            return m_states[f] != TextState::Making;
+        });
+        lock.lock();
+    }
+    std::string text;
+    if (m_states[f] == TextState::Made) {
+        text = std::exchange(m_texts[f], {});
+    } else {
+        m_states[f] = TextState::Making;
+        lock.unlock();
+        try {
+            text = MakeText(f);
+        } catch (...) {
+            lock.lock();
+            m_states[f] = TextState::Waiting;
+            throw;
+        }
+        lock.lock();
+    }
+    m_states[f] = TextState::Taken;
     ++m_taken;
-    m_changed.notify_all();
-    return std::move(m_texts[f]);
+    QueueAhead(lock);
+    return text;
 }
 
-void CSearchIndexFiles::Make(bool ahead)
+void CSearchIndexFiles::QueueAhead(std::unique_lock<std::mutex>& lock)
 {
-    try {
-        CSearchFiles terms = MakeSearchFiles(m_site, m_outline, m_pool);
-        {
-            std::lock_guard lock(m_mutex);
-            m_terms = std::move(terms);
-        }
-        m_changed.notify_all();
-        // Without a thread of its own, the texts are made all at once, when the terms are asked for.
-        for (std::size_t first = 0; first < m_texts.size(); first += m_batch) {
-            if (ahead) {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_stopping || first < m_taken + 2 * m_batch; });
-                if (m_stopping) return;
-            }
-            std::vector<std::string> made(std::min(m_batch, m_texts.size() - first));
-            m_pool.Run(made.size(), [&](std::size_t k) {
-                CTextCoder coder;
-                const std::size_t f = first + k;
-                made[k] = SearchTextsFileText(m_site.codePage, f,
-                                              SearchTexts(m_outline, m_headingAt, m_firsts[f], m_firsts[f + 1], coder));
-            });
-            std::lock_guard lock(m_mutex);
-            for (std::size_t k = 0; k < made.size(); ++k) {
-                m_texts[first + k] = std::move(made[k]);
-                m_made[first + k] = true;
-            }
-            m_changed.notify_all();
-        }
-    } catch (...) {
-        std::lock_guard lock(m_mutex);
-        m_error = std::current_exception();
-        m_changed.notify_all();
+    // Files are taken about in order, so the files ahead are the next ones not queued yet.
+    std::vector<std::size_t> queued;
+    for (; m_queued < m_texts.size() && m_queued < m_taken + m_mostAhead; ++m_queued) {
+        if (m_states[m_queued] != TextState::Waiting) continue;
+        m_states[m_queued] = TextState::Queued;
+        queued.push_back(m_queued);
     }
+    lock.unlock();
+    try {
+        for (const std::size_t f : queued) m_ahead.Submit([this, f] { MakeAhead(f); });
+    } catch (const std::bad_alloc&) {
+        // The files not handed over stay queued: the threads that take them make them.
+    }
+    lock.lock();
 }

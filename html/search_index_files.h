@@ -4,19 +4,17 @@
 #include "html/search_index.h"
 #include "html/search_text_codec.h"
 #include "outline/outline.h"
+#include "platform/work_pool.h"
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <string>
 #include <vector>
 
 // The text of file f of the search index's texts, from its coded texts.
-std::string SearchTextsFileText(CodePage cp, std::size_t f, const CCodedTexts& coded);
+std::string SearchTextsFileText(std::size_t f, const CCodedTexts& coded);
 
 // The search index with the text of its table of files: the reader's code with the index's table
 // (PREFIXsearch.js), loaded when the reader starts to search, and what the files of terms that a query loads are
@@ -30,41 +28,47 @@ CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline, C
 // The text of file f of terms.
 std::string SearchTermsFileText(const CSearchIndex& index, std::size_t f);
 
-// Makes the search index's files on a thread of its own, which reads the outline and the site only, while the
-// pages are written: first the index's terms and the table, then the files of texts in order, ahead of the sink's
-// workers that write them, a batch at a time on the pool's threads, never more than two batches beyond the files
-// taken, so that few are ever held.
+// Makes the search index's files from the outline and the site, which it only reads, as they are written: the terms
+// and the table when they are asked for, on the pool's threads; then the files of texts, each on a task of the pool
+// a few files ahead of those taken, or, when no thread of the pool has begun it by then, by the thread that takes
+// it. No task waits for another: a file that is being made when it is asked for is waited for while the group's
+// other files are made meanwhile, so the files come out whatever the pool's size.
 class CSearchIndexFiles {
 public:
     CSearchIndexFiles(const CModernSite& site, const COutline& outline, CWorkPool& pool);
+    // The files made ahead and not taken go; those not begun are not made.
     ~CSearchIndexFiles();
     CSearchIndexFiles(const CSearchIndexFiles&) = delete;
     CSearchIndexFiles& operator=(const CSearchIndexFiles&) = delete;
 
-    // The table and the terms, once made; rethrows what making them threw.
+    // The table and the terms, made the first time they are asked for.
     CSearchFiles& Terms();
     std::size_t TextCount() const { return m_texts.size(); }
-    // The text of file f of texts, once made; rethrows what making it threw.
+    // The text of file f of texts, once. Safe on several threads at once, for different files; rethrows what making
+    // the file threw.
     std::string TakeText(std::size_t f);
 
 private:
-    // ahead: on the thread of its own, which keeps to two batches beyond the files taken.
-    void Make(bool ahead);
+    enum class TextState : std::uint8_t { Waiting, Queued, Making, Made, Taken };
+
+    std::string MakeText(std::size_t f) const;
+    // A task of the pool: makes file f unless the thread that takes it has begun it.
+    void MakeAhead(std::size_t f);
+    // Hands the pool the files that may be made ahead of those taken.
+    void QueueAhead(std::unique_lock<std::mutex>& lock);
 
     const CModernSite& m_site;
     const COutline& m_outline;
     CWorkPool& m_pool;
     const std::vector<COutlineItemList::const_iterator> m_headingAt;
     const std::vector<std::uint32_t> m_firsts; // the first section of each file of texts, then the number of sections
-    std::vector<std::string> m_texts;
-    std::vector<bool> m_made;
-    const std::size_t m_threads;
-    const std::size_t m_batch;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
+    const std::size_t m_mostAhead;             // files made or queued and not taken, at most
     std::optional<CSearchFiles> m_terms;
+    std::mutex m_mutex; // guards what follows
+    std::vector<std::string> m_texts;
+    std::vector<TextState> m_states;
+    std::size_t m_queued = 0; // the files before it have been queued or taken
     std::size_t m_taken = 0;
     bool m_stopping = false;
-    std::exception_ptr m_error;
-    std::jthread m_maker;
+    CTaskGroup m_ahead; // last, so that it waits for the tasks before anything they use goes
 };

@@ -354,4 +354,40 @@ TEST_F(SearchIndexTest, ExportWritesEveryFileItCounts)
     EXPECT_NE(fs.files.find("/docs/Rootsearchtext" + std::to_string(counts.texts) + ".js"), fs.files.end());
 }
 
+// The index's files are made on the pool, ahead of the sink's workers that write them or by those workers: they come
+// out the same on a pool of any size, one thread too, and a file that cannot be written ends the export there.
+TEST(SearchIndexFilesTest, SameFilesOnEveryPoolAndAWriteErrorEndsThem)
+{
+    std::vector<std::string> lines = {".Root"};
+    for (int i = 0; i < 300; ++i)
+        lines.insert(lines.end(), {"..Part " + std::to_string(i), "word" + std::to_string(i) + " " + std::string(2000, 'x')});
+    std::map<std::string, std::string> first;
+    for (const std::size_t threads : {1U, 2U, 4U}) {
+        for (const bool failing : {false, true}) {
+            OutlineFixture site(threads);
+            site.LoadLines(lines);
+            site.options.layout = Layout::Modern;
+            const std::string failed = "/docs/Rootsearchtext3.js";
+            if (failing) site.fs.failingWrites[failed] = "disk full";
+            const ExportResult result = site.Export();
+            std::map<std::string, std::string> search;
+            for (const auto& [path, bytes] : site.fs.files)
+                if (path.starts_with("/docs/Rootsearch")) search[path] = bytes;
+            if (failing) {
+                EXPECT_FALSE(result.completed) << threads;
+                ASSERT_EQ(result.failures.size(), 1U) << threads;
+                EXPECT_EQ(result.failures[0].path, failed);
+                EXPECT_EQ(search.count(failed), 0U);
+                EXPECT_EQ(search.count("/docs/Rootsearchtext4.js"), 0U) << "nothing after the failure";
+                EXPECT_EQ(search.count("/docs/Rootsearchtext2.js"), 1U) << threads;
+                continue;
+            }
+            ASSERT_TRUE(result.completed) << threads;
+            EXPECT_GT(search.size(), 6U);
+            if (first.empty()) first = search;
+            EXPECT_EQ(search, first) << threads << " threads";
+        }
+    }
+}
+
 } // namespace
