@@ -20,6 +20,9 @@ constexpr std::size_t kTextBytesPerTermFile = 256 * 1024;
 constexpr std::size_t kTextBytesPerTextFile = 48 * 1024;
 // About how much text one task of the pool reads, and how many sections it reads at a time.
 constexpr std::size_t kTextBytesPerTask = 32 * 1024;
+// The threads that gather postings at once. Each holds its tasks' postings until they are joined, and the memory a
+// thread frees stays with it; the threads that made the pages just before have that memory free.
+constexpr std::size_t kMostIndexThreads = 4;
 constexpr std::size_t kSectionsPerRead = 64;
 constexpr std::size_t kTextBytesPerBucket = 32;
 constexpr std::uint32_t kInHeading = 4;
@@ -248,7 +251,7 @@ CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files, 
     const std::vector<std::size_t> taskFirsts = EvenRuns(weights, std::max<std::size_t>(1, bytes / kTextBytesPerTask));
 
     CTermMerger merger(taskFirsts.size() - 1, files.buckets);
-    pool.Run(taskFirsts.size() - 1, [&](std::size_t task) {
+    pool.Run(taskFirsts.size() - 1, kMostIndexThreads, [&](std::size_t task) {
         TermCollector collector(files.buckets);
         CSearchTokenizer tokenizer;
         CSearchDocs docs;

@@ -10,15 +10,15 @@
 
 namespace {
 
-// Files of texts made ahead of those taken, per thread of the pool: enough that the sink's workers seldom make one
-// themselves, few enough that the texts held stay small (about 32 KB a file).
-constexpr std::size_t kAheadPerThread = 4;
+// Files of texts made or queued ahead of those taken, at most: about one for each thread that the sink writes pages
+// on, so that the texts held stay few (about 32 KB a file) and the tasks keep to the threads that ran last.
+constexpr std::size_t kMostAhead = 4;
 
 } // namespace
 
 CSearchIndexFiles::CSearchIndexFiles(const CModernSite& site, const COutline& outline, CWorkPool& pool)
     : m_site(site), m_outline(outline), m_pool(pool), m_headingAt(HeadingPositions(outline)),
-      m_firsts(SearchTextFiles(outline, SearchFileCounts(outline))), m_mostAhead(kAheadPerThread * pool.Threads()),
+      m_firsts(SearchTextFiles(outline, SearchFileCounts(outline))),
       m_texts(m_firsts.size() - 1), m_states(m_texts.size(), TextState::Waiting), m_ahead(pool)
 {
 }
@@ -39,10 +39,22 @@ CSearchFiles& CSearchIndexFiles::Terms()
     return *m_terms;
 }
 
-std::string CSearchIndexFiles::MakeText(std::size_t f) const
+std::string CSearchIndexFiles::MakeText(std::size_t f)
 {
-    CTextCoder coder;
-    return SearchTextsFileText(f, SearchTexts(m_outline, m_headingAt, m_firsts[f], m_firsts[f + 1], coder));
+    // A coder's tables are large and cleared as they are used, so the coders are kept for the next files.
+    std::unique_ptr<CTextCoder> coder;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_coders.empty()) {
+            coder = std::move(m_coders.back());
+            m_coders.pop_back();
+        }
+    }
+    if (!coder) coder = std::make_unique<CTextCoder>();
+    std::string text = SearchTextsFileText(f, SearchTexts(m_outline, m_headingAt, m_firsts[f], m_firsts[f + 1], *coder));
+    const std::lock_guard lock(m_mutex);
+    m_coders.push_back(std::move(coder));
+    return text;
 }
 
 void CSearchIndexFiles::MakeAhead(std::size_t f)
@@ -103,7 +115,7 @@ void CSearchIndexFiles::QueueAhead(std::unique_lock<std::mutex>& lock)
 {
     // Files are taken about in order, so the files ahead are the next ones not queued yet.
     std::vector<std::size_t> queued;
-    for (; m_queued < m_texts.size() && m_queued < m_taken + m_mostAhead; ++m_queued) {
+    for (; m_queued < m_texts.size() && m_queued < m_taken + kMostAhead; ++m_queued) {
         if (m_states[m_queued] != TextState::Waiting) continue;
         m_states[m_queued] = TextState::Queued;
         queued.push_back(m_queued);

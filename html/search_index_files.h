@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -51,7 +52,7 @@ public:
 private:
     enum class TextState : std::uint8_t { Waiting, Queued, Making, Made, Taken };
 
-    std::string MakeText(std::size_t f) const;
+    std::string MakeText(std::size_t f);
     // A task of the pool: makes file f unless the thread that takes it has begun it.
     void MakeAhead(std::size_t f);
     // Hands the pool the files that may be made ahead of those taken.
@@ -62,11 +63,11 @@ private:
     CWorkPool& m_pool;
     const std::vector<COutlineItemList::const_iterator> m_headingAt;
     const std::vector<std::uint32_t> m_firsts; // the first section of each file of texts, then the number of sections
-    const std::size_t m_mostAhead;             // files made or queued and not taken, at most
     std::optional<CSearchFiles> m_terms;
     std::mutex m_mutex; // guards what follows
     std::vector<std::string> m_texts;
     std::vector<TextState> m_states;
+    std::vector<std::unique_ptr<CTextCoder>> m_coders; // not in use
     std::size_t m_queued = 0; // the files before it have been queued or taken
     std::size_t m_taken = 0;
     bool m_stopping = false;
