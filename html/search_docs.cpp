@@ -1,6 +1,9 @@
 #include "html/search_docs.h"
 
 #include "outline/encoding.h"
+#include "outline/html_escape.h"
+
+#include <algorithm>
 
 #include <array>
 #include <string_view>
@@ -53,41 +56,44 @@ void AppendVisible(std::string& out, std::string_view text, bool markup)
     }
 }
 
-// The entities of escaping turned back into their characters, white space collapsed.
-void AppendPlain(std::string& out, std::string_view text)
+// Makes text[from, to) plain where it stands, from write on (write <= from): the entities of escaping turned back
+// into their characters and white space collapsed, with none at either end. Returns where the plain text ends; it
+// is never longer, so it never overtakes what is still to be read.
+std::size_t MakePlain(std::string& text, std::size_t write, std::size_t from, std::size_t to)
 {
-    constexpr std::array<std::pair<std::string_view, char>, 4> kEntities = {
-        {{"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}}};
+    const std::size_t start = write;
+    const std::string_view read(text.data(), to);
     bool space = true; // nothing written yet counts as after a space, so the text never begins with one
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = from; i < to;) {
         // A run without "&" or a space goes as it is.
         std::size_t run = i;
-        while (run < text.size() && text[run] != '&' && text[run] != ' ') ++run;
+        while (run < to && text[run] != '&' && text[run] != ' ') ++run;
         if (run > i) {
-            out.append(text, i, run - i);
+            std::copy(text.begin() + static_cast<std::ptrdiff_t>(i), text.begin() + static_cast<std::ptrdiff_t>(run),
+                      text.begin() + static_cast<std::ptrdiff_t>(write));
+            write += run - i;
             space = false;
             i = run;
             continue;
         }
-        char c = text[i++];
-        if (c == '&') {
-            for (const auto& [name, value] : kEntities) {
-                if (text.compare(i - 1, name.size(), name) == 0) {
-                    c = value;
-                    i += name.size() - 1;
-                    break;
-                }
-            }
-        }
-        if (c == ' ') {
-            if (!space) out += ' ';
-            space = true;
+        char c = text[i];
+        const CEntityAt entity = c == '&' ? EntityAt(read, i) : CEntityAt{};
+        if (entity.length > 0) {
+            c = entity.character;
+            i += entity.length;
         } else {
-            out += c;
+            ++i;
+        }
+        if (c != ' ') {
+            text[write++] = c;
             space = false;
+        } else if (!space) {
+            text[write++] = ' ';
+            space = true;
         }
     }
-    if (!out.empty() && out.back() == ' ') out.pop_back();
+    if (write > start && text[write - 1] == ' ') --write;
+    return write;
 }
 
 } // namespace
@@ -118,16 +124,19 @@ void CSearchDocs::Read(const COutline& outline, const std::vector<COutlineItemLi
         }
         m_visible += '\n';
     }
-    const std::string converted = outline.m_codePage == CodePage::Utf8 ? std::string()
-                                                                       : CodePageToUtf8(outline.m_codePage, m_visible);
-    const std::string_view utf8 = outline.m_codePage == CodePage::Utf8 ? std::string_view(m_visible) : converted;
-    m_plain.clear();
+    // The texts are made plain where they stand, so that a long section is held once.
+    if (outline.m_codePage == CodePage::Utf8)
+        std::swap(m_plain, m_visible);
+    else
+        m_plain = CodePageToUtf8(outline.m_codePage, m_visible);
     m_at.assign(1, 0);
+    std::size_t write = 0;
     for (std::size_t from = 0, k = 0; k < 2 * (end - first); ++k) {
-        const std::size_t line = utf8.find('\n', from);
-        const std::size_t to = line == std::string_view::npos ? utf8.size() : line;
-        AppendPlain(m_plain, utf8.substr(from, to - from));
-        m_at.push_back(static_cast<std::uint32_t>(m_plain.size()));
+        const std::size_t line = m_plain.find('\n', from);
+        const std::size_t to = line == std::string::npos ? m_plain.size() : line;
+        write = MakePlain(m_plain, write, from, to);
+        m_at.push_back(static_cast<std::uint32_t>(write));
         from = to + 1;
     }
+    m_plain.resize(write);
 }

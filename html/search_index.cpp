@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -160,7 +161,9 @@ public:
 private:
     struct Part {
         std::mutex mutex;
-        std::size_t next = 0; // the next task to join
+        // The next task to join: changed by the thread that holds the part, and looked at by one that has let go of
+        // it, to see whether a task came meanwhile.
+        std::atomic<std::size_t> next{0};
     };
 
     // The postings of the task, when it has been offered and is not dropped; else null.
