@@ -10,12 +10,13 @@
 
 namespace {
 
-constexpr std::array<HostileShapeName, 13> kNames{{
+constexpr std::array<HostileShapeName, 14> kNames{{
     {HostileShape::UpperCaseClosingTags, "upper-case-tags"},
     {HostileShape::SharedPrefixes, "shared-prefixes"},
     {HostileShape::WeekdayJournal, "weekday-journal"},
     {HostileShape::NestedRuns, "nested-runs"},
     {HostileShape::DenseJapanese, "dense-japanese"},
+    {HostileShape::NewWords, "new-words"},
     {HostileShape::PageReferences, "page-references"},
     {HostileShape::GlossedHeadings, "glossed-headings"},
     {HostileShape::SectionNames, "section-names"},
@@ -150,6 +151,34 @@ std::string KanjiDictionary(std::size_t bytes)
     return out + "\n" + entries;
 }
 
+// UTF-8 of a code point of the Basic Multilingual Plane from U+0800 on.
+void AppendThreeBytes(std::string& out, unsigned c)
+{
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+std::string NewWords(std::size_t bytes)
+{
+    Random random(13);
+    std::string out = ".New words\n";
+    for (std::size_t n = 0; out.size() < bytes; ++n) {
+        out += "..Section " + std::to_string(n) + "\n";
+        for (int w = 0; w < 20; ++w) {
+            // 24 letters shared, then eight of a number, each letter in upper or lower case at random.
+            std::string word = "SharedPrefixOfEveryWord" + std::to_string(10000000 + random.Below(90000000));
+            for (char& c : word)
+                if (c >= 'a' && c <= 'z' && random.Percent(50)) c = static_cast<char>(c - 'a' + 'A');
+            out += word + " ";
+        }
+        out += "\n";
+        for (int k = 0; k < 300; ++k) AppendThreeBytes(out, 0x4E00 + static_cast<unsigned>(random.Below(20000)));
+        out += "\n";
+    }
+    return out;
+}
+
 std::string PageReferences(std::size_t bytes)
 {
     Random random(13);
@@ -282,6 +311,7 @@ std::string HostileOutline(HostileShape shape, std::size_t bytes)
     case HostileShape::WeekdayJournal: return WeekdayJournal(bytes);
     case HostileShape::NestedRuns: return NestedRuns(bytes);
     case HostileShape::DenseJapanese: return DenseJapanese(bytes);
+    case HostileShape::NewWords: return NewWords(bytes);
     case HostileShape::PageReferences: return PageReferences(bytes);
     case HostileShape::GlossedHeadings: return GlossedHeadings(bytes);
     case HostileShape::SectionNames: return SectionNames(bytes);

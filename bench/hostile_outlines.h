@@ -14,6 +14,8 @@ enum class HostileShape {
     WeekdayJournal,       // one-dot headings (all of id 0) named after weekdays, each entry mentioning one
     NestedRuns,           // the headings "a" to 64 times "a" and one body of "a"s
     DenseJapanese,        // Japanese text with its 300 most frequent characters as one-character headings
+    NewWords,             // sections of ever new long words in odd case sharing a prefix, and of kanji drawn at
+                          // random, so that nearly every word and every two characters are new to the search index
     PageReferences,       // manual pages "pN(1)" whose bodies are lists of references, in either case or to none
     GlossedHeadings,      // headings "termN (Term N)" and call signatures mentioned by their names, and one heading
                           // of nested parentheses

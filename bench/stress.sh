@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Converts the hostile outlines (quillmere_gen --hostile) at four doubling sizes each with quillmere-convert, under
 # the default link rule and, for the shapes of many mentions, under the smart rule too ("shape/smart"; with
-# "smart-report" it also writes the link report), for the long headings under every rule ("shape/none" too), and
-# prints, per size, the best wall time of five conversions and the highest peak resident memory among them, then per
-# shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling,
-# and a peak of at most 4 x the input + 30 MB, plus twice the size of the link report where one is written (it is
-# made whole before it is written, in a string that grows by doubling). Then it converts runs of many colliding
-# outlines at four doubling counts (the batch mode's check before anything is written), with the same time target.
-# Called by run.sh; needs a Release build with -DQUILLMERE_BUILD_BENCH=ON.
+# "smart-report" it also writes the link report), for the long headings under every rule ("shape/none" too), and in
+# the modern layout, whose search index is a pass over all the text ("shape/modern"), and prints, per size, the best
+# wall time of five conversions and the highest peak resident memory among them, then per shape the ratio of the time
+# of the largest size to that of the second largest. Targets: at most 2.3 per doubling, and a peak of at most 4 x the
+# input + 30 MB, plus twice the size of the link report where one is written (it is made whole before it is written,
+# in a string that grows by doubling). Then it converts runs of many colliding outlines at four doubling counts (the
+# batch mode's check before anything is written), with the same time target. Called by run.sh; needs a Release build
+# with -DQUILLMERE_BUILD_BENCH=ON.
 #
 #   bench/stress.sh BUILD_DIR
 #
@@ -29,43 +30,52 @@ FILTER=${QUILLMERE_STRESS_FILTER:-.}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-stress.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
-# Shape, link rule and the four sizes in MB. The smart rule finds, sorts and decides mentions on a path of its own,
-# so the shapes of dense and repeated mentions run under it too; the long headings, whose texts the mention search
-# holds, run under every rule, and beside the smart rule's names, whose mentions it then decides over two passes,
-# under that rule; the long title, which every page name would begin with, under the default rule and none.
+# Shape, link rule, layout and the four sizes in MB. The smart rule finds, sorts and decides mentions on a path of
+# its own, so the shapes of dense and repeated mentions run under it too; the long headings, whose texts the mention
+# search holds, run under every rule, and beside the smart rule's names, whose mentions it then decides over two
+# passes, under that rule; the long title, which every page name would begin with, under the default rule and
+# none. The modern layout makes the search index and the tree's files, so the shapes of repeated
+# texts, shared prefixes, dense text, odd case and ever new words run in it too.
 SHAPES=(
-  "upper-case-tags all 0.3 0.6 1.2 2.4"
-  "shared-prefixes all 1.5 3 6 12"
-  "weekday-journal all 1 2 4 8"
-  "nested-runs all 0.2 0.4 0.8 1.6"
-  "dense-japanese all 1 2 4 8"
-  "kanji-dictionary all 1 2 4 8"
-  "shared-prefixes smart 1.5 3 6 12"
-  "weekday-journal smart 1 2 4 8"
-  "nested-runs smart 0.2 0.4 0.8 1.6"
-  "dense-japanese smart 1 2 4 8"
-  "page-references smart 1 2 4 8"
-  "glossed-headings smart 1 2 4 8"
-  "section-names smart 1 2 4 8"
-  "section-names smart-report 1 2 4 8"
-  "long-heading all 1.25 2.5 5 10"
-  "long-heading smart 1.25 2.5 5 10"
-  "long-heading none 1.25 2.5 5 10"
-  "long-headings all 5 10 20 40"
-  "long-headings smart 5 10 20 40"
-  "long-headings none 5 10 20 40"
-  "long-heading-names smart 2 4 8 16"
-  "long-heading-names smart-report 2 4 8 16"
-  "long-title all 1.25 2.5 5 10"
-  "long-title none 1.25 2.5 5 10"
+  "upper-case-tags all frameset 0.3 0.6 1.2 2.4"
+  "shared-prefixes all frameset 1.5 3 6 12"
+  "weekday-journal all frameset 1 2 4 8"
+  "nested-runs all frameset 0.2 0.4 0.8 1.6"
+  "dense-japanese all frameset 1 2 4 8"
+  "kanji-dictionary all frameset 1 2 4 8"
+  "shared-prefixes smart frameset 1.5 3 6 12"
+  "weekday-journal smart frameset 1 2 4 8"
+  "nested-runs smart frameset 0.2 0.4 0.8 1.6"
+  "dense-japanese smart frameset 1 2 4 8"
+  "page-references smart frameset 1 2 4 8"
+  "glossed-headings smart frameset 1 2 4 8"
+  "section-names smart frameset 1 2 4 8"
+  "section-names smart-report frameset 1 2 4 8"
+  "long-heading all frameset 1.25 2.5 5 10"
+  "long-heading smart frameset 1.25 2.5 5 10"
+  "long-heading none frameset 1.25 2.5 5 10"
+  "long-headings all frameset 5 10 20 40"
+  "long-headings smart frameset 5 10 20 40"
+  "long-headings none frameset 5 10 20 40"
+  "long-heading-names smart frameset 2 4 8 16"
+  "long-heading-names smart-report frameset 2 4 8 16"
+  "long-title all frameset 1.25 2.5 5 10"
+  "long-title none frameset 1.25 2.5 5 10"
+  "upper-case-tags all modern 0.3 0.6 1.2 2.4"
+  "shared-prefixes all modern 1.5 3 6 12"
+  "weekday-journal all modern 1 2 4 8"
+  "nested-runs all modern 0.2 0.4 0.8 1.6"
+  "dense-japanese all modern 1 2 4 8"
+  "new-words all modern 1 2 4 8"
 )
 
 echo "Hostile outlines, converted by $CONVERT (time limit ${TIMEOUT} s)"
 printf '  %-22s %8s %9s %10s %8s  %s\n' shape "input MB" "best s" "peak MB" "target" "within"
 for entry in "${SHAPES[@]}"; do
-  read -r generated rule sizes <<<"$entry"
+  read -r generated rule layout sizes <<<"$entry"
   shape=$generated
   [ "$rule" = all ] || shape="$generated/$rule"
+  [ "$layout" = frameset ] || shape="$shape/$layout"
   links=(--links "${rule%-report}")
   [ "$rule" = "${rule%-report}" ] || links+=(--link-report "$WORK/report.tsv")
   [[ $shape =~ $FILTER ]] || continue
@@ -74,7 +84,7 @@ for entry in "${SHAPES[@]}"; do
   [ "$generated" != long-title ] || expected=3
   times=()
   for mb in $sizes; do
-    dir=$WORK/$generated-$rule-$mb
+    dir=$WORK/$generated-$rule-$layout-$mb
     mkdir "$dir"
     "$GEN" "$mb" 0 "$dir/outline.txt" --hostile "$generated"
     status=0
@@ -82,11 +92,11 @@ for entry in "${SHAPES[@]}"; do
       # The wall time is read from the shell's clock in microseconds; time -v rounds it to 10 ms, too coarse for
       # the ratio of the small sizes.
       start=$EPOCHREALTIME
-      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" "${links[@]}" "$dir/outline.txt" >/dev/null \
-        2>"$dir/err.txt" || status=$?
+      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" "${links[@]}" --layout "$layout" \
+        "$dir/outline.txt" >/dev/null 2>"$dir/err.txt" || status=$?
       end=$EPOCHREALTIME
       echo "Elapsed seconds: $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')" >>"$dir/time-$run.txt"
-      find "$dir" -name '*.html' -delete
+      find "$dir" -type f ! -name outline.txt ! -name 'time-*' ! -name err.txt -delete
       [ $status -eq $expected ] || break
     done
     input=$(stat -c %s "$dir/outline.txt")

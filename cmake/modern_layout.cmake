@@ -24,6 +24,16 @@ target_sources(quillmere_engine PRIVATE
   html/modern_tree_script.cpp
   html/site_stylesheet.cpp
   html/modern_site_writer.cpp
+  html/modern_text.cpp
+  html/even_runs.cpp
+  html/script_numbers.cpp
+  html/search_fold.cpp
+  html/search_docs.cpp
+  html/search_text_codec.cpp
+  html/search_index.cpp
+  html/search_files.cpp
+  html/search_index_files.cpp
 )
 quillmere_embed_asset(quillmere_engine html/assets/site.css kSiteStyleSheet)
 quillmere_embed_asset(quillmere_engine html/assets/tree.js kTreeScript)
+quillmere_embed_asset(quillmere_engine html/assets/search.js kSearchScript)

@@ -130,14 +130,15 @@ CExportOutcome ExportLinkingWith(const LinkStep& linkStep, COutline& outline, IF
         writeStyleSheet = !styleSheetRefused && !fileSystem.Identify(path);
     }
     const bool modern = options.layout == Layout::Modern;
-    CPageSink sink(fileSystem, pool, outline, contentPages + (modern ? 4 : 2) + (writeStyleSheet ? 1 : 0),
+    CPageSink sink(fileSystem, pool, outline,
+                   (modern ? ModernSiteFileCount(outline, contentPages) : contentPages + 2) + (writeStyleSheet ? 1 : 0),
                    options.progress);
     ExportResult& result = outcome.result;
     try {
         result.indexPath = outline.PagePath(outline.m_strIndexFile);
         // Both layouts write the page under the frameset page's name first.
         if (modern) {
-            WriteModernSite(outline, options, sink);
+            WriteModernSite(outline, options, pool, sink);
         } else {
             CTreeAheadTask tree(outline, options, pool);
             WriteIndex(outline, sink);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,11 +77,17 @@ void CheckModernSite(const COutline& outline, const ExportResult& result, const 
         if (item->m_nKind == ITEM_HEADING) ++headings;
         contentPages.insert(outline.PagePath(CString(item->m_page.str())));
     }
+    // The files of headings that the tree script names hold one line per heading, each beginning with its anchor.
+    const std::size_t filesAt = script.rfind("\"files\":");
+    Require(filesAt != std::string::npos, "the tree script names its files of headings");
+    const std::size_t treeFiles = std::stoul(script.substr(filesAt + 8));
     std::size_t nodes = 0;
-    for (std::size_t p = script.find("\r\n[", script.rfind("\"nodes\":[")); p != std::string::npos;
-         p = script.find("\r\n[", p + 1))
-        ++nodes;
-    Require(nodes == headings, "the tree script holds one node per heading");
+    for (std::size_t f = 0; f < treeFiles; ++f) {
+        const std::string file = File(files, outline.PagePath(prefix + "tree" + std::to_string(f + 1) + ".js"));
+        for (std::size_t p = file.find("\r\n"); p != std::string::npos; p = file.find("\r\n", p + 1))
+            if (p + 2 < file.size() && file[p + 2] >= '0' && file[p + 2] <= '9') ++nodes;
+    }
+    Require(nodes == headings, "the files of the tree's headings hold one line per heading");
     if (tagsAllowed) return;
 
     // Ids of each written page, each unique on its page.

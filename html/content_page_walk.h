@@ -19,21 +19,21 @@ struct CContentPage {
 // The content pages of a converted outline, in item order.
 std::vector<CContentPage> ContentPages(const COutline& outline);
 
-// Writes the content pages of both layouts: writes opening(page index) at the top of each page, then each item's
-// output through appendItem(out, item, heading, spill), where heading is the number of the headings before item and
-// spill(out) writes what out holds so far to the page and empties it, then foot. A content page that cannot be
-// opened ends the content pages. Pages may be made on several threads at once, so opening and appendItem must only
-// read what they share.
-template <typename Opening, typename AppendItem>
-void WriteContentPages(const COutline& outline, CPageSink& sink, Opening opening, std::string_view foot,
-                       AppendItem appendItem)
+// Writes the content pages of both layouts. Each page is written by its own body = makeBody(page index): first
+// body.Opening(), then body.Item(out, item, heading, spill) for each of its items in order, where heading is the
+// number of the headings before the item and spill(out) writes what out holds so far to the page and empties it,
+// then body.End(out). A content page that cannot be opened ends the content pages. Pages may be made on several
+// threads at once, each by its own body, so the bodies must only read what they share.
+template <typename MakeBody>
+void WriteContentPages(const COutline& outline, CPageSink& sink, MakeBody makeBody)
 {
     const std::vector<CContentPage> pages = ContentPages(outline);
     sink.WritePages(
         pages.size(), [&pages](std::size_t index) { return CString((*pages[index].first)->m_page.str()); },
         [&](std::size_t index, CTextFileWriter& page) {
             const auto end = index + 1 < pages.size() ? pages[index + 1].first : outline.m_items.end();
-            page.WriteString(opening(index));
+            auto body = makeBody(index);
+            page.WriteString(body.Opening());
             std::string out; // the output of the item in hand, reused from item to item
             const auto spill = [&page](std::string& text) {
                 page.WriteString(text);
@@ -43,11 +43,13 @@ void WriteContentPages(const COutline& outline, CPageSink& sink, Opening opening
             for (auto it = pages[index].first; it != end; ++it) {
                 const COutlineItem& item = **it;
                 out.clear();
-                appendItem(out, item, heading, spill);
+                body.Item(out, item, heading, spill);
                 if (item.m_nKind == ITEM_HEADING) ++heading;
                 page.WriteString(out);
             }
-            page.WriteString(foot);
+            out.clear();
+            body.End(out);
+            page.WriteString(out);
         },
         [&pages](std::size_t index) { return pages[index].textBytes; });
 }

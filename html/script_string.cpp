@@ -12,11 +12,15 @@ void AppendUnit(std::string& out, char32_t unit)
     for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
 }
 
+// Whether the character is written as it is.
+bool Plain(char32_t c)
+{
+    return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\' && c != '<' && c != '>' && c != '&' && c != '\'';
+}
+
 void AppendCodePoint(std::string& out, char32_t c)
 {
-    const bool plain = c >= 0x20 && c <= 0x7E && c != '"' && c != '\\' && c != '<' && c != '>' && c != '&' &&
-                       c != '\'';
-    if (plain) {
+    if (Plain(c)) {
         out += static_cast<char>(c);
     } else if (c <= 0xFFFF) {
         AppendUnit(out, c);
@@ -32,6 +36,15 @@ void AppendScriptString(std::string& out, CodePage cp, std::string_view text, Sc
 {
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
+        // A run of ASCII written as it is goes at once: a byte below 0x80 where a character begins is that
+        // character in either code page.
+        std::size_t run = i;
+        while (run < text.size() && Plain(static_cast<unsigned char>(text[run]))) ++run;
+        if (run > i) {
+            out.append(text, i, run - i);
+            i = run;
+            continue;
+        }
         if (form == ScriptText::Html && text[i] == '&') {
             if (const CEntityAt entity = EntityAt(text, i); entity.length > 0) {
                 AppendCodePoint(out, static_cast<unsigned char>(entity.character));

@@ -28,6 +28,11 @@ CWorkPool::~CWorkPool()
 
 void CWorkPool::Run(std::size_t count, const std::function<void(std::size_t)>& task)
 {
+    Run(count, m_threads, task);
+}
+
+void CWorkPool::Run(std::size_t count, std::size_t mostThreads, const std::function<void(std::size_t)>& task)
+{
     std::vector<std::exception_ptr> errors(count);
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
@@ -41,7 +46,7 @@ void CWorkPool::Run(std::size_t count, const std::function<void(std::size_t)>& t
     };
     {
         CTaskGroup helpers(*this);
-        for (std::size_t t = 1; t < std::min(count, m_threads); ++t) helpers.Submit(work);
+        for (std::size_t t = 1; t < std::min({count, m_threads, mostThreads}); ++t) helpers.Submit(work);
         work();
         helpers.Wait();
     }

@@ -36,6 +36,9 @@ public:
     // returns when every one has run. Indices are handed out in order. When tasks throw, the exception of the lowest
     // index is rethrown once all have run.
     void Run(std::size_t count, const std::function<void(std::size_t)>& task);
+    // The same on at most mostThreads threads (at least one), for a step whose tasks hold much memory each: the
+    // threads called are those that ran tasks last, whose freed memory the tasks then use again.
+    void Run(std::size_t count, std::size_t mostThreads, const std::function<void(std::size_t)>& task);
     // Runs range(begin, end) over [0, count) in consecutive ranges of at most chunk indices, as Run runs its tasks.
     void RunInChunks(std::size_t count, std::size_t chunk,
                      const std::function<void(std::size_t begin, std::size_t end)>& range);

@@ -34,30 +34,42 @@ TEST_F(ModernPagesTest, ContentPageOfTheGuide)
 <title>Setup &#8212; Guide</title>
 <link rel="stylesheet" href="Guidesite.css">
 <link rel="stylesheet" href="Guide.css">
-<script src="Guidetree.js" defer></script>
 </head>
 <body class="qm-site">
+<a class="qm-skip" href="#qm-main">Skip to the text</a>
 <nav class="qm-nav" id="qm-nav" data-page="1" aria-label="Contents">
 <a class="qm-tree-page" href="Guidetree.html">Contents</a>
 </nav>
-<main class="qm-main" id="qm-main">
-<h2 id="setup"><span id="000002"></span>Setup</h2>
-<p>
-Read <a href="Guidecontent3.html#usage">Usage</a> first.<br>
-</p>
+<script src="Guidetree.js" async></script>
+<main class="qm-main" id="qm-main" tabindex="-1">
+<form class="qm-search" role="search" hidden><input type="search" aria-label="Search the text" placeholder="Search the text" autocomplete="off" enterkeyhint="search"></form>
+<nav class="qm-crumbs" aria-label="Breadcrumb">
+<ol>
+<li><a href="Guidecontent1.html#guide">Guide</a></li>
+</ol>
+</nav>
+<h1 id="setup"><span id="000002"></span>Setup<a class="qm-anchor" href="#setup" aria-label="Link to this section"></a></h1>
+<p>Read <a href="Guidecontent3.html#usage">Usage</a> first.<br></p>
+<nav class="qm-pager" aria-label="Pages">
+<a rel="prev" href="Guidecontent1.html"><span class="qm-pager-label">Previous</span> Guide</a>
+<a rel="next" href="Guidecontent3.html"><span class="qm-pager-label">Next</span> Usage</a>
+</nav>
 </main>
 </body>
 </html>
 )");
-    // The root's page is titled by the title alone; a same-page link is "#id".
+    // The root's page is titled by the title alone; a same-page link is "#id"; below a page's h1 the headings
+    // follow their depth.
     const std::string third = Page("Guidecontent3.html");
-    EXPECT_NE(third.find("<h3 id=\"options\"><span id=\"000005\"></span>Options</h3>"), std::string::npos);
+    EXPECT_NE(third.find("<h2 id=\"options\"><span id=\"000005\"></span>Options<a class=\"qm-anchor\""),
+              std::string::npos);
     EXPECT_NE(third.find("Back to <a href=\"#usage\">Usage</a>."), std::string::npos);
     EXPECT_NE(Page("Guidecontent1.html").find("<title>Guide</title>"), std::string::npos);
-    EXPECT_EQ(result.pagesWritten, (std::vector<std::string>{
-                                       "/docs/Guideindex.html", "/docs/Guidecontent1.html", "/docs/Guidecontent2.html",
-                                       "/docs/Guidecontent3.html", "/docs/Guidetree.html", "/docs/Guidetree.js",
-                                       "/docs/Guidesite.css"}));
+    EXPECT_EQ(result.pagesWritten,
+              (std::vector<std::string>{"/docs/Guideindex.html", "/docs/Guidecontent1.html",
+                                        "/docs/Guidecontent2.html", "/docs/Guidecontent3.html", "/docs/Guidetree.html",
+                                        "/docs/Guidetree.js", "/docs/Guidetree1.js", "/docs/Guidesearch.js",
+                                        "/docs/Guidesearch1.js", "/docs/Guidesearchtext1.js", "/docs/Guidesite.css"}));
 }
 
 TEST_F(ModernPagesTest, TreeScriptPlainTreeAndStartPage)
@@ -69,16 +81,33 @@ TEST_F(ModernPagesTest, TreeScriptPlainTreeAndStartPage)
     ASSERT_TRUE(Export().completed);
     const std::string script = Page("Guidetree.js");
     ASSERT_EQ(script.rfind(std::string(kTreeScript), 0), 0U) << "the shared code comes first";
+    // Of every heading its depth less one, of every page and file of headings its first heading, as script numbers;
+    // the top levels' headings, here all of them, as the files of headings hold them.
     EXPECT_EQ(script.substr(kTreeScript.size()), R"(({"title":"Guide",
 "tree":"Guidetree.html",
-"pages":["Guidecontent.html"],
-"nodes":[
-[-1,0,0,"guide","Guide"],
-[0,0,1,"setup","Setup"],
-[1,0,2,"deep","Deep"],
-[0,0,3,"q-a-x","Q\u0026A \u0022x\u0022"],
-[3,0,4,"last","Last"]
-]});
+"prefix":"Guide",
+"pages":1,
+"onePage":true,
+"start":0,
+"files":1,
+"depths":" !#!#",
+"pageStarts":" ",
+"fileStarts":"",
+"topDepth":3,
+"top":[
+0,"guide","Guide",
+1,"setup","Setup",
+2,"deep","Deep",
+3,"q-a-x","Q\u0026A \u0022x\u0022",
+4,"last","Last"]});
+)");
+    EXPECT_EQ(Page("Guidetree1.js"), R"(quillmereTree(0,[
+0,"guide","Guide",
+1,"setup","Setup",
+2,"deep","Deep",
+3,"q-a-x","Q\u0026A \u0022x\u0022",
+4,"last","Last"
+]);
 )");
     // A level skipped in the outline is not skipped in the nesting, nor in the heading elements.
     const std::string tree = Page("Guidetree.html");
@@ -100,11 +129,12 @@ TEST_F(ModernPagesTest, TreeScriptPlainTreeAndStartPage)
 )"),
               std::string::npos)
         << tree;
-    EXPECT_NE(Page("Guidecontent.html").find("<h3 id=\"deep\"><span id=\"000002\"></span>Deep</h3>"),
+    EXPECT_NE(Page("Guidecontent.html").find("<h3 id=\"deep\"><span id=\"000002\"></span>Deep<a "),
               std::string::npos);
     const std::string start = Page("Guideindex.html");
     EXPECT_NE(start.find("<meta http-equiv=\"refresh\" content=\"0; url=Guidecontent.html\">"), std::string::npos);
     EXPECT_NE(start.find("<body data-qm-start>"), std::string::npos);
+    EXPECT_NE(start.find("<h1><a href=\"Guidecontent.html\">Guide</a></h1>"), std::string::npos);
     EXPECT_EQ(Page("Guidesite.css"), std::string(kSiteStyleSheet));
 }
 
@@ -127,15 +157,16 @@ TEST_F(ModernPagesTest, ShiftJisOutlineAndNamesInLinks)
           "<script src=\"" + encoded + "tree.js\"",
           std::string("aria-label=\"\x96\xDA\x8E\x9F\""),
           "<a href=\"" + encoded + "content1.html#\x95\xB6\x8F\x91-1\">\x95\xB6\x8F\x91 #1</a>",
-          std::string("<h2 id=\"\x8F\x80\x94\xF5\"><span id=\"000001\"></span>\x8F\x80\x94\xF5</h2>")})
+          std::string("<h1 id=\"\x8F\x80\x94\xF5\"><span id=\"000001\"></span>\x8F\x80\x94\xF5<a "),
+          // The page's own words are Japanese.
+          std::string("\x96\x7B\x95\xB6\x82\xF0\x8C\x9F\x8D\xF5")})
         EXPECT_NE(page.find(part), std::string::npos) << part;
     // The tree script holds the texts decoded, in ASCII: a server that calls it UTF-8 reads the same.
     const std::string script = Page("\xE6\x96\x87\xE6\x9B\xB8 #1tree.js");
     EXPECT_TRUE(std::all_of(script.begin(), script.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     for (const std::string& part :
-         {std::string(R"({"title":"\u6587\u66f8 #1",)"),
-          "\"pages\":[\"" + encoded + "content1.html\",\"" + encoded + "content2.html\"]",
-          std::string(R"([0,1,1,"\u6e96\u5099","\u6e96\u5099"])")})
+         {std::string(R"({"title":"\u6587\u66f8 #1",)"), "\"prefix\":\"" + encoded + "\",\n\"pages\":2,",
+          std::string(R"(1,"\u6e96\u5099","\u6e96\u5099")")})
         EXPECT_NE(script.find(part), std::string::npos) << part;
 }
 
@@ -167,6 +198,8 @@ TEST_F(ModernPagesTest, ContentPageThatCannotBeOpenedEndsTheContentPagesOnly)
     EXPECT_EQ(result.failures, failures);
     EXPECT_EQ(result.pagesWritten, (std::vector<std::string>{"/docs/Guideindex.html", "/docs/Guidecontent1.html",
                                                              "/docs/Guidetree.html", "/docs/Guidetree.js",
+                                                             "/docs/Guidetree1.js", "/docs/Guidesearch.js",
+                                                             "/docs/Guidesearch1.js", "/docs/Guidesearchtext1.js",
                                                              "/docs/Guidesite.css"}));
 }
 

@@ -135,4 +135,53 @@ TEST_F(ModernSiteTest, LanguageFromTheTextUnlessGiven)
     }
 }
 
+// Each page's first heading is its h1; below it the headings follow their depth, at most h6, and a second root on
+// the same page is no second h1.
+TEST_F(ModernSiteTest, FirstHeadingOfEachPageIsItsH1)
+{
+    LoadLines({".Guide", "..Usage", "...Options", "....a", ".....b", "......c", ".......d", "..Later", ".Second"});
+    const auto levels = [](const CModernSite& site) {
+        std::vector<int> out;
+        for (const CModernHeading& h : site.headings) out.push_back(h.level);
+        return out;
+    };
+    EXPECT_EQ(levels(Export(1, false)), (std::vector<int>{1, 1, 2, 3, 4, 5, 6, 1, 1}));
+    EXPECT_EQ(levels(Export(0, false)), (std::vector<int>{1, 2, 3, 4, 5, 6, 6, 2, 2}));
+}
+
+// However deep an outline nests, the tree shows at most kDeepestNesting levels, deeper headings beside each
+// other under their ancestor at that depth.
+TEST_F(ModernSiteTest, NestingStopsAtTheDeepestLevel)
+{
+    std::vector<std::string> lines;
+    for (int level = 1; level <= kDeepestNesting + 50; ++level) lines.push_back(std::string(level, '.') + "h");
+    LoadLines(lines);
+    const CModernSite site = Export(1, false);
+    ASSERT_EQ(site.headings.size(), lines.size());
+    for (std::size_t i = 0; i < site.headings.size(); ++i) {
+        const int shown = static_cast<int>(std::min<std::size_t>(i + 1, kDeepestNesting + 1));
+        EXPECT_EQ(site.headings[i].depth, shown) << i;
+        EXPECT_EQ(site.headings[i].parent, std::min(static_cast<int>(i), kDeepestNesting) - 1) << i;
+    }
+}
+
+// A site whose title heading has no body text opens on the first page that has some, not on the title alone.
+TEST_F(ModernSiteTest, SiteOpensWhereTheTextBegins)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        std::size_t startPage;
+    };
+    const std::vector<Case> cases = {
+        {{".Guide", "Welcome.", "..Usage"}, 0},
+        {{".Guide", "..Usage", "text"}, 1},
+        {{".Guide", "", "  ", "..Part", "..Usage", "text"}, 2},
+        {{".Guide", "..Usage"}, 0},
+    };
+    for (const Case& c : cases) {
+        LoadLines(c.lines);
+        EXPECT_EQ(Export(1, false).startPage, c.startPage) << c.lines[1];
+    }
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,24 @@ TEST(WorkPoolTest, RunsOnAsManyThreadsAsItWasMadeWith)
         EXPECT_LE(count.Most(), size);
         EXPECT_EQ(count.Threads(), size);
     }
+}
+
+TEST(WorkPoolTest, ARunOnFewThreadsKeepsToThemAndRunsEveryTask)
+{
+    CWorkPool pool(5);
+    CThreadCount count;
+    std::vector<std::atomic<int>> ran(200);
+    for (const std::size_t most : {std::size_t{2}, std::size_t{1}}) {
+        SCOPED_TRACE(most);
+        pool.Run(ran.size(), most, [&](std::size_t i) {
+            count.Enter();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ++ran[i];
+            count.Leave();
+        });
+        EXPECT_LE(count.Most(), 2U);
+    }
+    for (const std::atomic<int>& times : ran) EXPECT_EQ(times.load(), 2);
 }
 
 TEST(WorkPoolTest, APoolOfOneRunsEverythingOnTheWaitingThread)

@@ -42,7 +42,7 @@ export async function waitForAddress(page, expected, timeout = 5000) {
 
 // What the page shows for its address: the element the hash names, the text of the heading it is or stands in,
 // whether that heading is at the top of the window (or the window is scrolled as far as it goes), and the text and
-// address of the sidebar's marked entry, with whether every branch above it is open.
+// address of the sidebar's marked entry.
 export function shownSection(page) {
   return page.evaluate(() => {
     let hash = location.hash.slice(1);
@@ -56,30 +56,52 @@ export function shownSection(page) {
     const top = heading?.getBoundingClientRect().top;
     const atBottom = Math.ceil(scrollY + innerHeight) >= document.documentElement.scrollHeight;
     const marked = document.querySelectorAll('.qm-tree a[aria-current]');
-    let open = marked.length === 1;
-    for (let list = marked[0]?.closest('ul'); list && !list.classList.contains('qm-tree');
-      list = list.parentElement.closest('ul')) open &&= !list.hidden;
+    const box = document.querySelector('.qm-tree-box')?.getBoundingClientRect();
+    const entry = marked[0]?.getBoundingClientRect();
     return {
       hash,
       heading: heading?.textContent ?? null,
       atTop: heading !== null && ((top >= -1 && top <= 48) || atBottom),
       marked: [...marked].map((a) => a.textContent),
       markedHref: marked[0]?.href ?? null,
-      markedOpen: open,
+      // The marked entry is in the sidebar's view (a folded phone menu shows none).
+      markedInView: Boolean(entry && box && (box.height === 0 || (entry.top >= box.top - 1 && entry.bottom <= box.bottom + 1))),
     };
   });
+}
+
+// Scrolls the sidebar's window on the tree until the entry with the given reference is drawn, and returns it.
+export async function scrollToEntry(page, reference) {
+  const found = await page.evaluate(async (href) => {
+    const frame = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+    const box = document.querySelector('.qm-tree-box');
+    const find = () => [...document.querySelectorAll('.qm-tree a')].find((a) => a.getAttribute('href') === href);
+    if (find()) return true;
+    for (box.scrollTop = 0; ; box.scrollTop += Math.max(box.clientHeight * 0.8, 20)) {
+      await frame();
+      const link = find();
+      if (link) {
+        link.scrollIntoView({ block: 'nearest' });
+        await frame();
+        return true;
+      }
+      if (box.scrollTop + box.clientHeight >= box.scrollHeight - 1) return false;
+    }
+  }, reference);
+  if (!found) throw new Error(`no entry of the tree leads to ${reference}`);
+  return page.locator(`.qm-tree a[href="${reference}"]`);
 }
 
 // Opens every branch above a node in the sidebar and returns the node's entry.
 export async function revealEntry(page, site, tree, index) {
   const path = [];
   for (let p = tree.nodes[index].parent; p >= 0; p = tree.nodes[p].parent) path.unshift(p);
-  const entry = (i) => page.locator(`.qm-tree a[href="${nodeReference(tree, tree.nodes[i])}"]`);
   for (const p of path) {
-    const toggle = entry(p).locator('xpath=preceding-sibling::button[@class="qm-toggle"]');
+    const toggle = (await scrollToEntry(page, nodeReference(tree, tree.nodes[p])))
+      .locator('xpath=preceding-sibling::button[contains(@class, "qm-toggle")]');
     if (await toggle.getAttribute('aria-expanded') !== 'true') await toggle.click();
   }
-  return entry(index);
+  return scrollToEntry(page, nodeReference(tree, tree.nodes[index]));
 }
 
 // The nodes a test visits: all of them on the examples, an even spread with the first and last on the large site.

@@ -4,6 +4,9 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { describeModernSites, openPage, shownSection, siteUrl, waitForAddress } from '../lib/modern.js';
 
+// The links in the text: not the breadcrumb's, the pages' at the end or a heading's link to itself.
+const TEXT_LINKS = 'main p a[href]';
+
 // The pages a test visits: all of them on the examples, a spread of them on the large site.
 const pagesOf = (site, tree) => (site.large
   ? tree.pages.filter((_, i) => i % Math.floor(tree.pages.length / 6) === 1)
@@ -14,11 +17,11 @@ describeModernSites(describe, test, 'modern layout: cross-links', async ({ site,
   for (const reference of pagesOf(site, tree)) {
     const url = siteUrl(site, reference);
     const { page, errors } = await openPage(context, url);
-    const count = await page.locator('main a[href]').count();
+    const count = await page.locator(TEXT_LINKS).count();
     for (let i = 0; i < count; i++) {
       // Start each link from the top of a freshly loaded page, so that a same-page link must scroll.
       if (i > 0) await page.goto(url);
-      const link = page.locator('main a[href]').nth(i);
+      const link = page.locator(TEXT_LINKS).nth(i);
       const [href, target, text] = await Promise.all(
         [link.getAttribute('href'), link.getAttribute('target'), link.textContent()]);
       assert.equal(target, null, `"${text}" opens in the same window`);

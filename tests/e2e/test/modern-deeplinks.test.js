@@ -15,7 +15,7 @@ describeModernSites(describe, test, 'modern layout: addresses opened directly', 
     const { page, errors } = await openPage(context, url);
     const shown = await shownSection(page);
     assert.deepEqual(shown, { hash: node.id, heading: node.text, atTop: true, marked: [node.text],
-      markedHref: url, markedOpen: true }, `opening ${url}`);
+      markedHref: url, markedInView: true }, `opening ${url}`);
     const section = tree.nodes.find((n) => n.page === node.page);
     assert.equal(await page.title(), section.parent < 0 ? tree.title : `${section.text} — ${tree.title}`);
 

@@ -1,5 +1,5 @@
 // Modern layout without script: each content page links to the plain tree page, whose entries lead to every
-// heading; the start page goes on to the first content page by itself.
+// heading; the start page goes on by itself to the first content page with body text.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launchWith } from '../lib/browser.js';
@@ -16,7 +16,7 @@ describe('modern layout without script', () => {
       const tree = readTree(site);
       const page = await noScript.context.newPage();
       await page.goto(siteUrl(site, tree.pages.at(-1)));
-      const link = page.locator('nav a[href]');
+      const link = page.locator('#qm-nav a[href]');
       assert.equal(await link.count(), 1, 'the sidebar holds one link');
       await link.click();
       await page.waitForURL(siteUrl(site, tree.tree));
@@ -32,7 +32,7 @@ describe('modern layout without script', () => {
       assert.equal(await page.evaluate((id) => document.getElementById(id)?.textContent, last.id), last.text);
 
       await page.goto(siteUrl(site, encodeURIComponent(`${site.prefix}index.html`)));
-      await page.waitForURL(siteUrl(site, tree.pages[0]));
+      await page.waitForURL(siteUrl(site, tree.pages[tree.start]));
       await page.close();
     });
   }

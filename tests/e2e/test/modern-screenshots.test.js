@@ -1,5 +1,6 @@
-// docs/site-modern.png and docs/site-modern-phone.png are copies of these pictures: the English site at
-// "Options" after its tree entry was clicked, on a desktop and on a phone.
+// docs/site-modern.png, docs/site-modern-phone.png and docs/site-search.png are copies of these pictures: the
+// English site at "Options" after its tree entry was clicked, on a desktop and on a phone, and a search of the text
+// with its results.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -21,6 +22,16 @@ test('screenshot of a modern site', async () => {
   assert.equal((await shownSection(page)).heading, 'Options');
   mkdirSync(outDir, { recursive: true });
   await page.screenshot({ path: join(outDir, 'screenshot-modern.png') });
+  await page.close();
+});
+
+test('screenshot of a search', async () => {
+  const { page } = await openPage(browser().context, siteUrl(site, tree.pages[2]));
+  await page.locator('.qm-search input').fill('heading');
+  await page.waitForFunction(() => document.querySelector('.qm-results')?.dataset.query === 'heading');
+  assert.ok(await page.locator('.qm-results li').count() > 1, 'the search shows several results');
+  mkdirSync(outDir, { recursive: true });
+  await page.screenshot({ path: join(outDir, 'screenshot-search.png') });
   await page.close();
 });
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Whole numbers packed into the strings of the modern layout's script files, a character or two each where a list
+// of decimals takes three or four: the tree's depths and page starts, the search index's postings. Each number is
+// written in base 44, most significant digit first, every digit but the last from one half of the alphabet and the
+// last from the other, so that numbers follow one another without a separator. The alphabet is printable ASCII
+// without the characters that a script string escapes (" & ' < > \) and without "~", so the strings pass through
+// the script-string encoder unchanged. The reader in html/assets decodes them the same way.
+inline constexpr std::string_view kNumberDigits =
+    " !#$%()*+,-./0123456789:;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}";
+inline constexpr std::uint64_t kNumberBase = 44;
+static_assert(kNumberDigits.size() == 2 * kNumberBase);
+
+void AppendScriptNumber(std::string& out, std::uint64_t value);
