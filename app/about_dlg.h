@@ -2,6 +2,8 @@
 
 #include "app/dialog.h"
 
+namespace quillmere {
+
 // The About box: the icon, the version and OK.
 class CAboutDlg : public CDialog {
     Q_OBJECT
@@ -9,3 +11,5 @@ class CAboutDlg : public CDialog {
 public:
     explicit CAboutDlg(QWidget* pParent = nullptr);
 };
+
+} // namespace quillmere

@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace quillmere {
+
 QString ApplicationTitle()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+namespace quillmere {
+
 void DescribeCommandLine(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Turns a hierarchical text outline into linked HTML pages."));
@@ -33,3 +35,5 @@ void AnswerInformationOptions(int& argc, char** argv)
     if (help) parser.showHelp(0);
     parser.process(core); // --help-all, which only process() answers
 }
+
+} // namespace quillmere

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // The exchanges name controls that the template defines; a wrong id is a fault in the program, not in its input.
@@ -89,3 +91,5 @@ void DDX_Radio(CDataExchange& dx, int id, int& value)
     for (std::size_t i = 0; i < group.size(); ++i) group[i]->setChecked(static_cast<int>(i) == value);
     if (exclusive != nullptr) exclusive->setExclusive(true);
 }
+
+} // namespace quillmere

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+class QPushButton;
+
+namespace quillmere {
 
 class CDialog;
-class QPushButton;
 
 // One run of a dialog's data exchange, in one direction.
 class CDataExchange {
@@ -35,3 +37,5 @@ void DDX_Text(CDataExchange& dx, int id, std::string& value);
 // The index of the checked radio button among the radio buttons of the group that begins with control id, or -1 when
 // none is checked. Other kinds of control inside the group do not count.
 void DDX_Radio(CDataExchange& dx, int id, int& value);
+
+} // namespace quillmere

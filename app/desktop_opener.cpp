@@ -5,6 +5,8 @@
 
 #include <thread>
 
+namespace quillmere {
+
 namespace {
 
 constexpr const char* kOpener = "xdg-open";
@@ -55,3 +57,5 @@ void CDesktopOpener::ReapEnded()
     std::erase_if(m_running,
                   [](const std::unique_ptr<CChildProcess>& opener) { return opener->CollectEnd().has_value(); });
 }
+
+} // namespace quillmere

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // Opens a file or an address with the desktop's opener, xdg-open, and tells whether that failed. Under a desktop
 // environment xdg-open hands the file over and ends at once; without one it runs the handler itself and waits for
 // it. So the opener is watched for a moment: ending with a failure within the watch is reported, still running
@@ -31,3 +33,5 @@ private:
     std::chrono::milliseconds m_watch;
     std::vector<std::unique_ptr<CChildProcess>> m_running;
 };
+
+} // namespace quillmere

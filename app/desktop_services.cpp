@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+namespace quillmere {
+
 namespace {
 
 QMessageBox::Icon IconOf(unsigned style)
@@ -46,3 +48,5 @@ std::optional<std::string> CDesktopServices::OpenUrl(const QUrl& url)
     const CWaitCursor wait;
     return m_opener.Open(url.isLocalFile() ? QFile::encodeName(url.toLocalFile()) : url.toEncoded());
 }
+
+} // namespace quillmere

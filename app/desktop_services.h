@@ -3,6 +3,8 @@
 #include "app/desktop_opener.h"
 #include "app/dialog_services.h"
 
+namespace quillmere {
+
 // The desktop's file dialog, message boxes and file type handlers.
 class CDesktopServices : public IDialogServices {
 public:
@@ -13,3 +15,5 @@ public:
 private:
     CDesktopOpener m_opener;
 };
+
+} // namespace quillmere

@@ -18,6 +18,8 @@
 
 #include <stdexcept>
 
+namespace quillmere {
+
 namespace {
 
 // A text of a template in the interface's language: as written, or from the translation installed.
@@ -173,3 +175,5 @@ void CDialog::showEvent(QShowEvent* event)
     }
     QDialog::showEvent(event);
 }
+
+} // namespace quillmere

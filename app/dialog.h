@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 class CDataExchange;
 
 // A dialog built from a template: it creates the controls in template order, routes the clicks of its push buttons
@@ -67,3 +69,5 @@ private:
     std::vector<CControl> m_controls;
     bool m_bInitialised = false;
 };
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace quillmere {
+
 namespace {
 
 // Proportional Japanese faces with metrics close to the template's, best first.
@@ -50,3 +52,5 @@ QFont DialogFont(const DialogTemplate& dialogTemplate)
     font.setPointSize(dialogTemplate.pointSize);
     return font;
 }
+
+} // namespace quillmere

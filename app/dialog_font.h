@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace quillmere {
+
 struct DialogTemplate;
 
 // The family a dialog is drawn in: the template's face where it is installed, else the first installed of
@@ -15,3 +17,5 @@ QString ChooseDialogFace(const QString& templateFace, const QStringList& install
 
 // The template's font, with its face chosen from the families the font system offers.
 QFont DialogFont(const DialogTemplate& dialogTemplate);
+
+} // namespace quillmere

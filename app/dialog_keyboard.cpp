@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace quillmere {
+
 namespace {
 
 bool TakesFocus(const QWidget& widget)
@@ -107,3 +109,5 @@ void CDialog::MoveInGroup(std::size_t from, bool previous)
         return;
     }
 }
+
+} // namespace quillmere

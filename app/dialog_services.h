@@ -8,6 +8,8 @@
 class QUrl;
 class QWidget;
 
+namespace quillmere {
+
 // Message box styles: one button set combined with one icon.
 inline constexpr unsigned MB_OK = 0x00;
 inline constexpr unsigned MB_YESNO = 0x04;
@@ -37,3 +39,5 @@ public:
     // encoding, or none when the program started.
     virtual std::optional<std::string> OpenUrl(const QUrl& url) = 0;
 };
+
+} // namespace quillmere

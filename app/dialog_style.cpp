@@ -1,5 +1,7 @@
 #include "app/dialog_style.h"
 
+namespace quillmere {
+
 CDialogStyle::CDialogStyle(int labelSpacing) : m_nLabelSpacing(labelSpacing) {}
 
 int CDialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
@@ -7,3 +9,5 @@ int CDialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
     if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return m_nLabelSpacing;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
+
+} // namespace quillmere

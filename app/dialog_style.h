@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+namespace quillmere {
+
 // The application's style with the spacing between a check box's or radio button's indicator and its text narrowed
 // to half an average character of the dialog's font, as the controls' template widths allow for.
 class CDialogStyle : public QProxyStyle {
@@ -15,3 +17,5 @@ public:
 private:
     int m_nLabelSpacing;
 };
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <span>
 
+namespace quillmere {
+
 // Dialogs are described as data: a caption, a client size and a font, and the controls in creation order, which is
 // also the order of the Tab key. Positions and sizes are in dialog units, which scale with the dialog's font.
 
@@ -53,3 +55,5 @@ struct DialogTemplate {
 const DialogTemplate& MainDialogTemplate();
 const DialogTemplate& AboutDialogTemplate();
 const DialogTemplate& SettingsDialogTemplate();
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace quillmere {
+
 namespace {
 
 using namespace ControlStyle;
@@ -101,3 +103,5 @@ const DialogTemplate& SettingsDialogTemplate()
 {
     return kSettings;
 }
+
+} // namespace quillmere

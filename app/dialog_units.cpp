@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+namespace quillmere {
+
 namespace {
 
 // a * b / c rounded half away from zero, as dialog units have always been scaled.
@@ -26,3 +28,5 @@ QRect MapDialogRect(const DialogBaseUnits& units, const QRect& dialogUnits)
     return {MulDiv(dialogUnits.x(), units.cx, 4), MulDiv(dialogUnits.y(), units.cy, 8),
             MulDiv(dialogUnits.width(), units.cx, 4), MulDiv(dialogUnits.height(), units.cy, 8)};
 }
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 
 class QFont;
 
+namespace quillmere {
+
 // Pixels per 4 horizontal and per 8 vertical dialog units: the average width of the letters "A".."Z", "a".."z"
 // and the height of the dialog's font.
 struct DialogBaseUnits {
@@ -15,3 +17,5 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 
 // A rectangle in dialog units, in pixels. Each coordinate is scaled with rounding to the nearest pixel.
 QRect MapDialogRect(const DialogBaseUnits& units, const QRect& dialogUnits);
+
+} // namespace quillmere

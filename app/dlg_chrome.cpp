@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QWindow>
 
+namespace quillmere {
+
 void CQuillmereDlg::InitWindowChrome()
 {
     m_pSystemMenu = CreateWindowMenu(*this);
@@ -89,3 +91,5 @@ void CQuillmereDlg::paintEvent(QPaintEvent* event)
     const QSize iconSize(extent, extent);
     painter.drawPixmap(MinimisedIconPosition(size(), iconSize), m_hIcon.pixmap(iconSize));
 }
+
+} // namespace quillmere

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QUrl>
 
+namespace quillmere {
+
 namespace {
 
 unsigned StyleOf(MessageIcon icon, MessageButtons buttons)
@@ -128,3 +130,5 @@ void CQuillmereDlg::closeEvent(QCloseEvent* event)
     }
     CDialog::closeEvent(event);
 }
+
+} // namespace quillmere

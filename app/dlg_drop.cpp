@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace quillmere {
+
 namespace {
 
 QString DroppedFile(const QMimeData* data)
@@ -32,3 +34,5 @@ void CQuillmereDlg::dropEvent(QDropEvent* event)
     // Queued: the message boxes of the load must not run inside the drop, which the dragging program waits for.
     QMetaObject::invokeMethod(this, [this, path] { LoadFile(path); }, Qt::QueuedConnection);
 }
+
+} // namespace quillmere

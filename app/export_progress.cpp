@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace quillmere {
+
 namespace {
 
 // Repaints are let through at most this often: a page can take far less time than a repaint.
@@ -38,3 +40,5 @@ void CExportProgress::Update(std::size_t written, std::size_t total)
     m_lastRepaint = now;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+} // namespace quillmere

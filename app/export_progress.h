@@ -7,6 +7,8 @@
 
 class QProgressBar;
 
+namespace quillmere {
+
 // The progress of one export, shown in a progress bar of the dialog once the export has run for longer than delay,
 // and hidden again when this object goes. Each update lets the window repaint; input waits until the export is done.
 class CExportProgress {
@@ -25,3 +27,5 @@ private:
     QElapsedTimer m_elapsed;
     qint64 m_lastRepaint = -1; // ms into the export of the last repaint
 };
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include <qdrawutil.h>
 #include <QStyle>
 
+namespace quillmere {
+
 namespace {
 
 // The title starts one average character in from the frame's left edge and keeps half a space clear either side.
@@ -43,3 +45,5 @@ void CGroupBox::paintEvent(QPaintEvent*)
     style()->drawItemText(&painter, titleRect.adjusted(gap, 0, -gap, 0), Qt::AlignLeft | Qt::AlignVCenter, palette(),
                           isEnabled(), title(), QPalette::WindowText);
 }
+
+} // namespace quillmere

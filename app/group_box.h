@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+namespace quillmere {
+
 // A group box whose title sits on its frame line: the frame's top runs through the middle of the title's line, so
 // the whole rectangle below the title is room for the controls placed inside it.
 class CGroupBox : public QGroupBox {
@@ -16,3 +18,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 #include "app/quillmere_app.h"
 #include "platform/process.h"
 
+using namespace quillmere;
+
 int main(int argc, char** argv)
 {
     // A file-size limit then fails the write, reported like any write error, instead of killing the run.

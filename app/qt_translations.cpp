@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace quillmere {
+
 bool LoadQtTranslations(QTranslator& translator, const QLocale& locale)
 {
     return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -14,3 +16,5 @@ bool LoadInterfaceTranslation(QTranslator& translator, UiLanguage language)
 {
     return language == UiLanguage::English && translator.load(QStringLiteral(":/translations/quillmere_en.qm"));
 }
+
+} // namespace quillmere

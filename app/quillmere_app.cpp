@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+namespace quillmere {
+
 CQuillmereApp::CQuillmereApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
@@ -46,3 +48,5 @@ void CQuillmereApp::RunMainDialog(IDialogServices& services) const
     if (!m_strFileToLoad.isEmpty()) dlg.LoadOnStart(m_strFileToLoad);
     dlg.DoModal();
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTranslator>
 
+namespace quillmere {
+
 class IDialogServices;
 
 // The application: it reads its command line, runs the main dialog modally and ends when the dialog closes.
@@ -33,3 +35,5 @@ private:
     QTranslator m_qtTranslator; // Qt's own texts (file dialog, standard buttons) in the same language
     QString m_strFileToLoad;
 };
+
+} // namespace quillmere

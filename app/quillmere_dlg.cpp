@@ -7,6 +7,8 @@
 
 #include <QProgressBar>
 
+namespace quillmere {
+
 CQuillmereDlg::CQuillmereDlg(IDialogServices& services, UiLanguage language, QWidget* pParent)
     : CDialog(MainDialogTemplate(), pParent), m_commands(*this, EngineEnv{}, language),
       m_hIcon(LoadIcon(IDR_MAINFRAME)), m_services(services)
@@ -60,3 +62,5 @@ int CQuillmereDlg::Message(const QString& text, unsigned style)
 {
     return m_services.MessageBox(this, text, ApplicationTitle(), style);
 }
+
+} // namespace quillmere

@@ -12,10 +12,12 @@
 
 #include <chrono>
 #include <optional>
-
-class IDialogServices;
 class QMenu;
 class QProgressBar;
+
+namespace quillmere {
+
+class IDialogServices;
 
 // The main dialog: the output options, and the Load and Export commands with the one loaded outline of the run, to
 // which it is the face.
@@ -95,3 +97,5 @@ private:
     std::optional<CWaitCursor> m_wait; // while a command works
     QMenu* m_pSystemMenu = nullptr; // owned by the dialog
 };
+
+} // namespace quillmere

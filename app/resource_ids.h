@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quillmere {
+
 // Identifiers of the dialogs, controls, strings and icon of the application.
 
 // Command ids that the dialogs themselves handle.
@@ -42,3 +44,5 @@ inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 inline constexpr unsigned IDM_SETTINGS = 0x0020;
 inline constexpr unsigned SC_MOVE = 0xF010;
 inline constexpr unsigned SC_CLOSE = 0xF060;
+
+} // namespace quillmere

@@ -4,6 +4,14 @@
 
 #include <QCoreApplication>
 
+// Qt's resource registration names a global function, so it is called from outside the namespace.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(quillmere);
+}
+
+namespace quillmere {
+
 QString LoadString(int id)
 {
     switch (id) {
@@ -16,7 +24,7 @@ QString LoadString(int id)
 QIcon LoadIcon(int id)
 {
     // The images are compiled into a static library, which nothing references by name; registering is idempotent.
-    Q_INIT_RESOURCE(quillmere);
+    InitResources();
     QIcon icon;
     if (id == IDR_MAINFRAME) {
         icon.addFile(QStringLiteral(":/icons/quillmere-32.xpm"), QSize(32, 32));
@@ -24,3 +32,5 @@ QIcon LoadIcon(int id)
     }
     return icon;
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include "app/data_exchange.h"
 #include "app/resource_ids.h"
 
+namespace quillmere {
+
 namespace {
 
 // The radio buttons of each group, in template order.
@@ -52,3 +54,5 @@ void CSettingsDlg::DoDataExchange(CDataExchange& dx)
     DDX_Radio(dx, IDC_ENCODING_AUTO, m_nEncoding);
     DDX_Check(dx, IDC_WRITE_STYLESHEET, m_bWriteStyleSheet);
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include "app/dialog.h"
 #include "dialog/dialog_settings.h"
 
+namespace quillmere {
+
 // The settings dialog: the layout, the link rule, the code page of Load and whether Export writes the default style
 // sheet where the linked one does not exist.
 class CSettingsDlg : public CDialog {
@@ -25,3 +27,5 @@ protected:
 private:
     DialogSettings m_shown;
 };
+
+} // namespace quillmere

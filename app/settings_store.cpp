@@ -5,6 +5,8 @@
 #include <span>
 #include <utility>
 
+namespace quillmere {
+
 namespace {
 
 // The words of an enumeration's values.
@@ -60,3 +62,5 @@ void CSettingsStore::Save(const DialogSettings& settings)
     m_settings.setValue(QStringLiteral("lastFolder"), QFile::decodeName(QByteArray::fromStdString(settings.lastFolder)));
     m_settings.sync();
 }
+
+} // namespace quillmere

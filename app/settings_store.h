@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+namespace quillmere {
+
 // The dialog's settings in the user's configuration, ~/.config/quillmere/quillmere.conf (under XDG_CONFIG_HOME when
 // that is set), each as a word that a person can read and edit. A value missing or not understood gives the default.
 class CSettingsStore {
@@ -18,3 +20,5 @@ public:
 private:
     QSettings m_settings;
 };
+
+} // namespace quillmere

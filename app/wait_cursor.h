@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quillmere {
+
 // Shows the busy cursor over the application's windows for as long as it lives.
 class CWaitCursor {
 public:
@@ -8,3 +10,5 @@ public:
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+namespace quillmere {
+
 namespace {
 
 void AppendCommand(QMenu& menu, const QString& text, unsigned id)
@@ -38,3 +40,5 @@ void AppendSettingsEntry(QMenu& menu, const QString& text)
 {
     AppendSeparatedCommand(menu, text, IDM_SETTINGS);
 }
+
+} // namespace quillmere

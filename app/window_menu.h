@@ -4,6 +4,8 @@ class QMenu;
 class QString;
 class QWidget;
 
+namespace quillmere {
+
 // The window menu a dialog offers of its own, since the window manager owns the real one: Move and Close. Each entry
 // carries its command id as the action's data.
 QMenu* CreateWindowMenu(QWidget& owner);
@@ -12,3 +14,5 @@ QMenu* CreateWindowMenu(QWidget& owner);
 void AppendAboutEntry(QMenu& menu, const QString& text);
 // The same with the command IDM_SETTINGS.
 void AppendSettingsEntry(QMenu& menu, const QString& text);
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 
+namespace quillmere {
+
 namespace {
 
 class DiscardingOutputFile : public IOutputFile {
@@ -44,3 +46,5 @@ std::optional<CFileId> DiscardingFileSystem::Identify(const std::string& path)
     if (m_inputs.count(path) == 0) return std::nullopt;
     return CFileId{0, std::hash<std::string>{}(path)};
 }
+
+} // namespace quillmere

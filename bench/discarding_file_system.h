@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+namespace quillmere {
+
 // Serves outlines from memory and throws written pages away, counting their bytes, so a benchmark measures the
 // engine's own work and not the disk or the page cache. Inputs are added before any export runs.
 class DiscardingFileSystem : public IFileSystem {
@@ -23,3 +25,5 @@ private:
     std::map<std::string, const std::string*> m_inputs;
     std::atomic<std::size_t> m_bytesWritten{0};
 };
+
+} // namespace quillmere

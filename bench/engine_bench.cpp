@@ -16,6 +16,8 @@
 #include <memory>
 #include <string_view>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::uint64_t kSeed = 20240611;
@@ -72,7 +74,7 @@ void RunConversion(benchmark::State& state, const std::string& outline, bool exp
     fileSystem.AddInput(kPath, outline);
     for (auto _ : state) {
         auto converter = std::make_unique<COutlineConverter>(EngineEnv{&fileSystem, &pool});
-        bool failed = !converter->Load(kPath).Loaded();
+        bool failed = !converter->Load(kPath).IsLoaded();
         if (exportPages && !failed) {
             const ExportResult result = converter->Export(CommandExportOptions(layout, splitLevel, links));
             failed = !result.completed || !result.failures.empty();
@@ -183,3 +185,5 @@ BENCHMARK(BM_ManyEqualHeadings)->ArgName("count")->Arg(25000)->Arg(100000)
 BENCHMARK(BM_ManyEqualHeadingsModern)->ArgName("count")->Arg(25000)->Arg(100000)
     ->Unit(benchmark::kMillisecond)->MinTime(kStressMinSeconds)
     ->Repetitions(kRepetitions);
+
+} // namespace quillmere

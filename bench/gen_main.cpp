@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iostream>
 
+using namespace quillmere;
+
 int main(int argc, char** argv)
 {
     CLI::App app{"Writes a deterministic generated outline of about SIZE_MB megabytes.", "quillmere_gen"};

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::array<HostileShapeName, 14> kNames{{
@@ -323,3 +325,5 @@ std::string HostileOutline(HostileShape shape, std::size_t bytes)
     }
     return {};
 }
+
+} // namespace quillmere

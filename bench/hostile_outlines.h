@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // Outlines of about the given size that real users and hostile files produce, on which a pass that rescans, compares
 // shared prefixes again or keeps every occurrence turns quadratic or runs out of memory.
 enum class HostileShape {
@@ -38,3 +40,5 @@ std::span<const HostileShapeName> HostileShapeNames();
 std::optional<HostileShape> HostileShapeNamed(std::string_view name);
 
 std::string HostileOutline(HostileShape shape, std::size_t bytes);
+
+} // namespace quillmere

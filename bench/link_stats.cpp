@@ -37,6 +37,8 @@
 #include <set>
 #include <unordered_map>
 
+namespace quillmere {
+
 namespace {
 
 bool IsAsciiAlnum(char c)
@@ -215,7 +217,7 @@ Figures Measure(const std::string& path, const std::string& bytes, LinkRule rule
     CWorkPool pool(DefaultPoolThreads());
     COutline outline;
     Figures f;
-    if (!LoadOutline(fs, pool, CString(path), EncodingMode::Auto, outline).Loaded()) return f;
+    if (!LoadOutline(fs, pool, CString(path), EncodingMode::Auto, outline).IsLoaded()) return f;
     f.words = CountWords(outline);
     ExportOptions options;
     options.links = rule;
@@ -264,6 +266,10 @@ double Share(std::size_t part, std::size_t whole)
 }
 
 } // namespace
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::string_view kRootText = "総合リファレンス Reference";
@@ -137,3 +139,5 @@ std::string GenerateOutline(const OutlineShape& shape)
     }
     return out;
 }
+
+} // namespace quillmere

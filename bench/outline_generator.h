@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace quillmere {
+
 // What to generate. The same shape always gives the same bytes.
 struct OutlineShape {
     std::size_t bytes = 1 << 20;   // the outline's size, reached to within one sentence
@@ -19,3 +21,5 @@ inline constexpr std::size_t kMaxDistinctTexts = 4000;
 // ("Cat" and "Cat food"), mixing ASCII and Japanese. Bodies are ordinary sentences that now and then mention a
 // heading and hold some "&", "<", ">" and a few inline tags.
 std::string GenerateOutline(const OutlineShape& shape);
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+namespace quillmere {
+
 // A small seeded generator (splitmix64) whose sequence is the same on every platform and library, unlike the
 // standard distributions.
 class Random {
@@ -31,3 +33,5 @@ public:
 private:
     std::uint64_t m_state;
 };
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::size_t kPerLine = 20;
@@ -56,3 +58,5 @@ std::string ManyEqualHeadingsOutline(std::size_t count)
     }
     return out;
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace quillmere {
+
 // Outlines whose root body holds one long text item with count mentions of one heading, or count inline tags:
 // a pass that copies the rest of a text at each cut or rescans it from the start turns quadratic on these.
 std::string ManyMentionsOutline(std::size_t count);
@@ -15,3 +17,5 @@ std::string SameTextHeadingsOutline(std::size_t count);
 // ones with a suffix taking the ids that the repeats of "Same" would try first. Giving unique ids page by page turns
 // quadratic on these if each repeat searches its suffixes from the start.
 std::string ManyEqualHeadingsOutline(std::size_t count);
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace quillmere {
+
 namespace vocabulary {
 namespace {
 
@@ -146,3 +148,5 @@ std::span<const std::string_view> SpecialCharacterSentences() { return kSpecialC
 std::span<const std::string_view> TaggedSentences() { return kTaggedSentences; }
 
 } // namespace vocabulary
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+namespace quillmere {
+
 // The words the outline generator builds heading texts and body sentences from. Heading words never appear in the
 // filler sentences, so a body mentions a heading only where the generator put the mention.
 namespace vocabulary {
@@ -22,3 +24,5 @@ std::span<const std::string_view> SpecialCharacterSentences();
 std::span<const std::string_view> TaggedSentences();
 
 } // namespace vocabulary
+
+} // namespace quillmere

@@ -15,6 +15,8 @@
 #include <ostream>
 #include <utility>
 
+namespace quillmere {
+
 namespace {
 
 // The outcomes of the files, filled by the pool's tasks in any order and taken in file order.
@@ -119,3 +121,5 @@ int RunBatch(const std::vector<std::string>& files, std::size_t jobs, CWorkPool&
     }
     return worst;
 }
+
+} // namespace quillmere

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // Converts every file with convert, up to jobs of them at a time: the calling thread converts one while the others
 // are tasks of pool, whose threads their conversions share. Of several files, place first tells where each would
 // write, up to jobs at a time, and the files that would write the same pages as another, or over another, are not
@@ -20,3 +22,5 @@
 int RunBatch(const std::vector<std::string>& files, std::size_t jobs, CWorkPool& pool, IFileSystem& fileSystem,
              const std::function<std::optional<CSitePlace>(const std::string&)>& place,
              const std::function<CConvertOutcome(const std::string&)>& convert, std::ostream& out, std::ostream& err);
+
+} // namespace quillmere

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <utility>
 
+namespace quillmere {
+
 namespace {
 
 // A directory as told apart from the others: its identity, or its path where it has none.
@@ -112,3 +114,5 @@ std::vector<std::vector<std::string>> Collisions(const std::vector<std::optional
     }
     return refusals;
 }
+
+} // namespace quillmere

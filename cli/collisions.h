@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // Where the export of one outline of a run writes: its directory and what its pages' names begin with.
 struct CSitePlace {
     std::string outline;    // the outline's path, absolute
@@ -21,3 +23,5 @@ struct CSitePlace {
 // collides with none. Directories are told apart by what fileSystem identifies, else by their paths.
 std::vector<std::vector<std::string>> Collisions(const std::vector<std::optional<CSitePlace>>& places,
                                                  IFileSystem& fileSystem);
+
+} // namespace quillmere

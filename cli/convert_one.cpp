@@ -7,6 +7,8 @@
 #include "quillmere/site_files.h"
 #include "texts/texts.h"
 
+namespace quillmere {
+
 namespace {
 
 void Fail(CConvertOutcome& outcome, const CFileFailure& failure)
@@ -29,7 +31,7 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
         Fail(outcome, *loaded.failure);
         return outcome;
     }
-    if (!loaded.Loaded()) {
+    if (!loaded.IsLoaded()) {
         // A file that could not be opened is not recognised either, and the system says why; else nothing in it is a
         // heading.
         outcome.status = kNotAnOutline;
@@ -58,7 +60,7 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
 std::optional<CSitePlace> PlaceOfOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool)
 {
     COutlineConverter converter(EngineEnv{.pool = &pool});
-    if (!converter.Load(AbsolutePath(file), settings.encoding).Loaded()) return std::nullopt;
+    if (!converter.Load(AbsolutePath(file), settings.encoding).IsLoaded()) return std::nullopt;
     const OutlineSummary& summary = converter.Summary();
     CSitePlace place{summary.sourcePath, summary.directory, PagePrefix(summary.title), std::nullopt};
     const ExportOptions& options = settings.options;
@@ -67,3 +69,5 @@ std::optional<CSitePlace> PlaceOfOutline(const std::string& file, const CConvert
         place.styleSheet = summary.directory + styleSheet;
     return place;
 }
+
+} // namespace quillmere

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // What the command line asks of every outline it converts.
 struct CConvertSettings {
     ExportOptions options;
@@ -36,3 +38,5 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
 // Loads the outline at file (made absolute) to tell where its export would write; nothing when it is no outline or
 // cannot be read, which converting it then reports.
 std::optional<CSitePlace> PlaceOfOutline(const std::string& file, const CConvertSettings& settings, CWorkPool& pool);
+
+} // namespace quillmere

@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 namespace {
 
 // A language tag as <html lang> takes it: letters, then any number of "-" and letters or digits, 1 to 8 each.
@@ -195,11 +197,15 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
     const auto place = [&settings, &runPool](const std::string& file) {
         return PlaceOfOutline(file, settings, runPool);
     };
-    RealFileSystem disk;
+    CRealFileSystem disk;
     return RunBatch(files, jobs > 0 ? jobs : runPool.Threads(), runPool, disk, place, convert, std::cout, std::cerr);
 }
 
 } // namespace
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 int main(int argc, char** argv)
 {

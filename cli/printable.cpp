@@ -2,6 +2,8 @@
 
 #include "platform/code_points.h"
 
+namespace quillmere {
+
 namespace {
 
 bool IsControl(char32_t c)
@@ -39,7 +41,7 @@ std::string Printable(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const DecodedChar c = DecodeChar(CodePage::Utf8, text, i);
+        const CDecodedChar c = DecodeChar(CodePage::Utf8, text, i);
         const bool broken = c.codePoint == 0xFFFD && text.substr(i, c.length) != "\xEF\xBF\xBD";
         if (broken || IsControl(c.codePoint)) {
             for (std::size_t k = 0; k < c.length; ++k) {
@@ -65,3 +67,5 @@ std::string FailureLine(std::string_view path, std::string_view reason)
     if (tail <= head + 3) return Printable(path) + ": " + Printable(reason);
     return Printable(path.substr(0, head)) + "..." + Printable(path.substr(tail)) + ": " + Printable(reason);
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // What the command prints as the terminal is to show it: UTF-8 text as it is, but every control character (C0,
 // DEL and C1) and every byte that is no part of a UTF-8 character written as \xNN, byte by byte, so that no title
 // can send the terminal escapes or break a line.
@@ -13,3 +15,5 @@ std::string Printable(std::string_view text);
 // short; the failures the converter returns keep their full paths.
 inline constexpr std::size_t kLongestPrintedPath = 240;
 std::string FailureLine(std::string_view path, std::string_view reason);
+
+} // namespace quillmere

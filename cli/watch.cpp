@@ -9,6 +9,8 @@
 
 #include <ostream>
 
+namespace quillmere {
+
 namespace {
 
 void PrintExport(std::ostream& out, const CConvertOutcome& outcome)
@@ -42,3 +44,5 @@ int RunWatch(const std::string& file, const std::function<CConvertOutcome(const 
         }
     }
 }
+
+} // namespace quillmere

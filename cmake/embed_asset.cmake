@@ -8,7 +8,7 @@ get_filename_component(source "${INPUT}" NAME)
 file(WRITE "${OUTPUT}.tmp"
   "// Made from ${source} at build time.\n"
   "#include \"html/site_assets.h\"\n\n"
-  "namespace {\nconstexpr char kBytes[] = {\n${bytes}0};\n} // namespace\n\n"
-  "extern const std::string_view ${NAME}{kBytes, sizeof kBytes - 1};\n")
+  "namespace quillmere {\n\nnamespace {\nconstexpr char kBytes[] = {\n${bytes}0};\n} // namespace\n\n"
+  "extern const std::string_view ${NAME}{kBytes, sizeof kBytes - 1};\n\n} // namespace quillmere\n")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.tmp")

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 
 // A closing string "/name>" can only lie inside a run of bytes that holds no space and no ">" (a tag name holds
@@ -88,3 +90,5 @@ bool CClosingTagSearch::MayOccurFrom(std::string_view closing, std::size_t from)
                                      [](const auto& entry, std::uint64_t k) { return entry.first < k; });
     return it != m_lastOccurrence.end() && it->first == key && it->second >= from;
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace quillmere {
+
 // Finds the closing strings of the elements of one text item. Find gives exactly what a plain search of the text
 // from a position gives, but in time linear in the text over all calls: an element's closing string is searched
 // first as written and then in capitals, and the search as written fails to the end of the text for every element
@@ -28,3 +30,5 @@ private:
     // Sorted by key: the key of a name and the index of the last "/" that begins "/name>" in the text.
     std::vector<std::pair<std::uint64_t, std::size_t>> m_lastOccurrence;
 };
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // What one item's text turns into: its special characters escaped, "<br>" before each line end, a paragraph opened
@@ -67,7 +69,7 @@ void RewriteItems(COutline& outline, CWorkPool& pool, StepsOf stepsOf)
     });
 }
 
-bool Escaped(const COutlineItem& item)
+bool IsEscaped(const COutlineItem& item)
 {
     return item.m_nKind == ITEM_TEXT || item.m_nKind == ITEM_HEADING;
 }
@@ -88,7 +90,7 @@ void TextToHtml(COutline& outline, CWorkPool& pool)
     if (outline.m_bEscaped) return;
     RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
-        steps.escape = Escaped(*items[i]);
+        steps.escape = IsEscaped(*items[i]);
         steps.breakLines = items[i]->m_nKind == ITEM_TEXT;
         MarkParagraph(items, i, steps);
         return steps;
@@ -100,7 +102,7 @@ void EscapeText(COutline& outline, CWorkPool& pool)
     if (outline.m_bEscaped) return;
     RewriteItems(outline, pool, [](const std::vector<COutlineItem*>& items, std::size_t i) {
         HtmlSteps steps;
-        steps.escape = Escaped(*items[i]);
+        steps.escape = IsEscaped(*items[i]);
         return steps;
     });
 }
@@ -124,3 +126,5 @@ void MarkParagraphs(COutline& outline, CWorkPool& pool)
         return steps;
     });
 }
+
+} // namespace quillmere

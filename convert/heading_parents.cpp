@@ -4,6 +4,8 @@
 
 #include <unordered_map>
 
+namespace quillmere {
+
 std::vector<std::size_t> HeadingParents(const COutline& outline)
 {
     const std::vector<const COutlineItem*>& headings = outline.m_headings;
@@ -18,3 +20,5 @@ std::vector<std::size_t> HeadingParents(const COutline& outline)
     }
     return TreeParents(parentOf);
 }
+
+} // namespace quillmere

@@ -1,5 +1,7 @@
 #include "convert/item_split.h"
 
+namespace quillmere {
+
 CTextCut NextCut(COutline& outline, std::size_t begin, std::size_t end)
 {
     const int id = outline.NextId();
@@ -47,3 +49,5 @@ POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut
     }
     return at;
 }
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // A byte range [begin, end) of a text item that is cut out into an item of its own with the given id; the text item
 // made of what follows the range takes the next id.
 // Positions take 32 bits, as those of links do, so that a body of many elements keeps its cuts small.
@@ -27,3 +29,5 @@ CTextCut NextCut(COutline& outline, std::size_t begin, std::size_t end);
 // Returns the position of the last text item made, or pos when there are no ranges.
 POSITION CutTextItem(COutline& outline, POSITION pos, const std::vector<CTextCut>& cuts,
                      const std::function<void(COutlineItem& piece, std::string_view bytes)>& makePiece);
+
+} // namespace quillmere

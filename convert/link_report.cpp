@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 const char* RuleName(MentionDrop reason)
@@ -83,7 +85,7 @@ public:
 private:
     const std::vector<const COutlineItem*>& m_headings;
     std::vector<std::size_t> m_parent;
-    ChapterTree m_tree;
+    CChapterTree m_tree;
     std::string m_ellipsis;
 };
 
@@ -174,3 +176,5 @@ std::string LinkReport(const COutline& outline, const std::vector<CDroppedMentio
     if (passed > 0) dropsOf(passed - 1);
     return report.Take();
 }
+
+} // namespace quillmere

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace quillmere {
+
 void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks,
                   CWorkPool& pool)
 {
@@ -20,7 +22,7 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
                   CWorkPool& pool, std::size_t searchBytes)
 {
     std::vector<std::string_view> patterns;
-    std::vector<PatternGroup> groups;
+    std::vector<CPatternGroup> groups;
     std::unordered_map<std::string_view, int> patternOf;
     for (std::size_t rank = 0; rank < headings.size(); ++rank) {
         const std::string_view text(headings[rank]->m_strText.str());
@@ -31,7 +33,7 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
             groups.push_back({rank});
             continue;
         }
-        PatternGroup& group = groups[static_cast<std::size_t>(it->second)];
+        CPatternGroup& group = groups[static_cast<std::size_t>(it->second)];
         if (group.other == std::string_view::npos && headings[rank]->m_nId != headings[group.first]->m_nId)
             group.other = rank;
     }
@@ -48,10 +50,12 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
     for (const COutlineItem* item : outline.m_items)
         if (item->m_nKind == ITEM_TEXT) textItems.push_back(item);
     // Each batch searches the stretches the links of the batches before it left, as a later export does.
-    for (const MentionBatch& batch : PlanMentionBatches(patterns, searchBytes)) {
+    for (const CMentionBatch& batch : PlanMentionBatches(patterns, searchBytes)) {
         const CMentionSearch search(patterns, batch);
-        for (FoundLinks& found :
+        for (CFoundLinks& found :
              FindLinks(outline, textItems, groups, headings, headingOfRank, search, noSelfLinks, pool))
             outline.m_links.Add(std::move(found.blocks), found.runs);
     }
 }
+
+} // namespace quillmere

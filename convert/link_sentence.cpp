@@ -2,6 +2,8 @@
 
 #include "outline/encoding.h"
 
+namespace quillmere {
+
 CLinkSentence::CLinkSentence(CodePage cp, std::string_view text)
     : m_cp(cp), m_text(text),
       m_fullStops{Utf8ToCodePage(cp, "。"), Utf8ToCodePage(cp, "．"), Utf8ToCodePage(cp, "！"), Utf8ToCodePage(cp, "？")}
@@ -73,3 +75,5 @@ std::string CLinkSentence::Around(std::size_t begin, std::size_t end)
     const std::size_t first = out.find_first_not_of(' ');
     return first == std::string::npos ? out : out.substr(first);
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // Finds the sentence around each link of one escaped text item, for the link report: from the end of the sentence
 // before the link ("。", ". ", a line end) to the end of the sentence it is in, at most kReach bytes either side.
 // The links of the item must come in text order: the finder walks the item's characters once, so the report takes
@@ -29,3 +31,5 @@ private:
     std::size_t m_cursor = 0; // a character boundary no further than the reach before the link in hand
     std::string m_fullStops[4]; // "。", "．", "！", "？" in the code page
 };
+
+} // namespace quillmere

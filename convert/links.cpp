@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace quillmere {
+
 std::vector<const COutlineItem*> SortHeadings(const COutline& outline)
 {
     // Outlines repeat their heading texts, so the distinct texts are sorted and each brings its headings along.
@@ -26,3 +28,5 @@ std::vector<const COutlineItem*> SortHeadings(const COutline& outline)
     }
     return headings;
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 // The headings in the order their mentions are linked: longest text first, equal lengths in ascending character
 // order, equal texts with the later heading first.
 std::vector<const COutlineItem*> SortHeadings(const COutline& outline);
@@ -18,3 +20,5 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
                   CWorkPool& pool);
 void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks,
                   CWorkPool& pool, std::size_t searchBytes);
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace quillmere {
+
 namespace {
 
 // The patterns' indices in byte order of their texts, where each node of the trie is a run of patterns that share
@@ -102,3 +104,5 @@ CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns)
         }
     }
 }
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // Finds every occurrence of many byte patterns in one pass over a text (an Aho-Corasick automaton over the full
 // pattern texts). Its size is the number of states, one per distinct prefix of the patterns, each taking
 // kBytesPerState bytes in a few flat arrays, and a table of the next states of the shallowest states (at most
@@ -91,3 +93,5 @@ inline CMentionAutomaton::State CMentionAutomaton::Next(State state, unsigned ch
         state = record.fail;
     }
 }
+
+} // namespace quillmere

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 // Flags per position of a text, beside kMentionEdge: a link made so far covers the position.
 constexpr unsigned char kCovered = 2;
 } // namespace
 
-CMentionResolver::CMentionResolver(const std::vector<PatternGroup>& groups,
+CMentionResolver::CMentionResolver(const std::vector<CPatternGroup>& groups,
                                    const std::vector<const COutlineItem*>& headings,
                                    const CMentionSearch& search, CodePage cp, bool noSelfLinks,
                                    std::size_t fewestToDecide)
@@ -19,10 +21,10 @@ CMentionResolver::CMentionResolver(const std::vector<PatternGroup>& groups,
 {
 }
 
-void CMentionResolver::Resolve(std::string_view text, int parentId, std::vector<FoundLink>& links)
+void CMentionResolver::Resolve(std::string_view text, int parentId, std::vector<CFoundLink>& links)
 {
     Resolve(text, parentId,
-            [&links](std::span<const FoundLink> round) { links.insert(links.end(), round.begin(), round.end()); });
+            [&links](std::span<const CFoundLink> round) { links.insert(links.end(), round.begin(), round.end()); });
 }
 
 void CMentionResolver::Resolve(std::string_view text, int parentId, const TakeLinks& take)
@@ -68,7 +70,7 @@ void CMentionResolver::SortInLinkOrder()
 
 std::size_t CMentionResolver::Linker(int pattern, int parentId) const
 {
-    const PatternGroup& group = m_groups[static_cast<std::size_t>(pattern)];
+    const CPatternGroup& group = m_groups[static_cast<std::size_t>(pattern)];
     if (!m_noSelfLinks || m_headings[group.first]->m_nId != parentId) return group.first;
     return group.other;
 }
@@ -100,6 +102,8 @@ void CMentionResolver::Decide(std::size_t frontier, int parentId, const TakeLink
     m_pending.resize(kept);
     // A round decides in link order; its links go out in text order. Each of them ends at or before the frontier
     // and before every occurrence left undecided begins, so they all come before the links of later rounds.
-    std::sort(m_round.begin(), m_round.end(), [](const FoundLink& a, const FoundLink& b) { return a.begin < b.begin; });
+    std::sort(m_round.begin(), m_round.end(), [](const CFoundLink& a, const CFoundLink& b) { return a.begin < b.begin; });
     if (!m_round.empty()) take(m_round);
 }
+
+} // namespace quillmere

@@ -8,23 +8,25 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 class COutlineItem;
 
 // The headings that share one text, in link order. Linking one heading at a time, the first of them that may link
 // into a text item takes every mention there, so the later ones find none. Headings with equal ids (the root and
 // every heading of one dot have id 0) exclude the same body, so the first heading whose id differs from the
 // first one's is the only other that can be the one to link.
-struct PatternGroup {
+struct CPatternGroup {
     std::size_t first = 0;                      // index into the headings in link order
     std::size_t other = std::string_view::npos; // index into the headings in link order, or npos
 };
 
-struct FoundLink {
+struct CFoundLink {
     std::size_t rank; // the target heading's index in the headings in link order
     std::size_t begin;
     std::size_t end;
 
-    bool operator==(const FoundLink&) const = default;
+    bool operator==(const CFoundLink&) const = default;
 };
 
 // Takes the mentions of one text the way the per-heading walk does: group by group in link order, each
@@ -45,16 +47,16 @@ public:
 
     // groups: one per pattern, patterns numbered in link order (longest first); headings: the headings in link
     // order; search: the patterns of this pass.
-    CMentionResolver(const std::vector<PatternGroup>& groups, const std::vector<const COutlineItem*>& headings,
+    CMentionResolver(const std::vector<CPatternGroup>& groups, const std::vector<const COutlineItem*>& headings,
                      const CMentionSearch& search, CodePage cp, bool noSelfLinks,
                      std::size_t fewestToDecide = kFewestToDecide);
 
     // Hands take the links of one text, left to right, a round of decisions at a time, so that the links of a text of
     // many are never held twice.
-    using TakeLinks = std::function<void(std::span<const FoundLink> links)>;
+    using TakeLinks = std::function<void(std::span<const CFoundLink> links)>;
     void Resolve(std::string_view text, int parentId, const TakeLinks& take);
     // Appends the links of one text, left to right.
-    void Resolve(std::string_view text, int parentId, std::vector<FoundLink>& links);
+    void Resolve(std::string_view text, int parentId, std::vector<CFoundLink>& links);
 
 private:
     struct Occurrence {
@@ -68,7 +70,7 @@ private:
     // Decides the pending occurrences that no occurrence beginning at or after frontier can change.
     void Decide(std::size_t frontier, int parentId, const TakeLinks& take);
 
-    const std::vector<PatternGroup>& m_groups;
+    const std::vector<CPatternGroup>& m_groups;
     const std::vector<const COutlineItem*>& m_headings;
     const CMentionSearch& m_search;
     CodePage m_cp;
@@ -77,6 +79,8 @@ private:
     std::vector<unsigned char> m_flags;
     std::vector<Occurrence> m_pending;
     std::vector<Occurrence> m_sorted;
-    std::vector<FoundLink> m_round; // the links of a round of decisions
+    std::vector<CFoundLink> m_round; // the links of a round of decisions
     std::vector<std::size_t> m_firstOfPattern;
 };
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned char>& flags)
 {
     flags.assign(text.size() + 1, 0);
@@ -24,3 +26,5 @@ void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned c
         if (lt <= last) lt = text.find('<', last + 1);
     }
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // Set in the flags MarkMentionEdges fills for a position where a mention may begin or end.
 inline constexpr unsigned char kMentionEdge = 1;
 
@@ -13,3 +15,5 @@ inline constexpr unsigned char kMentionEdge = 1;
 // runs through the next ";" and every "<" a mark that runs through the next ">", so a heading "br", "p" or "amp"
 // never cuts "<br>\n" or "&amp;" apart. flags is resized to text.size() + 1 and holds only kMentionEdge or 0.
 void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned char>& flags);
+
+} // namespace quillmere

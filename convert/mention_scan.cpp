@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 
 // Runs of items of about this many bytes at least, so that a run's resolver and buffers are paid for.
@@ -35,37 +37,37 @@ std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& t
     return starts;
 }
 
-std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
-                                  const std::vector<PatternGroup>& groups,
+std::vector<CFoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
+                                  const std::vector<CPatternGroup>& groups,
                                   const std::vector<const COutlineItem*>& headings,
                                   const std::vector<std::uint32_t>& headingOfRank, const CMentionSearch& search,
                                   bool noSelfLinks, CWorkPool& pool)
 {
     const std::vector<std::size_t> starts = SplitIntoRuns(texts, pool.Threads());
-    std::vector<FoundLinks> runLinks(starts.size() - 1);
+    std::vector<CFoundLinks> runLinks(starts.size() - 1);
     pool.Run(runLinks.size(), [&](std::size_t run) {
         CMentionResolver resolver(groups, headings, search, outline.m_codePage, noSelfLinks);
         // The links of the item in hand, gathered here and then stored once at their size: growing a store of all
         // of them would leave its old room behind on this thread's heap.
         std::vector<CTextLink> links;
-        FoundLinks& out = runLinks[run];
+        CFoundLinks& out = runLinks[run];
         for (std::size_t i = starts[run]; i < starts[run + 1]; ++i) {
             const COutlineItem& item = *texts[i];
             const auto search = [&](const auto& take) {
                 ForEachGap(item.m_strText.str(), outline.LinksOf(item), [&](std::size_t offset, std::string_view gap) {
                     resolver.Resolve(gap, item.m_nParentId,
-                                     [&](std::span<const FoundLink> found) { take(offset, found); });
+                                     [&](std::span<const CFoundLink> found) { take(offset, found); });
                 });
             };
             links.clear();
             if (item.m_strText.str().size() >= kCountedItemBytes) {
                 std::size_t count = 0;
-                search([&count](std::size_t, std::span<const FoundLink> found) { count += found.size(); });
+                search([&count](std::size_t, std::span<const CFoundLink> found) { count += found.size(); });
                 links = std::vector<CTextLink>();
                 links.reserve(count);
             }
-            search([&](std::size_t offset, std::span<const FoundLink> found) {
-                for (const FoundLink& link : found)
+            search([&](std::size_t offset, std::span<const CFoundLink> found) {
+                for (const CFoundLink& link : found)
                     links.push_back(
                         {LinkOffset(offset + link.begin), LinkOffset(link.end - link.begin), headingOfRank[link.rank]});
             });
@@ -79,3 +81,5 @@ std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<con
     });
     return runLinks;
 }
+
+} // namespace quillmere

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace quillmere {
+
 // The links that one link pass adds to a run of consecutive text items, each item's in text order.
-struct FoundLinks {
+struct CFoundLinks {
     CLinkBlocks blocks;
     std::vector<CLinkTable::BlockRun> runs; // each item that gets links, in list order
 };
@@ -21,8 +23,10 @@ std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& t
 // links the items hold already. headingOfRank maps a heading's index in link order to its index in the outline's
 // headings. Runs of consecutive items are searched on the pool, each with a resolver of its own, and come back in
 // list order, so the result is that of one thread.
-std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
-                                 const std::vector<PatternGroup>& groups,
+std::vector<CFoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
+                                 const std::vector<CPatternGroup>& groups,
                                  const std::vector<const COutlineItem*>& headings,
                                  const std::vector<std::uint32_t>& headingOfRank, const CMentionSearch& search,
                                  bool noSelfLinks, CWorkPool& pool);
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+namespace quillmere {
+
 std::size_t MentionSearchBytes(const COutline& outline)
 {
     std::size_t bytes = 0;
@@ -23,7 +25,7 @@ std::size_t SharedPrefix(std::string_view a, std::string_view b)
 
 } // namespace
 
-std::vector<MentionBatch> PlanMentionBatches(std::span<const std::string_view> patterns, std::size_t bytes)
+std::vector<CMentionBatch> PlanMentionBatches(std::span<const std::string_view> patterns, std::size_t bytes)
 {
     const std::size_t states = std::max<std::size_t>(bytes / CMentionAutomaton::kBytesPerState, 2);
     std::size_t all = 1;
@@ -32,7 +34,7 @@ std::vector<MentionBatch> PlanMentionBatches(std::span<const std::string_view> p
 
     // A pattern adds the states of its prefixes longer than the longest it shares with one in the batch: the
     // longest shared prefix is with a neighbour in byte order.
-    std::vector<MentionBatch> batches;
+    std::vector<CMentionBatch> batches;
     std::set<std::string_view> batch;
     std::size_t used = 1;
     std::size_t first = 0;
@@ -65,9 +67,11 @@ std::vector<MentionBatch> PlanMentionBatches(std::span<const std::string_view> p
     return batches;
 }
 
-CMentionSearch::CMentionSearch(std::span<const std::string_view> patterns, const MentionBatch& batch)
+CMentionSearch::CMentionSearch(std::span<const std::string_view> patterns, const CMentionBatch& batch)
     : m_patterns(patterns), m_first(batch.first)
 {
     if (batch.alone) m_alone.emplace(patterns[batch.first]);
     else m_automaton.emplace(patterns.subspan(batch.first, batch.last - batch.first));
 }
+
+} // namespace quillmere

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
-class COutline;
+namespace quillmere {
+
+struct COutline;
 
 // The patterns that one pass over the texts looks for: a range of them in link order.
-struct MentionBatch {
+struct CMentionBatch {
     std::size_t first = 0;
     std::size_t last = 0;
     // A single pattern whose automaton alone would take more than the room given: it is searched without one.
@@ -28,14 +30,14 @@ std::size_t MentionSearchBytes(const COutline& outline);
 // whose automaton alone takes more is a batch of its own. All of them in one batch when they fit. Linking batch by
 // batch, each in the stretches the earlier ones left, gives the links of one pass, since the earlier patterns come
 // first in link order. Shared prefixes are counted once, so patterns that share much fit many to a batch.
-std::vector<MentionBatch> PlanMentionBatches(std::span<const std::string_view> patterns, std::size_t bytes);
+std::vector<CMentionBatch> PlanMentionBatches(std::span<const std::string_view> patterns, std::size_t bytes);
 
 // Finds the occurrences of one batch's patterns in a text: with an automaton, or with a two-way search for a
 // pattern alone. Patterns are numbered as in the whole list.
 class CMentionSearch {
 public:
     // patterns: all of them, in link order; they must outlive the search.
-    CMentionSearch(std::span<const std::string_view> patterns, const MentionBatch& batch);
+    CMentionSearch(std::span<const std::string_view> patterns, const CMentionBatch& batch);
 
     std::size_t PatternLength(int pattern) const { return m_patterns[static_cast<std::size_t>(pattern)].size(); }
 
@@ -70,3 +72,5 @@ void CMentionSearch::ForEach(std::string_view text, Found&& found) const
             found(i + 1, first + m, frontier);
     }
 }
+
+} // namespace quillmere

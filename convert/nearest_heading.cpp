@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+namespace quillmere {
+
 std::vector<std::size_t> TreeParents(const std::vector<std::size_t>& parentOf)
 {
     const std::size_t n = parentOf.size();
@@ -118,3 +120,5 @@ std::size_t CNearestHeading::Nearest(std::size_t group)
     const std::size_t below = m_path[m_pathIndex[common] + 1];
     return after < m_end[below] ? after : before;
 }
+
+} // namespace quillmere

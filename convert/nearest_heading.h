@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace quillmere {
+
 // Chooses, among the headings of one group (those found by one name), the one nearest a mention: the one with the
 // closest common ancestor, and among equals the nearest before the mention, else the nearest after. A heading may
 // belong to several groups: its text, and the other names it is found by.
@@ -63,3 +65,5 @@ private:
     std::vector<std::size_t> m_rank;
     std::vector<std::size_t> m_ancestor;
 };
+
+} // namespace quillmere

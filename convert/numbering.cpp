@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace quillmere {
+
 void NumberHeadings(COutline& outline)
 {
     if (outline.m_bNumbered) return;
@@ -31,3 +33,5 @@ void NumberHeadings(COutline& outline)
         item->m_strText = CString(number + item->m_strText.str());
     }
 }
+
+} // namespace quillmere

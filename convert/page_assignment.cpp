@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace quillmere {
+
 std::size_t AssignPages(COutline& outline, int splitLevel)
 {
     const CString prefix = outline.FilePrefix();
@@ -25,3 +27,5 @@ std::size_t AssignPages(COutline& outline, int splitLevel)
     }
     return static_cast<std::size_t>(count);
 }
+
+} // namespace quillmere

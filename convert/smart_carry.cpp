@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 
 void Mark(std::vector<unsigned char>& flags, std::size_t begin, std::size_t end, unsigned char covered)
@@ -55,9 +57,9 @@ void CSmartCarry::Drop(std::size_t item, CDroppedMention record)
     m_dropped.push_back({item, false, before, 0, std::move(record)});
 }
 
-void CSmartCarry::DropFound(std::size_t item, std::span<const FoundDrop> found)
+void CSmartCarry::DropFound(std::size_t item, std::span<const CFoundDrop> found)
 {
-    for (const FoundDrop& d : found) m_dropped.push_back({item, true, d.begin, d.end, d.record});
+    for (const CFoundDrop& d : found) m_dropped.push_back({item, true, d.begin, d.end, d.record});
 }
 
 void CSmartCarry::ApplyOncePerBody(const std::vector<std::size_t>& items,
@@ -154,3 +156,5 @@ std::vector<CDroppedMention> CSmartCarry::Finish(COutline& outline,
     m_last = nullptr;
     return dropped;
 }
+
+} // namespace quillmere

@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+namespace quillmere {
+
 // A mention the smart rule dropped while it was found, with where it stands, so that one a link covers can be left
 // out of the report.
-struct FoundDrop {
+struct CFoundDrop {
     std::size_t begin;
     std::size_t end;
     CDroppedMention record;
@@ -56,7 +58,7 @@ public:
     void Cover(std::size_t item, std::size_t body, const COutlineItem& text, Span span);
     void Drop(std::size_t item, CDroppedMention record);
     // The item's mentions dropped while found, in the order found.
-    void DropFound(std::size_t item, std::span<const FoundDrop> found);
+    void DropFound(std::size_t item, std::span<const CFoundDrop> found);
 
     // Applies the once-per-body rule, gives every item its links and returns the dropped mentions: per item, those
     // dropped while found that nothing covers, by where they end, then the others in link order. earlierLinks: the
@@ -93,3 +95,5 @@ private:
     Carried* m_last = nullptr;
     std::vector<Dropped> m_dropped;
 };
+
+} // namespace quillmere

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::size_t kNone = CNearestHeading::kNone;
 
 } // namespace
 
-ChapterTree Chapters(const std::vector<std::size_t>& parentOf)
+CChapterTree Chapters(const std::vector<std::size_t>& parentOf)
 {
-    ChapterTree tree;
+    CChapterTree tree;
     tree.depth.resize(parentOf.size());
     tree.chapterOf.resize(parentOf.size(), kNone);
     tree.end.resize(parentOf.size());
@@ -41,7 +43,7 @@ std::vector<bool> SectionNames(const std::vector<CNearestHeading::Member>& membe
     return section;
 }
 
-std::vector<bool> PageChapters(const ChapterTree& tree, const std::vector<CNearestHeading::Member>& members,
+std::vector<bool> PageChapters(const CChapterTree& tree, const std::vector<CNearestHeading::Member>& members,
                                const std::vector<bool>& sectionName, const std::vector<bool>& namedAsPage)
 {
     const std::size_t n = tree.depth.size();
@@ -61,3 +63,5 @@ std::vector<bool> PageChapters(const ChapterTree& tree, const std::vector<CNeare
     for (std::size_t h = 0; h < n; ++h) page[h] = tree.depth[h] == 1 && (pages || namedAsPage[h]);
     return page;
 }
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::size_t kNone = CNearestHeading::kNone;
@@ -31,7 +33,7 @@ public:
             if (!heading->m_strText.IsEmpty()) Id(heading->m_strText.str());
         m_texts = m_text.size();
         for (std::size_t h = 0; h < headings.size(); ++h) {
-            const HeadingAliases found = AliasesOf(cp, headings[h]->m_strText.str());
+            const CHeadingAliases found = AliasesOf(cp, headings[h]->m_strText.str());
             HeadingAliasTexts& own = m_aliases[h];
             own.gloss = found.gloss;
             if (!found.call.empty()) {
@@ -74,7 +76,7 @@ private:
 
 // The names in link order, numbered as patterns: the heading texts as linkOrder has them, the aliases that are no
 // section name merged in by the same order. Returns each name's pattern, kNone for an alias left out.
-std::vector<std::size_t> OrderPatterns(CodePage cp, const CNameTable& table, HeadingNames& names)
+std::vector<std::size_t> OrderPatterns(CodePage cp, const CNameTable& table, CHeadingNames& names)
 {
     const std::vector<const COutlineItem*>& headings = names.headings;
     // An alias shared by headings of two chapters or more names none of them: it is a section name.
@@ -108,12 +110,12 @@ std::vector<std::size_t> OrderPatterns(CodePage cp, const CNameTable& table, Hea
         patternOf[order[pattern]] = pattern;
         const std::string_view text = table.Text(order[pattern]);
         names.patternText.push_back(text);
-        NameTraits traits;
+        CNameTraits traits;
         traits.tooShort = IsShortHeading(cp, text);
         // A call is code even where it holds a space ("new Buffer()").
         traits.codeLike = IsCodeLike(text) || call[order[pattern]];
         traits.scoped = scopedCall[order[pattern]] || text.starts_with('-');
-        const TextSize size = MeasureText(cp, text, 4);
+        const CTextSize size = MeasureText(cp, text, 4);
         traits.shortWord = !traits.codeLike && size.characters <= 3 && !size.ascii;
         traits.lowerWord = std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
         names.traits.push_back(traits);
@@ -131,7 +133,7 @@ std::string FoldAscii(std::string_view text)
     return folded;
 }
 
-void CollectNames(const COutline& outline, const std::vector<const COutlineItem*>& linkOrder, HeadingNames& names)
+void CollectNames(const COutline& outline, const std::vector<const COutlineItem*>& linkOrder, CHeadingNames& names)
 {
     const CodePage cp = outline.m_codePage;
     const std::vector<const COutlineItem*>& headings = names.headings;
@@ -172,3 +174,5 @@ void CollectNames(const COutline& outline, const std::vector<const COutlineItem*
                                      std::vector<bool>(sectionName.begin(), sectionName.begin() + patterns), namedAsPage);
 }
 
+
+} // namespace quillmere

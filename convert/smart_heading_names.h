@@ -11,13 +11,15 @@
 #include <unordered_map>
 #include <vector>
 
+namespace quillmere {
+
 // The names the smart rule finds headings by, and what it knows of each (smart_links.h).
 
 // The text with ASCII letters in lower case, as manual page references are compared.
 std::string FoldAscii(std::string_view text);
 
 // What the rules need to know of a name.
-struct NameTraits {
+struct CNameTraits {
     bool tooShort = false;    // IsShortHeading: never linked
     bool sectionName = false; // its headings lie in two chapters or more: linked only inside the mention's chapter
     bool codeLike = false;    // IsCodeLike: a reader takes it for the thing it names in any chapter
@@ -35,17 +37,17 @@ struct NameTraits {
 // the aliases of glossed headings and call signatures. After them come the page groups, the headings a manual page
 // reference "name(N)" can name, by their text with ASCII letters folded to lower case. Headings are numbered as
 // in COutline::m_headings.
-struct HeadingNames {
-    explicit HeadingNames(const COutline& outline) : headings(outline.m_headings) {}
+struct CHeadingNames {
+    explicit CHeadingNames(const COutline& outline) : headings(outline.m_headings) {}
 
     const std::vector<const COutlineItem*>& headings; // outline order
     std::vector<std::string_view> patternText;
-    std::vector<NameTraits> traits; // per pattern
+    std::vector<CNameTraits> traits; // per pattern
     std::unordered_map<std::string, std::size_t> pageGroupOf;
     std::size_t groups = 0;
     std::vector<CNearestHeading::Member> members;
     std::vector<std::size_t> parentOf;  // per heading, in the tree
-    ChapterTree tree;
+    CChapterTree tree;
     std::vector<bool> pageChapter;      // per heading: PageChapters
     std::deque<std::string> callNames;  // the texts "name()" of call signatures, which no heading text holds
 
@@ -63,4 +65,6 @@ struct HeadingNames {
 
 // Collects the names, groups, chapters and pages of the outline's headings; linkOrder: the headings as SortHeadings
 // orders them.
-void CollectNames(const COutline& outline, const std::vector<const COutlineItem*>& linkOrder, HeadingNames& names);
+void CollectNames(const COutline& outline, const std::vector<const COutlineItem*>& linkOrder, CHeadingNames& names);
+
+} // namespace quillmere

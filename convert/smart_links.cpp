@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::size_t kNone = CNearestHeading::kNone;
@@ -26,7 +28,7 @@ constexpr unsigned char kCovered = 2;
 // its text.
 class CDropLog {
 public:
-    CDropLog(const HeadingNames& names, bool keep)
+    CDropLog(const CHeadingNames& names, bool keep)
         : m_names(names), m_keep(keep), m_texts(keep ? names.Patterns() : 0)
     {
     }
@@ -48,7 +50,7 @@ public:
     }
 
 private:
-    const HeadingNames& m_names;
+    const CHeadingNames& m_names;
     bool m_keep;
     std::vector<std::shared_ptr<const CString>> m_texts; // per pattern
 };
@@ -114,7 +116,7 @@ void SortInLinkOrder(std::vector<Candidate>& candidates, std::size_t orders, std
 std::vector<std::pair<std::size_t, std::size_t>> EarlierLinks(const COutline& outline)
 {
     std::vector<std::pair<std::size_t, std::size_t>> links;
-    if (outline.m_links.Empty()) return links;
+    if (outline.m_links.IsEmpty()) return links;
     std::size_t headings = 0;
     for (const COutlineItem* item : outline.m_items) {
         if (item->m_nKind == ITEM_HEADING) ++headings;
@@ -128,7 +130,7 @@ std::vector<std::pair<std::size_t, std::size_t>> EarlierLinks(const COutline& ou
 // cut a word are dropped at once: they cover nothing and so need no comparing with the others.
 struct ItemMentions {
     std::vector<Candidate> candidates; // in the order found
-    std::vector<FoundDrop> drops;      // in text order
+    std::vector<CFoundDrop> drops;      // in text order
     bool any = false;                  // a mention stands on character boundaries outside markup
 };
 
@@ -162,7 +164,7 @@ struct ItemHits {
 class CMentionScanner {
 public:
     // Without keepDropped the mentions dropped as they are found are not kept.
-    CMentionScanner(const COutline& outline, const HeadingNames& names, bool keepDropped)
+    CMentionScanner(const COutline& outline, const CHeadingNames& names, bool keepDropped)
         : m_outline(outline), m_names(names), m_keepDropped(keepDropped)
     {
     }
@@ -224,7 +226,7 @@ private:
     }
 
     const COutline& m_outline;
-    const HeadingNames& m_names;
+    const CHeadingNames& m_names;
     bool m_keepDropped;
     std::vector<unsigned char> m_edges; // per position of the stretch in hand
 };
@@ -233,8 +235,8 @@ private:
 // the items.
 class CMentionFinder {
 public:
-    CMentionFinder(const HeadingNames& names, CDropLog& drops)
-        : m_names(names), m_drops(drops), m_nearest(names.members, names.parentOf, names.groups),
+    CMentionFinder(const CHeadingNames& names, CDropLog& drops)
+        : m_drops(drops), m_nearest(names.members, names.parentOf, names.groups),
           m_targetOf(names.groups), m_targetItem(names.groups, kNone)
     {
     }
@@ -282,7 +284,6 @@ private:
         return m_targetOf[group];
     }
 
-    const HeadingNames& m_names;
     CDropLog& m_drops;
     CNearestHeading m_nearest;
     std::size_t m_heading = 0; // the headings entered
@@ -298,7 +299,7 @@ private:
 // body by a name of a later batch.
 class CSmartLinker {
 public:
-    CSmartLinker(COutline& outline, const HeadingNames& names, bool noSelfLinks, CDropLog& drops, CSmartCarry* carry)
+    CSmartLinker(COutline& outline, const CHeadingNames& names, bool noSelfLinks, CDropLog& drops, CSmartCarry* carry)
         : m_outline(outline), m_names(names), m_noSelfLinks(noSelfLinks), m_drops(drops), m_carry(carry),
           m_references(outline.m_codePage), m_linkedIn(carry ? 0 : names.headings.size(), kNone)
     {
@@ -327,8 +328,8 @@ public:
                                          static_cast<std::uint32_t>(c->target)};
                     const std::uint32_t pattern =
                         c->pattern == kNone ? CSmartCarry::kNoPattern : static_cast<std::uint32_t>(c->pattern);
-                    m_carry->Take(index, body, item, {link, pattern, Spared(text, *c)});
-                } else if (m_linkedIn[c->target] == body && !Spared(text, *c)) {
+                    m_carry->Take(index, body, item, {link, pattern, IsSpared(text, *c)});
+                } else if (m_linkedIn[c->target] == body && !IsSpared(text, *c)) {
                     drop = MentionDrop::Repeated;
                 } else {
                     m_linkedIn[c->target] = body;
@@ -346,13 +347,13 @@ public:
     }
 
     // Whether a link, or a mention that covers its bytes, of the item linked last overlaps [begin, end).
-    bool Covered(std::size_t begin, std::size_t end) const
+    bool IsCovered(std::size_t begin, std::size_t end) const
     {
         return (m_flags[begin] & kCovered) || (m_flags[end - 1] & kCovered);
     }
 
     // A link to target that body holds already.
-    void Linked(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
+    void RecordLink(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
 
     // Puts the links of the items linked since the last call into the outline. Until then the outline's links are
     // left as they are, so that the items of the next window may be searched meanwhile: an item's links are read
@@ -369,11 +370,11 @@ private:
     // and the once-per-body rule, drop mentions a reader sees.
     std::optional<MentionDrop> Drop(const Candidate& c, std::size_t body, std::string_view text)
     {
-        const ChapterTree& tree = m_names.tree;
+        const CChapterTree& tree = m_names.tree;
         // The body's own heading, and the headings it lies under, are where the reader is already.
         if (m_noSelfLinks && tree.Holds(c.target, body)) return MentionDrop::OwnHeading;
         if (c.pattern == kNone) return std::nullopt;
-        const NameTraits& traits = m_names.traits[c.pattern];
+        const CNameTraits& traits = m_names.traits[c.pattern];
         const bool ownChapter = tree.chapterOf[body] != kNone && tree.chapterOf[body] == tree.chapterOf[c.target];
         if (traits.sectionName && !ownChapter) return MentionDrop::OtherChapter;
         const std::size_t depth = tree.depth[c.target];
@@ -393,7 +394,7 @@ private:
     }
 
     // Whether the once-per-body rule spares the mention: a page reference, or one written as a reference.
-    bool Spared(std::string_view text, const Candidate& c) { return c.pattern == kNone || IsReference(text, c); }
+    bool IsSpared(std::string_view text, const Candidate& c) { return c.pattern == kNone || IsReference(text, c); }
 
     void Report(std::vector<CDroppedMention>& dropped, std::size_t index, std::size_t body, const Candidate& c,
                 std::string_view text, MentionDrop reason)
@@ -427,7 +428,7 @@ private:
     }
 
     COutline& m_outline;
-    const HeadingNames& m_names;
+    const CHeadingNames& m_names;
     bool m_noSelfLinks;
     CDropLog& m_drops;
     CSmartCarry* m_carry;
@@ -457,7 +458,7 @@ struct Window {
 
 // One pass over the text items for the names of one batch. Without a carry the links go into the outline and the
 // dropped mentions to dropped; with one, the decisions go to the carry.
-void LinkPass(const COutline& outline, const HeadingNames& names, std::size_t orders, const PassNames& pass,
+void LinkPass(const COutline& outline, const CHeadingNames& names, std::size_t orders, const PassNames& pass,
               CMentionFinder& finder, CSmartLinker& linker, CSmartCarry* carry,
               const std::vector<std::pair<std::size_t, std::size_t>>& earlierLinks, bool keepDropped,
               std::vector<CDroppedMention>& dropped, CWorkPool& pool)
@@ -475,7 +476,7 @@ void LinkPass(const COutline& outline, const HeadingNames& names, std::size_t or
         if (!mentions.any) return;
         if (!carry) {
             for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= body; ++earlier)
-                linker.Linked(earlierLinks[earlier].first, earlierLinks[earlier].second);
+                linker.RecordLink(earlierLinks[earlier].first, earlierLinks[earlier].second);
         }
         const bool linking = !mentions.candidates.empty();
         dropsOfItem.clear();
@@ -489,8 +490,8 @@ void LinkPass(const COutline& outline, const HeadingNames& names, std::size_t or
             return;
         }
         // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
-        for (const FoundDrop& d : mentions.drops)
-            if (!linking || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
+        for (const CFoundDrop& d : mentions.drops)
+            if (!linking || !linker.IsCovered(d.begin, d.end)) dropped.push_back(d.record);
         dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
     };
     // Takes the items from first on up to kWindowBytes of text, and hands the pool the search of their texts.
@@ -540,7 +541,7 @@ void LinkPass(const COutline& outline, const HeadingNames& names, std::size_t or
 
 // The places in link order of a batch's mentions: its patterns', and before each pattern the page references that
 // come right before it; the last batch also takes those shorter than every pattern.
-PassNames NamesOfPass(const CMentionSearch& search, const MentionBatch& batch, std::size_t patterns)
+PassNames NamesOfPass(const CMentionSearch& search, const CMentionBatch& batch, std::size_t patterns)
 {
     return {search, 2 * batch.first, 2 * batch.last + (batch.last == patterns ? 1 : 0)};
 }
@@ -556,12 +557,12 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
                                        bool noSelfLinks, bool keepDropped, CWorkPool& pool, std::size_t searchBytes)
 {
-    HeadingNames names(outline);
+    CHeadingNames names(outline);
     CollectNames(outline, headings, names);
     if (names.groups == 0) return {};
     const std::size_t patterns = names.Patterns();
     const std::size_t orders = 2 * patterns + 1;
-    const std::vector<MentionBatch> batches = PlanMentionBatches(names.patternText, searchBytes);
+    const std::vector<CMentionBatch> batches = PlanMentionBatches(names.patternText, searchBytes);
     // The first search is built before the walk's tables are made, which it would otherwise be held beside.
     std::optional<CMentionSearch> search(std::in_place, names.patternText, batches.front());
     std::optional<CSmartCarry> carry;
@@ -589,3 +590,5 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
                              drops.Add(to, body, mention.link.heading, mention.pattern, {}, MentionDrop::Repeated);
                          });
 }
+
+} // namespace quillmere

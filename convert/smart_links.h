@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 // The smart link rule, an export's link step in place of LinkHeadings, over the same headings in link order
 // (SortHeadings). A heading is found by its text and by its aliases: "X" of a glossed heading "X(Y)", "X (Y)",
 // "X（Y）", "name()" of a call signature "name(params…)" and, when the name is qualified, "name" (smart_names.h).
@@ -44,3 +46,5 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
                                        bool noSelfLinks, bool keepDropped, CWorkPool& pool);
 std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
                                        bool noSelfLinks, bool keepDropped, CWorkPool& pool, std::size_t searchBytes);
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::size_t kSectionLength = 8;
@@ -67,7 +69,7 @@ bool IsCallName(std::string_view s, bool& qualified)
 }
 
 // Whether the ASCII parentheses of s are balanced.
-bool Balanced(std::string_view s)
+bool IsBalanced(std::string_view s)
 {
     std::size_t depth = 0;
     for (const char c : s) {
@@ -123,9 +125,9 @@ std::size_t GlossOpen(CodePage cp, std::string_view text)
 
 } // namespace
 
-HeadingAliases AliasesOf(CodePage cp, std::string_view text)
+CHeadingAliases AliasesOf(CodePage cp, std::string_view text)
 {
-    HeadingAliases aliases;
+    CHeadingAliases aliases;
     const std::size_t open = text.find('(');
     if (open != std::string_view::npos && text.back() == ')') {
         const std::string_view params = text.substr(open + 1, text.size() - open - 2);
@@ -133,7 +135,7 @@ HeadingAliases AliasesOf(CodePage cp, std::string_view text)
         // A constructor "new Name(params)" is a call of "new Name".
         const std::string_view name = text.substr(0, open);
         const std::size_t start = name.starts_with("new ") ? 4 : 0;
-        if (IsCallName(name.substr(start), qualified) && Balanced(params) && !IsSection(params)) {
+        if (IsCallName(name.substr(start), qualified) && IsBalanced(params) && !IsSection(params)) {
             aliases.call = text.substr(0, open);
             aliases.qualified = qualified;
             return aliases;
@@ -144,7 +146,7 @@ HeadingAliases AliasesOf(CodePage cp, std::string_view text)
     if (text[glossOpen] == '(' && IsSection(text.substr(glossOpen + 1, text.size() - glossOpen - 2))) return aliases;
     std::string_view gloss = text.substr(0, glossOpen);
     while (!gloss.empty() && gloss.back() == ' ') gloss.remove_suffix(1);
-    const TextSize size = MeasureText(cp, gloss, 3);
+    const CTextSize size = MeasureText(cp, gloss, 3);
     if (size.characters >= 3 || (size.characters == 2 && !size.ascii)) aliases.gloss = gloss;
     return aliases;
 }
@@ -182,3 +184,5 @@ std::size_t PageReferenceLength(std::string_view text, const std::vector<unsigne
     while (begin < open && !IsAsciiAlnum(text[begin]) && text[begin] != '_') ++begin;
     return IsPageNameOnly(text.substr(begin, open - begin)) ? end - begin : 0;
 }
+
+} // namespace quillmere

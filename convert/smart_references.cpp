@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 
+namespace quillmere {
+
 namespace {
 
 // Spaces, quotes and brackets skipped between a reference's words and its mention: a few, not a run of any length.
@@ -74,7 +76,7 @@ std::size_t CReferenceWords::SkipForward(std::string_view text, std::size_t at) 
     return at;
 }
 
-bool CReferenceWords::Introduced(std::string_view text, const std::vector<unsigned char>& edges,
+bool CReferenceWords::IsIntroduced(std::string_view text, const std::vector<unsigned char>& edges,
                                  std::size_t begin) const
 {
     const std::size_t at = SkipBackward(text, edges, begin);
@@ -90,7 +92,7 @@ bool CReferenceWords::Introduced(std::string_view text, const std::vector<unsign
     return false;
 }
 
-bool CReferenceWords::Closed(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin,
+bool CReferenceWords::IsClosed(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin,
                              std::size_t end) const
 {
     // "shopt の説明を参照", "extdebug オプションを参照": the mention is the last word of a longer name, which is
@@ -121,5 +123,7 @@ bool CReferenceWords::Closed(std::string_view text, const std::vector<unsigned c
 bool CReferenceWords::IsReference(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin,
                                   std::size_t end) const
 {
-    return Introduced(text, edges, begin) || Closed(text, edges, begin, end);
+    return IsIntroduced(text, edges, begin) || IsClosed(text, edges, begin, end);
 }
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // Recognises a mention written as a reference, which the smart rule links even when its heading is linked earlier
 // in the same body: introduced by "see X", "see also X", "refer to X", "前述の X", "後述の X", "上述の X", or closed by
 // "X を参照", "X も参照", "X 参照", optionally after "セクション", "の項", "の節", "の章", "の説明" ("後述の 起動
@@ -24,8 +26,8 @@ public:
 private:
     std::size_t SkipBackward(std::string_view text, const std::vector<unsigned char>& edges, std::size_t at) const;
     std::size_t SkipForward(std::string_view text, std::size_t at) const;
-    bool Introduced(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin) const;
-    bool Closed(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin,
+    bool IsIntroduced(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin) const;
+    bool IsClosed(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin,
                 std::size_t end) const;
 
     std::vector<std::string> m_introducers; // that end right before the mention's spaces and quotes
@@ -37,3 +39,5 @@ private:
     std::vector<std::string> m_closingEnds; // what may follow a closing: "して", "。", ...
     std::vector<std::string> m_modifiers;   // "の": "A の X を参照" refers to A's X
 };
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include "convert/mention_rules.h"
 
+namespace quillmere {
+
 namespace {
 
 bool IsWordChar(char c)
@@ -25,9 +27,9 @@ bool JoinAt(std::string_view text, const std::vector<unsigned char>& edges, std:
 
 } // namespace
 
-TextSize MeasureText(CodePage cp, std::string_view escapedText, std::size_t limit)
+CTextSize MeasureText(CodePage cp, std::string_view escapedText, std::size_t limit)
 {
-    TextSize size;
+    CTextSize size;
     for (std::size_t i = 0; i < escapedText.size() && size.characters < limit;) {
         std::size_t length = CharLength(cp, escapedText, i);
         if (escapedText[i] == '&') {
@@ -44,7 +46,7 @@ TextSize MeasureText(CodePage cp, std::string_view escapedText, std::size_t limi
 
 bool IsShortHeading(CodePage cp, std::string_view escapedText)
 {
-    const TextSize size = MeasureText(cp, escapedText, 3);
+    const CTextSize size = MeasureText(cp, escapedText, 3);
     return size.characters == 1 || (size.characters == 2 && size.ascii);
 }
 
@@ -66,3 +68,5 @@ bool CutsWord(std::string_view text, const std::vector<unsigned char>& edges, st
     }
     return false;
 }
+
+} // namespace quillmere

@@ -5,17 +5,19 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // The tests of the smart link rule that look at one heading or one mention. The choice among headings of the same
 // name is CNearestHeading's; the chapter and once-per-body rules are kept by the link step itself.
 
 // How long an escaped text is to a reader: its characters, an entity ("&amp;") counting as the one it stands for,
 // and whether all of them are ASCII.
-struct TextSize {
+struct CTextSize {
     std::size_t characters = 0;
     bool ascii = true;
 };
 // Counts no further than limit characters.
-TextSize MeasureText(CodePage cp, std::string_view escapedText, std::size_t limit);
+CTextSize MeasureText(CodePage cp, std::string_view escapedText, std::size_t limit);
 
 // Whether a heading text is too short to be linked: one character, or one or two ASCII characters.
 bool IsShortHeading(CodePage cp, std::string_view escapedText);
@@ -27,3 +29,5 @@ bool IsShortHeading(CodePage cp, std::string_view escapedText);
 // is such a character or another "-" ("-bc" of "bug-bc", "-batch" of "--batch"). edges are the flags of
 // MarkMentionEdges for text: a byte is a character of its own only where a character begins.
 bool CutsWord(std::string_view text, const std::vector<unsigned char>& edges, std::size_t begin, std::size_t end);
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // The end of the element that opens at the first "<" of text[from..], or npos when there is none: the element runs
@@ -81,3 +83,5 @@ void SplitTags(COutline& outline, CWorkPool& pool)
         });
     }
 }
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace quillmere {
+
 namespace {
 
 struct Factor {
@@ -55,3 +57,5 @@ CTwoWaySearch::CTwoWaySearch(std::string_view pattern) : m_pattern(pattern)
                  std::memcmp(pattern.data(), pattern.data() + m_period, m_split) == 0;
     if (!m_periodic) m_period = std::max(m_split, pattern.size() - m_split) + 1;
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace quillmere {
+
 // Finds every occurrence of one pattern in a text, overlapping ones included, in time linear in the text and the
 // pattern and with no room beyond a few numbers (the two-way search): for a pattern too long to put into an
 // automaton, which would take room per byte of it.
@@ -53,3 +55,5 @@ void CTwoWaySearch::ForEach(std::string_view text, Found&& found) const
         memory = m_periodic ? m - m_period : 0;
     }
 }
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // Holds a state of the face for a scope (begun at its start, ended at its end, also when it is left by an exception).
@@ -78,7 +80,7 @@ void CDialogCommands::LoadFile(const std::string& path)
             MessageIcon::Stop);
         return;
     }
-    if (!loaded.Loaded()) {
+    if (!loaded.IsLoaded()) {
         // Either the file could not be opened, and the system says why, or nothing in it is a heading.
         const CFileFailure found =
             loaded.failure ? *loaded.failure
@@ -127,3 +129,5 @@ void CDialogCommands::OnExport(const ExportOptions& options)
                               {{result.indexPath, *reason}}),
                 MessageIcon::Warning);
 }
+
+} // namespace quillmere

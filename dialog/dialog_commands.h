@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace quillmere {
+
 class CWorkPool;
 
 // The Load and Export commands of the dialog, the same for every face: what they read and write, what they show and
@@ -49,3 +51,5 @@ private:
     std::unique_ptr<COutlineConverter> m_converter;
     DialogSettings m_settings;
 };
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace quillmere {
+
 // The icon and the buttons of a message box, and the button the user pressed.
 enum class MessageIcon { Information, Stop, Question, Warning };
 enum class MessageButtons { Ok, YesNo };
@@ -43,3 +45,5 @@ public:
     virtual void ExportProgress(std::size_t written, std::size_t total) = 0;
     virtual void EndExport() = 0;
 };
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace quillmere {
+
 // What the dialog remembers from one run to the next, beside the options of its own controls, which every run
 // starts with their defaults.
 struct DialogSettings {
@@ -16,3 +18,5 @@ struct DialogSettings {
     std::string lastFolder;
     bool operator==(const DialogSettings&) const = default;
 };
+
+} // namespace quillmere

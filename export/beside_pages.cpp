@@ -5,6 +5,8 @@
 #include "platform/paths.h"
 #include "quillmere/site_files.h"
 
+namespace quillmere {
+
 namespace {
 
 constexpr const char* kNamesAPage = "the name is that of a page of this export, which is not written over";
@@ -31,3 +33,5 @@ std::optional<std::string> RefusalBesidePages(IFileSystem& fileSystem, const COu
         return std::string(kNamesAPage);
     return std::nullopt;
 }
+
+} // namespace quillmere

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <new>
 
+namespace quillmere {
+
 namespace {
 
 // One failure that stands for every page, when the title alone is as long as the longest file name the outline's
@@ -160,3 +162,5 @@ CExportOutcome ExportLinkingWith(const LinkStep& linkStep, COutline& outline, IF
     result.indexWritten = !result.pagesWritten.empty() && result.pagesWritten.front() == result.indexPath;
     return outcome;
 }
+
+} // namespace quillmere

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 // What one export did, with what only the engine reads.
 struct CExportOutcome {
     ExportResult result;
@@ -22,3 +24,5 @@ struct CExportOutcome {
 // proposed for the outline as Load left it (ProposedStyleSheet).
 CExportOutcome ExportOutline(COutline& outline, IFileSystem& fileSystem, CWorkPool& pool,
                              const ExportOptions& options);
+
+} // namespace quillmere

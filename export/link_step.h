@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+namespace quillmere {
+
 // For tests only: the export with another cross-link pass of the link rule All in the place of LinkHeadings, to
 // compare the two, or to make the pass fail.
 using LinkStep =
@@ -13,3 +15,5 @@ using LinkStep =
 // ExportOutline, whose link step of the rule All is linkStep, or LinkHeadings when linkStep is empty.
 CExportOutcome ExportLinkingWith(const LinkStep& linkStep, COutline& outline, IFileSystem& fileSystem,
                                  CWorkPool& pool, const ExportOptions& options);
+
+} // namespace quillmere

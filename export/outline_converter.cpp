@@ -9,9 +9,11 @@
 #include "platform/real_file_system.h"
 #include "platform/work_pool.h"
 
+namespace quillmere {
+
 struct COutlineConverter::Impl {
     explicit Impl(const EngineEnv& env)
-        : ownFileSystem(env.fileSystem ? nullptr : std::make_unique<RealFileSystem>()),
+        : ownFileSystem(env.fileSystem ? nullptr : std::make_unique<CRealFileSystem>()),
           fileSystem(env.fileSystem ? *env.fileSystem : *ownFileSystem),
           ownPool(env.pool ? nullptr : std::make_unique<CWorkPool>(DefaultPoolThreads())),
           pool(env.pool ? *env.pool : *ownPool)
@@ -63,3 +65,5 @@ std::optional<CFileFailure> COutlineConverter::WriteLinkReport(const std::string
     if (!file || !file->Write(text, reason) || !file->Commit(reason)) return CFileFailure{path, reason};
     return std::nullopt;
 }
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include "outline/encoding.h"
 
+namespace quillmere {
+
 std::string ProposedStyleSheet(const COutline& outline)
 {
     // Made in a string of its exact size: a string grown by appending takes twice the room of a title of megabytes.
@@ -27,3 +29,5 @@ OutlineSummary SummarizeOutline(const COutline& outline)
     if (outline.m_bLoaded) summary.styleSheet = ProposedStyleSheet(outline);
     return summary;
 }
+
+} // namespace quillmere

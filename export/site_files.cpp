@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+namespace quillmere {
+
 std::string PagePrefix(std::string_view title)
 {
     return SafeFileName(title);
@@ -29,3 +31,5 @@ std::optional<std::string_view> PagePrefixOf(std::string_view fileName)
     if (!rest.ends_with(kContent)) return std::nullopt;
     return rest.substr(0, rest.size() - kContent.size());
 }
+
+} // namespace quillmere

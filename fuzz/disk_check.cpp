@@ -6,6 +6,8 @@
 #include <climits>
 #include <set>
 
+namespace quillmere {
+
 namespace fs = std::filesystem;
 
 void CheckPagesOnDisk(const DiskRun& run, const ExportResult& result)
@@ -37,3 +39,5 @@ void CheckPagesOnDisk(const DiskRun& run, const ExportResult& result)
         Require(result.completed, "an export whose page names fit runs to its last page");
     }
 }
+
+} // namespace quillmere

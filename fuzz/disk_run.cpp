@@ -4,6 +4,8 @@
 #include "fuzz/fuzz_pool.h"
 #include "outline/reader.h"
 
+namespace quillmere {
+
 namespace {
 
 const ScratchDir& CleanScratch()
@@ -29,3 +31,5 @@ ExportResult DiskRun::Export(const ExportOptions& options)
 {
     return ExportOutline(outline, fs, FuzzPool(), options).result;
 }
+
+} // namespace quillmere

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // One input of a fuzz target that exports to disk: the process's scratch directory emptied, the outline stored in
 // it, loaded and exported on the real file system, whose page creations are recorded.
 struct DiskRun {
@@ -22,7 +24,9 @@ struct DiskRun {
     const ScratchDir& scratch;
     const std::string path;
     const EncodingMode mode;
-    RealFileSystem disk;
+    CRealFileSystem disk;
     RecordingFileSystem fs{disk};
     COutline outline;
 };
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/invariants.h"
 
+using namespace quillmere;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput input(data, size);
@@ -13,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LoadResult loaded = run.Load();
     const COutline& outline = run.outline;
     CheckLoaded(outline, loaded, run.mode, input.Rest());
-    if (!loaded.Loaded()) return 0;
+    if (!loaded.IsLoaded()) return 0;
 
     const ExportResult exported = run.Export(options.ForExport());
     CheckExported(outline, options.splitLevel, options.allowTags, run.fs.created);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 namespace {
 
 // An escaped text holds no raw quote or angle bracket, and every "&" begins one of the four entities Export writes.
@@ -146,3 +148,5 @@ void CheckExported(const COutline& outline, int splitLevel, bool tagsAllowed, co
         }
     }
 }
+
+} // namespace quillmere

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quillmere {
+
 // Stops the fuzzer at a broken invariant: the message says which one, the trap makes libFuzzer keep the input.
 [[noreturn]] void FuzzFail(const char* what);
 
@@ -7,3 +9,5 @@ inline void Require(bool ok, const char* what)
 {
     if (!ok) FuzzFail(what);
 }
+
+} // namespace quillmere

@@ -1,5 +1,7 @@
 #include "fuzz/fuzz_input.h"
 
+namespace quillmere {
+
 FuzzOptions FuzzOptions::FromByte(std::uint8_t b)
 {
     FuzzOptions o;
@@ -40,3 +42,5 @@ std::uint8_t FuzzInput::TakeByte()
     m_rest.remove_prefix(1);
     return b;
 }
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace quillmere {
+
 // The export options a fuzz input chooses with one byte: bit 0 tags, bit 1 numbering, bits 2-3 the split level,
 // bit 4 the style sheet link, bit 5 no self-links, bits 6-7 both set the smart link rule. Bits 6-7 of the first
 // option byte also choose the encoding mode (both set: auto).
@@ -35,3 +37,5 @@ public:
 private:
     std::string_view m_rest;
 };
+
+} // namespace quillmere

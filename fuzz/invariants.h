@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // Cheap properties that must hold after every Load and every Export, whatever the input. Each check traps on the
 // first property that does not hold.
 
@@ -19,3 +21,5 @@ void CheckLoaded(const COutline& outline, const LoadResult& result, EncodingMode
 // page created lies directly in the source directory. splitLevel: the split level of the last Export. tagsAllowed:
 // whether any Export of this load allowed tags.
 void CheckExported(const COutline& outline, int splitLevel, bool tagsAllowed, const std::vector<std::string>& created);
+
+} // namespace quillmere

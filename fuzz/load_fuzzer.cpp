@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace quillmere;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static constexpr const char* kPath = "/outlines/input.txt";

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <set>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -61,7 +63,7 @@ void CheckLoaded(const COutline& outline, const LoadResult& result, EncodingMode
     if (input.starts_with(kUtf8Bom)) input.remove_prefix(kUtf8Bom.size());
     const ExpectedOutline expected = Expect(input);
 
-    Require(result.Loaded() == !expected.headings.empty() && outline.m_bLoaded == result.Loaded(),
+    Require(result.IsLoaded() == !expected.headings.empty() && outline.m_bLoaded == result.IsLoaded(),
             "loaded exactly when there is a heading line");
     Require(!outline.m_bEscaped && !outline.m_bNumbered, "a load starts unescaped and unnumbered");
     if (expected.headings.empty()) {
@@ -107,3 +109,5 @@ void CheckLoaded(const COutline& outline, const LoadResult& result, EncodingMode
     Require(bodyLines == expected.bodyLines, "every body line after the first heading is kept");
     Require(outline.m_strBaseName.str() == rootText, "the base name is the last root heading's text");
 }
+
+} // namespace quillmere

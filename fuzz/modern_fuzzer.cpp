@@ -9,6 +9,8 @@
 #include "outline/reader.h"
 #include "tests/memory_file_system.h"
 
+using namespace quillmere;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput input(data, size);
@@ -18,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string source = "/site/outline.txt";
     fs.files[source] = std::string(input.Rest());
     COutline outline;
-    if (!LoadOutline(fs, FuzzPool(), CString(source), EncodingFromByte(optionByte), outline).Loaded()) return 0;
+    if (!LoadOutline(fs, FuzzPool(), CString(source), EncodingFromByte(optionByte), outline).IsLoaded()) return 0;
 
     ExportOptions options = fuzzOptions.ForExport();
     options.layout = Layout::Modern;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 const std::string& File(const std::map<std::string, std::string>& files, const std::string& path)
@@ -111,3 +113,5 @@ void CheckModernSite(const COutline& outline, const ExportResult& result, const 
     for (const std::string& path : contentPages) checkLinks(path, File(files, path));
     checkLinks(outline.PagePath(prefix + "tree.html"), tree);
 }
+
+} // namespace quillmere

@@ -1,5 +1,7 @@
 #include "fuzz/recording_file_system.h"
 
+namespace quillmere {
+
 std::unique_ptr<IInputFile> RecordingFileSystem::OpenRead(const std::string& path, std::string& reason)
 {
     return m_inner.OpenRead(path, reason);
@@ -18,3 +20,5 @@ std::optional<CFileId> RecordingFileSystem::Identify(const std::string& path)
 {
     return m_inner.Identify(path);
 }
+
+} // namespace quillmere

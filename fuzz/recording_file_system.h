@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // Passes every call on to another file system and remembers the path of every page the converter asked to create,
 // so that a fuzz target can check where an export wrote.
 class RecordingFileSystem : public IFileSystem {
@@ -23,3 +25,5 @@ private:
     IFileSystem& m_inner;
     std::mutex m_mutex; // guards created
 };
+
+} // namespace quillmere

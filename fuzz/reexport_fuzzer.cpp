@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 using ItemSnapshot = std::tuple<int, int, int, int, std::string>;
@@ -50,6 +52,10 @@ void CheckOnlyCut(const std::vector<std::string>& before, const std::vector<std:
 
 } // namespace
 
+} // namespace quillmere
+
+using namespace quillmere;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput input(data, size);
@@ -58,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzOptions second = FuzzOptions::FromByte(input.TakeByte());
     DiskRun run(input.Rest(), EncodingFromByte(firstByte));
     const COutline& outline = run.outline;
-    if (!run.Load().Loaded()) return 0;
+    if (!run.Load().IsLoaded()) return 0;
     const std::vector<ItemSnapshot> loaded = Snapshot(outline);
 
     run.Export(first.ForExport());
@@ -71,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckOnlyCut(exported, Sections(outline), !first.numberItems && second.numberItems);
 
     // Exports rewrite the items in place; loading again must give back what the first load gave.
-    Require(run.Load().Loaded(), "a load after exports loads the outline again");
+    Require(run.Load().IsLoaded(), "a load after exports loads the outline again");
     Require(Snapshot(outline) == loaded, "a load after exports gives the items of a fresh load");
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 #include <unistd.h>
 
+namespace quillmere {
+
 namespace fs = std::filesystem;
 
 ScratchDir::ScratchDir()
@@ -45,3 +47,5 @@ std::string ScratchDir::WriteOutline(std::string_view bytes) const
     Require(out.good(), "the outline can be written to the scratch directory");
     return path.string();
 }
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // A directory of its own under $TMPDIR for a fuzz target that writes to disk, made once per process and removed at
 // exit. The outline goes into Source(), a subdirectory, so a page written next to it instead of into it shows up.
 class ScratchDir {
@@ -24,3 +26,5 @@ private:
     std::filesystem::path m_root;
     std::filesystem::path m_source;
 };
+
+} // namespace quillmere

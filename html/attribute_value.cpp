@@ -2,7 +2,11 @@
 
 #include "outline/html_escape.h"
 
+namespace quillmere {
+
 void AppendAttributeValue(std::string& out, std::string_view text)
 {
     AppendHtmlEscaped(out, text);
 }
+
+} // namespace quillmere

@@ -1,5 +1,7 @@
 #include "html/content_page_walk.h"
 
+namespace quillmere {
+
 std::vector<CContentPage> ContentPages(const COutline& outline)
 {
     std::vector<CContentPage> pages;
@@ -15,3 +17,5 @@ std::vector<CContentPage> ContentPages(const COutline& outline)
     }
     return pages;
 }
+
+} // namespace quillmere

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // A content page: the run of consecutive items that carry its name, from its first item up to the next page's.
 struct CContentPage {
     COutlineItemList::const_iterator first;
@@ -53,3 +55,5 @@ void WriteContentPages(const COutline& outline, CPageSink& sink, MakeBody makeBo
         },
         [&pages](std::size_t index) { return pages[index].textBytes; });
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include "html/page_parts.h"
 #include "html/page_writers.h"
 
+namespace quillmere {
+
 namespace {
 
 void AppendHeading(std::string& out, const COutlineItem& item)
@@ -76,3 +78,5 @@ void WriteContents(const COutline& outline, const ExportOptions& options, CPageS
     const std::string head = PageHead(outline, options);
     WriteContentPages(outline, sink, [&](std::size_t) { return CFramesetBody(outline, urls, head); });
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace quillmere {
+
 std::vector<std::size_t> EvenRuns(const std::vector<std::size_t>& weights, std::size_t parts)
 {
     const std::size_t n = weights.size();
@@ -23,3 +25,5 @@ std::vector<std::size_t> EvenRuns(const std::vector<std::size_t>& weights, std::
     }
     return firsts;
 }
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include "outline/html_escape.h"
 
+namespace quillmere {
+
 namespace {
 
 bool IsIdeographicSpace(CodePage cp, std::string_view text, std::size_t i, std::size_t n)
@@ -73,3 +75,5 @@ std::string CPageIds::Unique(const std::string& base)
         }
     }
 }
+
+} // namespace quillmere

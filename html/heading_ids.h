@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace quillmere {
+
 // The id a heading's text gives on a page of the modern layout, before it is made unique on its page. The text is
 // the heading as the pages show it, escaped for HTML. ASCII letters are lowered, digits and "_" kept, runs of spaces,
 // other punctuation and entities become one "-", other characters (Japanese included) stay as they are. With numbering on, the outline
@@ -29,3 +31,5 @@ private:
     std::unordered_set<std::string> m_used;
     std::unordered_map<std::string, int> m_nextSuffix; // by base: the suffix to try first
 };
+
+} // namespace quillmere

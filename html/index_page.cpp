@@ -1,6 +1,8 @@
 #include "html/page_parts.h"
 #include "html/page_writers.h"
 
+namespace quillmere {
+
 void WriteIndex(const COutline& outline, CPageSink& sink)
 {
     if (outline.m_items.empty()) return;
@@ -19,3 +21,5 @@ void WriteIndex(const COutline& outline, CPageSink& sink)
     page->WriteString(out);
     sink.Close(*page);
 }
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // The bytes of linked text a page holds before they go to its file: a text item of many links makes many times its
 // own size, which is written in pieces of about this size instead of being held whole.
 inline constexpr std::size_t kLinkedTextPiece = 1 << 16;
@@ -25,3 +27,5 @@ void AppendLinkedText(std::string& out, std::string_view text, std::span<const C
     }
     out += text.substr(from);
 }
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include "html/modern_text.h"
 #include "html/modern_writers.h"
 
+namespace quillmere {
+
 namespace {
 
 // One content page of the modern layout: its opening, its items with the body text laid out, its end.
@@ -57,3 +59,5 @@ void WriteModernContents(const COutline& outline, const CModernSite& site, CPage
 {
     WriteContentPages(outline, sink, [&](std::size_t page) { return CModernPageBody(outline, site, page); });
 }
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 const CModernHeading* Section(const CModernSite& site, std::size_t page)
@@ -141,3 +143,5 @@ void AppendHeadingHref(std::string& out, const CModernSite& site, std::size_t i)
     out += "#";
     out += heading.id;
 }
+
+} // namespace quillmere

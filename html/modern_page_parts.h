@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // The pieces of the pages of the modern layout. Every piece is in the outline's code page.
 
 // From "<!DOCTYPE html>" to the last line inside <head>: language, code page, viewport, title, the default style
@@ -36,3 +38,5 @@ void AppendModernHeading(std::string& out, const CModernSite& site, const CModer
 // "page#id".
 void AppendModernLink(std::string& out, const CModernSite& site, const COutlineItem& item,
                       const CModernHeading& target, std::string_view text);
+
+} // namespace quillmere

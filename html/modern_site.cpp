@@ -10,6 +10,8 @@
 #include "outline/encoding.h"
 #include "outline/parent_climb.h"
 
+namespace quillmere {
+
 namespace {
 
 // About how many bytes of heading text go into one file of the tree's headings; written as script strings with
@@ -209,3 +211,5 @@ std::size_t ModernSiteFileCount(const COutline& outline, std::size_t contentPage
     const CSearchFileCounts search = SearchFileCounts(outline);
     return contentPages + 5 + TreeFileCount(TreeWeights(outline)) + search.terms + search.texts;
 }
+
+} // namespace quillmere

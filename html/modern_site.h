@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // The deepest nesting the tree shows: a heading deeper in the outline is shown under its ancestor at this depth,
 // beside the others as deep, so that no outline can make a browser nest thousands of lists.
 inline constexpr int kDeepestNesting = 100;
@@ -75,3 +77,5 @@ std::size_t ModernSiteFileCount(const COutline& outline, std::size_t contentPage
 // "ja" when the text holds kana or kanji, else "en"; the user's style sheet is linked when options.useStyleSheet
 // is set and its name is not empty.
 CModernSite BuildModernSite(const COutline& outline, const ExportOptions& options);
+
+} // namespace quillmere

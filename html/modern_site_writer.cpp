@@ -1,5 +1,7 @@
 #include "html/modern_writers.h"
 
+namespace quillmere {
+
 void WriteModernSite(const COutline& outline, const ExportOptions& options, CWorkPool& pool, CPageSink& sink)
 {
     const CModernSite site = BuildModernSite(outline, options);
@@ -14,3 +16,5 @@ void WriteModernSite(const COutline& outline, const ExportOptions& options, CWor
     }
     WriteStyleSheet(site.styleSheetName, sink);
 }
+
+} // namespace quillmere

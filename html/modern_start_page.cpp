@@ -1,6 +1,8 @@
 #include "html/modern_page_parts.h"
 #include "html/modern_writers.h"
 
+namespace quillmere {
+
 void WriteModernStart(const CModernSite& site, CPageSink& sink)
 {
     if (site.pages.empty()) return;
@@ -15,3 +17,5 @@ void WriteModernStart(const CModernSite& site, CPageSink& sink)
     page->WriteString(kModernFoot);
     sink.Close(*page);
 }
+
+} // namespace quillmere

@@ -1,5 +1,7 @@
 #include "html/modern_text.h"
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::string_view kOpenCode = "<span class=\"qm-pre\">";
@@ -75,3 +77,5 @@ void CModernTextLayout::Finish(std::string& out)
     out += m_line;
     Reset();
 }
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // The body text of a page of the modern layout, laid out so that it keeps its runs of spaces and tabs and its line
 // ends (white-space: pre-wrap). The line end that follows a paragraph's opening "<p>" or a line break "<br>" is
 // left out, as the mark breaks the line already; and every run of lines that are indented by two spaces or more or
@@ -47,3 +49,5 @@ private:
     bool m_element = false; // the line holds an element other than the passes' marks
     bool m_code = false;   // a span of code lines is open
 };
+
+} // namespace quillmere

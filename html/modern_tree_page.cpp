@@ -1,6 +1,8 @@
 #include "html/modern_page_parts.h"
 #include "html/modern_writers.h"
 
+namespace quillmere {
+
 void WriteModernTree(const CModernSite& site, CPageSink& sink)
 {
     std::optional<CTextFileWriter> page = sink.Open(site.treePageName);
@@ -35,3 +37,5 @@ void WriteModernTree(const CModernSite& site, CPageSink& sink)
     page->WriteString(kModernFoot);
     sink.Close(*page);
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // At most this many headings of the top levels are written into the tree script itself, so that a page draws the
@@ -121,3 +123,5 @@ void WriteTreeFiles(const CModernSite& site, CPageSink& sink)
             return bytes;
         });
 }
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include "outline/outline.h"
 #include "quillmere/options.h"
 
+namespace quillmere {
+
 // The pages of the modern layout, written from an outline whose passes have run and whose items carry their page
 // names, and from the site worked out once from it (BuildModernSite). As in the frameset layout, a page that cannot
 // be opened is skipped, a content page that cannot be opened ends the content pages, and a write error is thrown
@@ -37,3 +39,5 @@ void WriteSearchFiles(const CModernSite& site, CSearchIndexFiles& search, CPageS
 // The default style sheet under the given name: the modern layout's own, and the linked style sheet that the
 // frameset layout writes on request.
 void WriteStyleSheet(const CString& name, CPageSink& sink);
+
+} // namespace quillmere

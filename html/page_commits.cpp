@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+namespace quillmere {
+
 namespace {
 
 // What a page's last write and commit failed with, or nothing when the page is in place.
@@ -110,19 +112,19 @@ void CPageCommits::WaitUntilQueued(std::unique_lock<std::mutex>& lock, std::size
     m_wakeWritersAt.reset();
 }
 
-std::vector<CPageCommits::Settled> CPageCommits::TakeSettled(bool wait)
+std::vector<CPageCommits::SettledPage> CPageCommits::TakeSettled(bool wait)
 {
     if (wait) Wait();
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_settled, {});
 }
 
-bool CPageCommits::Dropped(const Job& job) const
+bool CPageCommits::IsDropped(const Job& job) const
 {
     return m_failed || (job.run != nullptr && job.run->ended);
 }
 
-bool CPageCommits::Startable(std::size_t taken, std::size_t pagesTaken) const
+bool CPageCommits::IsStartable(std::size_t taken, std::size_t pagesTaken) const
 {
     const std::size_t ahead = taken - m_firstJob;
     if (ahead >= m_jobs.size()) return false;
@@ -134,7 +136,7 @@ void CPageCommits::StartTasks()
     // As many tasks as there are jobs to start, each of which a task takes in turn.
     std::size_t startable = 0;
     for (std::size_t job = m_nextToPrepare, pages = m_pagesTaken;
-         startable < m_mostAtOnce && Startable(job, pages); pages += m_jobs[job++ - m_firstJob].count)
+         startable < m_mostAtOnce && IsStartable(job, pages); pages += m_jobs[job++ - m_firstJob].count)
         ++startable;
     while (!m_stopping && m_working < startable) {
         ++m_working;
@@ -183,12 +185,12 @@ void CPageCommits::Work() noexcept
 {
     std::unique_lock lock(m_mutex);
     // A task keeps to the first jobs not settled, so that the files and bytes held stay few.
-    while (!m_stopping && Startable(m_nextToPrepare, m_pagesTaken)) {
+    while (!m_stopping && IsStartable(m_nextToPrepare, m_pagesTaken)) {
         // A reference into the deque stays valid while other jobs are added and earlier ones removed.
         Job& job = m_jobs[m_nextToPrepare++ - m_firstJob];
         m_pagesTaken += job.count;
         // A job that can no longer be committed is not made.
-        if (!Dropped(job)) {
+        if (!IsDropped(job)) {
             lock.unlock();
             Prepare(job);
             lock.lock();
@@ -238,7 +240,7 @@ void CPageCommits::CommitPrepared(std::unique_lock<std::mutex>& lock)
     for (;;) {
         while (!m_stopping && !m_jobs.empty() && m_jobs.front().prepared) {
             Job& job = m_jobs.front();
-            if (!Dropped(job)) CommitPages(job, lock);
+            if (!IsDropped(job)) CommitPages(job, lock);
             m_pagesTaken -= job.count;
             settled.push_back(std::move(job));
             m_jobs.pop_front();
@@ -255,3 +257,5 @@ void CPageCommits::CommitPrepared(std::unique_lock<std::mutex>& lock)
         lock.lock();
     }
 }
+
+} // namespace quillmere

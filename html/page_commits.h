@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // A run of pages that the pool makes itself, each page on one thread, several pages at once: content pages, which
 // only read the converted outline. The run ends at its first page that cannot be opened.
 class IPageRun {
@@ -32,7 +34,7 @@ public:
 class CPageCommits {
 public:
     // A page handed over, once it is committed (failure empty), refused, or has failed to be written.
-    struct Settled {
+    struct SettledPage {
         std::string path;
         std::optional<std::string> failure;
         bool endsExport = false; // a write error, after which no later page settles
@@ -61,7 +63,7 @@ public:
     std::optional<std::size_t> EndOfRun(std::size_t run);
     // The pages settled since the last call, in page order; with wait, returns only once every page handed over has
     // settled.
-    std::vector<Settled> TakeSettled(bool wait);
+    std::vector<SettledPage> TakeSettled(bool wait);
     // Returns once every page handed over has settled.
     void Wait();
 
@@ -93,13 +95,13 @@ private:
     void WaitUntilQueued(std::unique_lock<std::mutex>& lock, std::size_t queued);
     // Whether a task may start on the job after number taken: it is queued, and it is the first job not settled or
     // fits among the first ones, so that the files held stay few.
-    bool Startable(std::size_t taken, std::size_t pagesTaken) const;
+    bool IsStartable(std::size_t taken, std::size_t pagesTaken) const;
     // Hands the pool a task for each job that could be started, up to the most at once.
     void StartTasks();
     // A task: makes and finishes jobs while there are any to start, and commits those whose turn it is.
     void Work() noexcept;
     // Whether the job can no longer be committed: an earlier page failed, or one of its run could not be opened.
-    bool Dropped(const Job& job) const;
+    bool IsDropped(const Job& job) const;
     // Makes and finishes the pages of a job, up to the first that fails.
     static void Prepare(Job& job);
     // Commits, or settles, the prepared jobs from the first on, stopping at one not prepared yet.
@@ -119,7 +121,7 @@ private:
     std::size_t m_firstJob = 0;      // the number of the first job in m_jobs, whose turn it is to settle
     std::size_t m_nextToPrepare = 0; // the number of the next job a task takes
     std::size_t m_pagesTaken = 0;    // pages of the jobs taken by tasks and not settled
-    std::vector<Settled> m_settled;  // settled pages not taken yet
+    std::vector<SettledPage> m_settled;  // settled pages not taken yet
     std::deque<Run> m_runs;          // by number; a deque, so that the jobs' pointers stay valid
     std::optional<std::size_t> m_wakeWritersAt; // a writer waits until at most this many pages are not settled
     std::size_t m_working = 0;       // tasks handed to the pool and not ended
@@ -128,3 +130,5 @@ private:
     bool m_stopping = false;
     CTaskGroup m_tasks; // last, so that it waits for the tasks before anything they use goes
 };
+
+} // namespace quillmere

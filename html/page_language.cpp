@@ -1,5 +1,7 @@
 #include "html/page_language.h"
 
+namespace quillmere {
+
 namespace {
 
 bool IsJapanese(char32_t c)
@@ -54,3 +56,5 @@ bool HoldsJapanese(CodePage cp, std::string_view text)
     }
     return false;
 }
+
+} // namespace quillmere

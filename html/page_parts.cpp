@@ -4,6 +4,8 @@
 #include "html/page_url.h"
 #include "outline/outline_item.h"
 
+namespace quillmere {
+
 void AppendFrameLink(std::string& out, const CPageUrls& urls, std::string_view page, int id, std::string_view text)
 {
     out += "<a href=\"";
@@ -35,3 +37,5 @@ std::string PageHead(const COutline& outline, const ExportOptions& options)
     head += "</head>\n<body>\n";
     return head;
 }
+
+} // namespace quillmere

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // A link that opens heading id of another page in the content frame, as the tree and the cross-page links write it.
 void AppendFrameLink(std::string& out, const CPageUrls& urls, std::string_view page, int id, std::string_view text);
 
@@ -19,3 +21,5 @@ std::string_view CharsetLine(CodePage codePage);
 // when the options say so.
 std::string PageHead(const COutline& outline, const ExportOptions& options);
 inline constexpr std::string_view kPageFoot = "</body>\n</html>\n";
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 
 // The threads that make and finish pages at once. Pages share a directory, whose changes the file system makes one
@@ -171,9 +173,9 @@ void CPageSink::TakeResults(CWrittenPages& written, std::vector<CFileFailure>& f
 
 std::optional<CFileFailure> CPageSink::Settle(bool wait)
 {
-    for (CPageCommits::Settled& page : m_commits.TakeSettled(wait)) {
+    for (CPageCommits::SettledPage& page : m_commits.TakeSettled(wait)) {
         if (!page.failure)
-            Settled(page.path);
+            AddWritten(page.path);
         else if (page.endsExport)
             return CFileFailure{std::move(page.path), std::move(*page.failure)};
         else
@@ -182,7 +184,7 @@ std::optional<CFileFailure> CPageSink::Settle(bool wait)
     return std::nullopt;
 }
 
-void CPageSink::Settled(const std::string& path)
+void CPageSink::AddWritten(const std::string& path)
 {
     // A copy made here: the path was made on a thread of the pool, whose memory stays free for its next pages when
     // nothing it allocated outlives the page.
@@ -195,3 +197,5 @@ void CPageSink::ThrowIfFailed(bool wait)
     if (std::optional<CFileFailure> failure = Settle(wait))
         throw CFileException(std::move(failure->path), std::move(failure->reason));
 }
+
+} // namespace quillmere

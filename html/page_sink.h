@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // Where the page writers put the pages of one export: into the outline's directory through the file system, each
 // page whole or not at all. A page that cannot be created, or whose name is that of the loaded outline, is not
 // written and is listed among the failures; the writers then go on as they would after any page they must skip.
@@ -60,7 +62,7 @@ private:
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) const;
     // Takes the pages finished on the pool; returns the write error that ended the export, if one did.
     std::optional<CFileFailure> Settle(bool wait);
-    void Settled(const std::string& path);
+    void AddWritten(const std::string& path);
     void ThrowIfFailed(bool wait);
     // Hands the pages of a run to the pool, a window of their names looked up ahead at a time.
     void HandOver(std::size_t runNumber, std::size_t count, const PageName& name, const PageSize& size);
@@ -75,3 +77,5 @@ private:
     std::vector<CFileFailure> m_failures;
     CPageCommits m_commits;
 };
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::array<bool, 256> SafeBytes()
@@ -53,3 +55,5 @@ void AppendStyleSheetUrl(std::string& out, CodePage cp, std::string_view name)
         i += length;
     }
 }
+
+} // namespace quillmere

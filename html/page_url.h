@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // Appends the name of a page file on disk as a link names it: every byte outside the letters, the digits and
 // - . _ ~ ! $ ' ( ) * + , ; = : @ as "%" and two upper-case hex digits. A browser then finds the file under exactly
 // that name, whatever the name holds ("#", "?", "%", "\", spaces at its ends, quotes, non-ASCII bytes). The anchor
@@ -18,3 +20,5 @@ void AppendPageUrl(std::string& out, std::string_view name);
 // is written as "%" and two upper-case hex digits. A "%" stays as typed, so a name typed with escapes keeps them;
 // so does the trail byte of a CP932 character, such as the 0x5C of "ソ".
 void AppendStyleSheetUrl(std::string& out, CodePage cp, std::string_view name);
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include "html/page_url.h"
 
+namespace quillmere {
+
 namespace {
 
 std::string Encoded(std::string_view name)
@@ -35,3 +37,5 @@ void CPageUrls::Append(std::string& out, std::string_view pageName) const
     }
     AppendPageUrl(out, DiskName(m_outline, CString(pageName)));
 }
+
+} // namespace quillmere

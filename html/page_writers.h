@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // The three kinds of page, written from an outline whose passes have run and whose items carry their page names.
 // A page that cannot be opened is skipped; a content page that cannot be opened ends the content pages. A write
 // error is thrown (CFileException) and ends the export.
@@ -19,3 +21,5 @@ void WriteContents(const COutline& outline, const ExportOptions& options, CPageS
 // The tree page: one link per heading, nested as the outline is. Its text is begun ahead (CTreeAheadTask); WriteTree
 // writes it and makes the rest.
 void WriteTree(const COutline& outline, CTreeAheadTask& text, CPageSink& sink);
+
+} // namespace quillmere

@@ -1,5 +1,7 @@
 #include "html/script_numbers.h"
 
+namespace quillmere {
+
 void AppendScriptNumber(std::string& out, std::uint64_t value)
 {
     // The last digit from the first half of the alphabet, the ones before it from the second.
@@ -10,3 +12,5 @@ void AppendScriptNumber(std::string& out, std::uint64_t value)
         digits[n++] = kNumberDigits[kNumberBase + value % kNumberBase];
     while (n > 0) out += digits[--n];
 }
+
+} // namespace quillmere

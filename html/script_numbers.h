@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // Whole numbers packed into the strings of the modern layout's script files, a character or two each where a list
 // of decimals takes three or four: the tree's depths and page starts, the search index's postings. Each number is
 // written in base 44, most significant digit first, every digit but the last from one half of the alphabet and the
@@ -16,3 +18,5 @@ inline constexpr std::uint64_t kNumberBase = 44;
 static_assert(kNumberDigits.size() == 2 * kNumberBase);
 
 void AppendScriptNumber(std::string& out, std::uint64_t value);
+
+} // namespace quillmere

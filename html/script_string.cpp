@@ -3,6 +3,8 @@
 #include "platform/code_points.h"
 #include "outline/html_escape.h"
 
+namespace quillmere {
+
 namespace {
 
 void AppendUnit(std::string& out, char32_t unit)
@@ -52,9 +54,11 @@ void AppendScriptString(std::string& out, CodePage cp, std::string_view text, Sc
                 continue;
             }
         }
-        const DecodedChar decoded = DecodeChar(cp, text, i);
+        const CDecodedChar decoded = DecodeChar(cp, text, i);
         AppendCodePoint(out, decoded.codePoint);
         i += decoded.length;
     }
     out += '"';
 }
+
+} // namespace quillmere

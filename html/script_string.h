@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // How a text to write into script is held: as the pages hold text, escaped for HTML, or plain.
 enum class ScriptText { Html, Plain };
 
@@ -15,3 +17,5 @@ enum class ScriptText { Html, Plain };
 // beyond U+FFFF). So the literal is ASCII, reads the same in whatever code page a browser takes the file to be in,
 // and no byte of the text can end it or close the script element around it.
 void AppendScriptString(std::string& out, CodePage cp, std::string_view text, ScriptText form = ScriptText::Html);
+
+} // namespace quillmere

@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+namespace quillmere {
+
 namespace {
 
 // Tags after which a browser begins a new line or block, so that the words on either side stay apart.
@@ -140,3 +142,5 @@ void CSearchDocs::Read(const COutline& outline, const std::vector<COutlineItemLi
     }
     m_plain.resize(write);
 }
+
+} // namespace quillmere

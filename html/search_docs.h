@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // One heading's section as the full-text search reads it: the heading's text and its body up to the next heading,
 // as plain UTF-8. Markup is left out (the paragraph and line marks of the passes, the tags of the elements passed
 // through, whose text stays; a tag that starts a block or a line counts as a space), the entities of escaping become their characters again, and
@@ -30,3 +32,5 @@ private:
 
 // The position of every heading in the item list, in outline order.
 std::vector<COutlineItemList::const_iterator> HeadingPositions(const COutline& outline);
+
+} // namespace quillmere

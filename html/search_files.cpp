@@ -6,6 +6,8 @@
 #include "html/site_assets.h"
 #include "outline/encoding.h"
 
+namespace quillmere {
+
 namespace {
 
 // Plain UTF-8 text as a script string: the index's texts, and the engine's own ASCII (a link, script numbers).
@@ -106,3 +108,5 @@ void WriteSearchFiles(const CModernSite& site, CSearchIndexFiles& search, CPageS
         },
         [&](std::size_t f) { return f < terms ? SearchTermsBytes(files.index, f) : kSearchTextsFileBytes; });
 }
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace quillmere {
+
 namespace {
 
 // Full-width forms of the half-width katakana U+FF61 to U+FF9F, from NFKC.
@@ -95,3 +97,5 @@ void AppendUtf8(std::string& out, char32_t c)
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // How the full-text search of the modern layout compares text: every character is folded, then the folded text is
 // cut into tokens, at export for the index and in the reader's browser for a query, the same way on both sides
 // (html/assets/search.js holds the same rules).
@@ -28,3 +30,5 @@ inline constexpr std::size_t kLongestSearchWord = 32;
 // is U+FFFD, and i moves one byte on.
 char32_t NextCodePoint(std::string_view s, std::size_t& i);
 void AppendUtf8(std::string& out, char32_t c);
+
+} // namespace quillmere

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string_view>
 
+namespace quillmere {
+
 namespace {
 
 // About how many bytes of the outline's text go into one file of terms and one file of texts: the terms come to
@@ -310,3 +312,5 @@ CCodedTexts SearchTexts(const COutline& outline, const std::vector<COutlineItemL
     for (std::size_t k = 0; k < docs.Texts(); ++k) texts.push_back(docs.Text(k));
     return coder.Code(texts);
 }
+
+} // namespace quillmere

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // The full-text search index of the modern layout, made at export from the converted outline: for every bucket of
 // token hashes (html/search_tokens.h), the sections that hold one of its tokens, and the sections' texts, against
 // which the reader checks a query and from which it shows snippets. The buckets are a power of two, grown with the
@@ -74,3 +76,5 @@ std::vector<std::uint32_t> SearchTextFiles(const COutline& outline, CSearchFileC
 // heading, body, heading, body...). headingAt holds the position of every heading in the item list.
 CCodedTexts SearchTexts(const COutline& outline, const std::vector<COutlineItemList::const_iterator>& headingAt,
                         std::size_t first, std::size_t end, CTextCoder& coder);
+
+} // namespace quillmere

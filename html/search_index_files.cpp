@@ -8,6 +8,8 @@
 #include <new>
 #include <utility>
 
+namespace quillmere {
+
 namespace {
 
 // Files of texts made or queued ahead of those taken, at most: about one for each thread that the sink writes pages
@@ -128,3 +130,5 @@ void CSearchIndexFiles::QueueAhead(std::unique_lock<std::mutex>& lock)
     }
     lock.lock();
 }
+
+} // namespace quillmere

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // The text of file f of the search index's texts, from its coded texts.
 std::string SearchTextsFileText(std::size_t f, const CCodedTexts& coded);
 
@@ -73,3 +75,5 @@ private:
     bool m_stopping = false;
     CTaskGroup m_ahead; // last, so that it waits for the tasks before anything they use goes
 };
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 
 constexpr char kSwitch = '~';
@@ -107,3 +109,5 @@ CCodedTexts CTextCoder::Code(const std::vector<std::string_view>& texts)
     m_beyond.clear();
     return coded;
 }
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace quillmere {
+
 // The texts of one file of the search index in a compact form for script strings, where every character outside
 // ASCII would cost six bytes (\uXXXX): the characters outside ASCII, and the few ASCII ones between them, are
 // numbered in an alphabet of the file, most frequent first, and written as one or two digits of the script numbers'
@@ -34,3 +36,5 @@ private:
     std::vector<char32_t> m_seen;
 };
 
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // The tokens the search index keys on, made from folded text (SearchFold, ComposeVoiced): each run of letters is a
 // word, cut to kLongestSearchWord characters, and its first three and first six characters are prefixes of it (so
 // that a word is found as it is typed); in each run of ideographs every character is a token and so is every two in
@@ -94,3 +96,5 @@ private:
     std::size_t m_length = 0;                 // the letters of the run so far; 1 after an ideograph
     SearchClass m_class = SearchClass::Separator;
 };
+
+} // namespace quillmere

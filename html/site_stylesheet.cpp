@@ -1,6 +1,8 @@
 #include "html/modern_writers.h"
 #include "html/site_assets.h"
 
+namespace quillmere {
+
 void WriteStyleSheet(const CString& name, CPageSink& sink)
 {
     std::optional<CTextFileWriter> page = sink.Open(name);
@@ -8,3 +10,5 @@ void WriteStyleSheet(const CString& name, CPageSink& sink)
     page->WriteString(kSiteStyleSheet);
     sink.Close(*page);
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // The text is made in pieces of about this many bytes, so that a large tree is never copied whole to grow and holds
@@ -83,3 +85,5 @@ void WriteTree(const COutline& outline, CTreeAheadTask& text, CPageSink& sink)
     while (!ahead.rest.Done()) page->WriteString(ahead.rest.NextPiece());
     sink.Close(*page);
 }
+
+} // namespace quillmere

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // Makes the tree page's text in order, one piece of about 64 KB at a time: the page head, one link per heading,
 // nested as the outline is, and the page foot.
 class CTreeText {
@@ -56,3 +58,5 @@ private:
     std::optional<CTreeAhead> m_ahead;
     CTaskGroup m_task; // last, so that it waits for the task before the text goes
 };
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // A byte string in the outline's code page. Positions and lengths are byte counts; the operations that must not
 // touch the trail byte of a double-byte character take the code page explicitly.
 class CString {
@@ -40,3 +42,5 @@ public:
 private:
     std::string m_s;
 };
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <memory>
 
+namespace quillmere {
+
 // Why the smart link rule left a mention of a heading unlinked.
 enum class MentionDrop {
     ShortHeading, // the heading is one character, or one or two ASCII characters
@@ -28,3 +30,5 @@ struct CDroppedMention {
     std::shared_ptr<const CString> text;
     MentionDrop reason;
 };
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include "platform/code_page_conversion.h"
 
+namespace quillmere {
+
 namespace {
 
 // Converts as far as the system's converter goes, then passes over one source character, which becomes "_", and
@@ -33,3 +35,5 @@ std::string Utf8ToCodePage(CodePage cp, std::string_view utf8)
     if (cp == CodePage::Utf8) return std::string(utf8);
     return Convert(CodePage::Utf8, CodePage::Cp932, utf8);
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace quillmere {
+
 // Why a file is not written at the name of the loaded outline.
 inline constexpr const char* kNamesTheOutline = "the name is that of the loaded outline, which is never overwritten";
 
@@ -20,3 +22,5 @@ private:
     std::string m_path;
     std::string m_reason;
 };
+
+} // namespace quillmere

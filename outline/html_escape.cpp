@@ -1,5 +1,7 @@
 #include "outline/html_escape.h"
 
+namespace quillmere {
+
 namespace {
 constexpr CHtmlEscaper kEntitiesOnly(true, false);
 } // namespace
@@ -17,3 +19,5 @@ CEntityAt EntityAt(std::string_view text, std::size_t at)
     }
     return {};
 }
+
+} // namespace quillmere

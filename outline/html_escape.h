@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // Escaping for HTML, the one table of it and the only code that writes or reads its entities: "&", "\"", "<" and
 // ">" become "&amp;", "&quot;", "&lt;" and "&gt;". None of the four is ever the trail byte of a double-byte
 // character, and neither is a line end, so every escaping and unescaping works on bytes alone.
@@ -79,3 +81,5 @@ struct CEntityAt {
     char character = 0;
 };
 CEntityAt EntityAt(std::string_view text, std::size_t at);
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace quillmere {
+
 namespace {
 // Blocks grow from a few items, for small outlines, to a few thousand.
 constexpr std::size_t kFirstBlock = 16;
@@ -56,3 +58,5 @@ COutlineItemList::iterator COutlineItemList::InsertAfter(iterator pos)
     ++m_size;
     return {&node, this};
 }
+
+} // namespace quillmere

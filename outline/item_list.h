@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace quillmere {
+
 // The owning list of an outline's items, in document order. Items live in blocks that the list allocates a few
 // thousand at a time and are chained in list order, so a large outline pays no heap block per item and inserting
 // next to an item is constant time. An item never moves: positions and pointers to items stay valid while items
@@ -107,3 +109,5 @@ private:
     Node* m_tail = nullptr;
     std::size_t m_size = 0;
 };
+
+} // namespace quillmere

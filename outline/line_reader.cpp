@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace quillmere {
+
 namespace {
 // Small enough that a small outline costs little, large enough that a large one needs few system calls.
 constexpr std::size_t kBlockSize = 1 << 16;
@@ -100,3 +102,5 @@ bool CLineReader::ReadRun(CString& lines, char mark)
     }
     return true;
 }
+
+} // namespace quillmere

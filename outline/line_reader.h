@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // What ends the lines of a file: LF, with a CR right before it dropped (a lone CR is an ordinary byte), or CR, for
 // a file that has no LF at all.
 enum class LineEnd { Lf, Cr };
@@ -52,3 +54,5 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
 };
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace quillmere {
+
 namespace {
 
 // Links in a block that many runs share.
@@ -56,3 +58,5 @@ std::uint32_t CLinkBlocks::Append(CLinkBlocks&& other)
     other.m_shared = kNoBlock;
     return first;
 }
+
+} // namespace quillmere

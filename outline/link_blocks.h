@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+namespace quillmere {
+
 // Runs of links in blocks whose room is reserved once, so that a stored run never moves and no block is ever grown
 // by copying (which would leave the old room behind on the heap): short runs share blocks of 4,096 links, a long
 // one takes a block of its own.
@@ -34,3 +36,5 @@ private:
     std::vector<std::vector<CTextLink>> m_blocks;
     std::size_t m_shared = kNoBlock; // the block that short runs go into
 };
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace quillmere {
+
 namespace {
 
 // Unused room, in links, that is left in the blocks before runs are moved to give it back.
@@ -71,3 +73,5 @@ void CLinkTable::CompactIfWasteful()
     for (const auto& [item, run] : m_runs) fresh.Replace(*item, std::span<const CTextLink>(run.first, run.count));
     *this = std::move(fresh);
 }
+
+} // namespace quillmere

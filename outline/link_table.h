@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace quillmere {
+
 class COutlineItem;
 
 // The links of the text items that hold any, found by the item's address. The links of an item are one run in
@@ -35,7 +37,7 @@ public:
     // Adds links made elsewhere without copying them: the runs, in blocks, each in text order and overlapping none
     // of the links its item has.
     void Add(CLinkBlocks blocks, std::span<const BlockRun> runs);
-    bool Empty() const { return m_runs.empty(); }
+    bool IsEmpty() const { return m_runs.empty(); }
 
 private:
     struct Run {
@@ -53,3 +55,5 @@ private:
     std::size_t m_inUse = 0;  // links that the runs hold
     std::size_t m_unused = 0; // links stored in runs that were replaced
 };
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+namespace quillmere {
+
 namespace {
 
 bool IsCp932Lead(unsigned char b)
@@ -109,3 +111,5 @@ bool IsValidUtf8(std::string_view s)
     }
     return true;
 }
+
+} // namespace quillmere

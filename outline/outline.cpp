@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 CString COutline::FilePrefix() const
 {
     return CString(SafeFileName(m_strBaseName.str()));
@@ -47,3 +49,5 @@ void COutline::AddLinks(const COutlineItem& text, std::vector<CTextLink> links)
                [](const CTextLink& a, const CTextLink& b) { return a.begin < b.begin; });
     m_links.Set(text, merged);
 }
+
+} // namespace quillmere

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 using POSITION = COutlineItemList::iterator;
 
 // One loaded outline: its items and what the exports of this load have done to them. Load fills it; each Export
@@ -49,3 +51,5 @@ struct COutline {
     // The next id, taken.
     int NextId() { return ++m_nLastId; }
 };
+
+} // namespace quillmere

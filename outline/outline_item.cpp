@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace quillmere {
+
 CString AnchorName(int id)
 {
     // Every heading and link writes one; formatting by hand keeps the writers off snprintf's slow path.
@@ -14,3 +16,5 @@ CString AnchorName(int id)
     std::snprintf(buffer, sizeof buffer, "%06d", id);
     return CString(buffer);
 }
+
+} // namespace quillmere

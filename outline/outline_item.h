@@ -3,6 +3,8 @@
 #include "outline/cstring.h"
 #include "outline/page_name.h"
 
+namespace quillmere {
+
 enum {
     ITEM_HEADING = 10,
     ITEM_TEXT = 20,
@@ -29,3 +31,5 @@ public:
 
 // How a heading is addressed inside its page: its id with at least six digits, "000042" for 42.
 CString AnchorName(int id);
+
+} // namespace quillmere

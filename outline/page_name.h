@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace quillmere {
+
 // The name of the content page that holds an item: a handle to one entry of the outline's table of page names
 // (CPageNames), so that the items of one page share one copy of their name. A name is never changed in place; the
 // export that assigns pages anew fills a new table and gives every item a handle into it.
@@ -31,3 +33,5 @@ private:
     // One pointer, not a view: every item holds a page name.
     const char* m_entry = nullptr;
 };
+
+} // namespace quillmere

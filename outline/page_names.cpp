@@ -5,6 +5,8 @@
 #include <limits>
 #include <new>
 
+namespace quillmere {
+
 CPageName CPageNames::Add(std::string_view name)
 {
     if (name.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
@@ -36,3 +38,5 @@ void CPageNames::clear()
     m_free = 0;
     m_count = 0;
 }
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // The names of the content pages of one export, each kept once in blocks that never move, so that the handles the
 // items hold stay valid while names are added. A journal of a hundred thousand pages would otherwise pay a string
 // and a heap block for each name.
@@ -24,3 +26,5 @@ private:
     std::size_t m_free = 0; // bytes left at the end of the last block
     std::size_t m_count = 0;
 };
+
+} // namespace quillmere

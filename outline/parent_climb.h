@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace quillmere {
+
 // Rebuilds the nesting of headings met in document order from their parent ids alone. A heading whose parent id is
 // larger than that of the innermost open level opens a level of its own; one with a smaller parent id closes
 // levels until it meets its parent's. The first level is never closed: after a second root a parent id can be
@@ -31,3 +33,5 @@ public:
 private:
     std::vector<int> m_parents; // the parent id of each open level, in increasing order
 };
+
+} // namespace quillmere

@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -171,3 +173,5 @@ void COutlineReader::ReadBody(const CString& line)
     text += line.str();
     text += '\n';
 }
+
+} // namespace quillmere

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 enum {
     READ_NONE = 0,
     READ_HEADING = 10,
@@ -40,3 +42,5 @@ private:
 // nothing of the file is kept.
 LoadResult LoadOutline(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode,
                        COutline& outline);
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 constexpr std::size_t kFlushSize = 1 << 20;
 } // namespace
@@ -48,3 +50,5 @@ void CTextFileWriter::Close()
     m_output.reset();
     if (!committed) throw CFileException(m_path, reason);
 }
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // A page written in text mode: every "\n" reaches the file as CR LF. Output is handed to the file system in large
 // blocks. Nothing appears under the file's name until Close succeeds; a writer destroyed before that leaves the
 // previous file of that name untouched.
@@ -34,3 +36,5 @@ private:
     std::unique_ptr<IOutputFile> m_output;
     std::string m_buffer;
 };
+
+} // namespace quillmere

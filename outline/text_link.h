@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+namespace quillmere {
+
 // A mention of a heading inside a text item, linked to that heading: the bytes [begin, begin + length) of the
 // item's text. A text item's links are in text order and do not overlap.
 struct CTextLink {
@@ -38,3 +40,5 @@ void ForEachGap(std::string_view text, std::span<const CTextLink> links, Gap gap
     }
     gap(from, text.substr(from));
 }
+
+} // namespace quillmere

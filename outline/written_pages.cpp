@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+namespace quillmere {
+
 void CWrittenPages::push_back(std::string_view path)
 {
     const bool inDirectory = path.starts_with(m_directory);
@@ -36,3 +38,5 @@ bool operator==(const CWrittenPages& a, const std::vector<std::string>& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace quillmere {
+
 // A program started with one argument and left to run on its own: in a session of its own, so that a signal to the
 // caller's terminal does not reach it, with its input and output on the null device and its error output written
 // to a file. The caller collects it now and then until it has ended, so that it stays no zombie.
@@ -31,3 +33,5 @@ private:
     explicit CChildProcess(std::unique_ptr<Process> process);
     std::unique_ptr<Process> m_process;
 };
+
+} // namespace quillmere

@@ -9,6 +9,8 @@
 
 extern char** environ;
 
+namespace quillmere {
+
 namespace {
 
 // The spawn's file actions and attributes, released with the scope.
@@ -79,3 +81,5 @@ std::optional<CChildProcess::End> CChildProcess::CollectEnd()
     if (ended < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return End{};
     return End{EndOf(m_process->program, status)};
 }
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // Converts text from one code page into another through the system's converter, as far as it goes at a time: the
 // caller decides what becomes of a character the converter cannot take.
 class CCodePageConversion {
@@ -25,3 +27,5 @@ private:
     struct Converter;
     std::unique_ptr<Converter> m_converter;
 };
+
+} // namespace quillmere

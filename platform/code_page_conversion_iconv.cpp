@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <iconv.h>
 
+namespace quillmere {
+
 namespace {
 
 const char* IconvName(CodePage cp)
@@ -49,3 +51,5 @@ std::size_t CCodePageConversion::ConvertStart(std::string_view text, std::string
     }
     return text.size() - inLeft;
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace quillmere {
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -27,7 +29,7 @@ int PairIndex(unsigned char lead, unsigned char b)
 
 using PairTable = std::array<char16_t, kLeads * kTrails>;
 
-DecodedChar DecodeUtf8(std::string_view s, std::size_t i)
+CDecodedChar DecodeUtf8(std::string_view s, std::size_t i)
 {
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) return {b, 1};
@@ -79,7 +81,7 @@ PairTable ReadPairs()
             utf8.clear();
             if (conversion.ConvertStart(std::string_view(pair, 2), utf8) != 2 || utf8.empty()) continue;
             // Kept when the pair is one character of the plane, as every pair that has a character is.
-            const DecodedChar c = DecodeUtf8(utf8, 0);
+            const CDecodedChar c = DecodeUtf8(utf8, 0);
             if (c.length == utf8.size() && c.codePoint <= 0xFFFF)
                 table[static_cast<std::size_t>(index)] = static_cast<char16_t>(c.codePoint);
         }
@@ -87,7 +89,7 @@ PairTable ReadPairs()
     return table;
 }
 
-DecodedChar DecodeCp932(std::string_view s, std::size_t i)
+CDecodedChar DecodeCp932(std::string_view s, std::size_t i)
 {
     const auto b = static_cast<unsigned char>(s[i]);
     if (b <= 0x80) return {b, 1};
@@ -104,7 +106,9 @@ DecodedChar DecodeCp932(std::string_view s, std::size_t i)
 
 } // namespace
 
-DecodedChar DecodeChar(CodePage cp, std::string_view s, std::size_t i)
+CDecodedChar DecodeChar(CodePage cp, std::string_view s, std::size_t i)
 {
     return cp == CodePage::Utf8 ? DecodeUtf8(s, i) : DecodeCp932(s, i);
 }
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // Where the converter reads outlines and writes pages. The real one works on disk; tests put an in-memory one in
 // its place to see exactly what was written and to make writes fail on purpose.
 //
@@ -79,3 +81,5 @@ public:
     virtual void LookUpAhead(const std::vector<std::string>& paths) { (void)paths; }
     virtual void ForgetLookUps() {}
 };
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+namespace quillmere {
+
 std::string LocalTimeOfDay()
 {
     const std::time_t now = std::time(nullptr);
@@ -10,3 +12,5 @@ std::string LocalTimeOfDay()
     char text[16];
     return std::strftime(text, sizeof text, "%H:%M:%S", &local) > 0 ? text : "";
 }
+
+} // namespace quillmere

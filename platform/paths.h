@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // Paths of files as the system writes them.
 
 // The directory part of path, with its trailing separator, or empty for a bare name.
@@ -14,3 +16,5 @@ std::string AbsolutePath(const std::string& path);
 std::string SafeFileName(std::string_view name);
 // SafeFileName in place, on the bytes of text from from on: a name of megabytes is not copied.
 void MakeSafeFileName(std::string& text, std::size_t from);
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace quillmere {
+
 std::string DirectoryOf(std::string_view path)
 {
     const std::size_t slash = path.rfind('/');
@@ -29,3 +31,5 @@ void MakeSafeFileName(std::string& text, std::size_t from)
         if (text[i] == '/' || text[i] == '\0') text[i] = '_';
     }
 }
+
+} // namespace quillmere

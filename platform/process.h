@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace quillmere {
+
 // The processes of the system, as far as the engine and the command need them.
 
 // This process's id.
@@ -11,3 +13,5 @@ bool ProcessRuns(std::int64_t id);
 // A write past the process's file size limit then fails with an error, reported like any write error, instead of
 // ending the process.
 void IgnoreFileSizeLimitSignal();
+
+} // namespace quillmere

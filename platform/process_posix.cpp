@@ -5,6 +5,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+namespace quillmere {
+
 std::int64_t ProcessId()
 {
     return getpid();
@@ -19,3 +21,5 @@ void IgnoreFileSizeLimitSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // The disk. Only regular files are read: anything else given as an outline (a directory, a FIFO, a socket, a device)
 // opens as an input whose first read fails with "not a regular file", without being read or waited for.
 //
@@ -19,12 +21,12 @@
 // replaced, never followed. Where the file system has no unnamed temporary files, the page is written under its
 // temporary name from the start. Either way the first page this file system creates in a directory first clears it
 // of the temporary files of processes that no longer run.
-class RealFileSystem : public IFileSystem {
+class CRealFileSystem : public IFileSystem {
 public:
-    RealFileSystem();
-    ~RealFileSystem() override;
-    RealFileSystem(const RealFileSystem&) = delete;
-    RealFileSystem& operator=(const RealFileSystem&) = delete;
+    CRealFileSystem();
+    ~CRealFileSystem() override;
+    CRealFileSystem(const CRealFileSystem&) = delete;
+    CRealFileSystem& operator=(const CRealFileSystem&) = delete;
 
     std::unique_ptr<IInputFile> OpenRead(const std::string& path, std::string& reason) override;
     std::unique_ptr<IOutputFile> Create(const std::string& path, std::string& reason) override;
@@ -42,3 +44,5 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+} // namespace quillmere

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <unordered_map>
 
+namespace quillmere {
+
 namespace {
 
 constexpr const char* kNotRegular = "not a regular file";
@@ -183,7 +185,7 @@ std::optional<CFileId> IdentifyPath(const std::string& path)
 
 } // namespace
 
-struct RealFileSystem::State {
+struct CRealFileSystem::State {
     // What looking up a page's name, without following a link, found.
     struct NameLookUp {
         struct stat st {};
@@ -211,15 +213,15 @@ struct RealFileSystem::State {
     std::atomic<bool> m_linkThroughProc{false}; // the system refused to link an unnamed file through its descriptor
 };
 
-RealFileSystem::RealFileSystem() : m_state(std::make_unique<State>())
+CRealFileSystem::CRealFileSystem() : m_state(std::make_unique<State>())
 {
     struct stat st {};
     m_state->m_unnamedTemporaries = stat("/proc/self/fd", &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-RealFileSystem::~RealFileSystem() = default;
+CRealFileSystem::~CRealFileSystem() = default;
 
-std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, std::string& reason)
+std::unique_ptr<IInputFile> CRealFileSystem::OpenRead(const std::string& path, std::string& reason)
 {
     // A FIFO or a device is refused before it is opened, where opening could wait or have effects; opening without
     // blocking and checking the opened file again covers a file replaced in between.
@@ -238,7 +240,7 @@ std::unique_ptr<IInputFile> RealFileSystem::OpenRead(const std::string& path, st
     return std::make_unique<DiskInputFile>(fd);
 }
 
-void RealFileSystem::LookUpAhead(const std::vector<std::string>& paths)
+void CRealFileSystem::LookUpAhead(const std::vector<std::string>& paths)
 {
     std::vector<State::NameLookUp> found;
     found.reserve(paths.size());
@@ -247,13 +249,13 @@ void RealFileSystem::LookUpAhead(const std::vector<std::string>& paths)
     for (std::size_t i = 0; i < paths.size(); ++i) m_state->m_ahead.insert_or_assign(paths[i], found[i]);
 }
 
-void RealFileSystem::ForgetLookUps()
+void CRealFileSystem::ForgetLookUps()
 {
     const std::lock_guard lock(m_state->m_aheadMutex);
     m_state->m_ahead.clear();
 }
 
-RealFileSystem::State::NameLookUp RealFileSystem::State::LookUp(const std::string& path)
+CRealFileSystem::State::NameLookUp CRealFileSystem::State::LookUp(const std::string& path)
 {
     {
         const std::lock_guard lock(m_aheadMutex);
@@ -262,7 +264,7 @@ RealFileSystem::State::NameLookUp RealFileSystem::State::LookUp(const std::strin
     return LookUpNow(path);
 }
 
-RealFileSystem::State::NameLookUp RealFileSystem::State::LookUpNow(const std::string& path)
+CRealFileSystem::State::NameLookUp CRealFileSystem::State::LookUpNow(const std::string& path)
 {
     NameLookUp found;
     found.exists = lstat(path.c_str(), &found.st) == 0;
@@ -270,7 +272,7 @@ RealFileSystem::State::NameLookUp RealFileSystem::State::LookUpNow(const std::st
     return found;
 }
 
-long RealFileSystem::State::NameMax(const std::string& dir)
+long CRealFileSystem::State::NameMax(const std::string& dir)
 {
     const std::lock_guard lock(m_nameMaxMutex);
     const auto [known, added] = m_nameMax.try_emplace(dir, 0);
@@ -278,14 +280,14 @@ long RealFileSystem::State::NameMax(const std::string& dir)
     return known->second;
 }
 
-std::optional<std::size_t> RealFileSystem::LongestName(const std::string& dir)
+std::optional<std::size_t> CRealFileSystem::LongestName(const std::string& dir)
 {
     const long nameMax = m_state->NameMax(dir);
     if (nameMax <= 0) return std::nullopt;
     return static_cast<std::size_t>(nameMax);
 }
 
-std::optional<std::string> RealFileSystem::State::RefusalOf(const std::string& path, const std::string& dir,
+std::optional<std::string> CRealFileSystem::State::RefusalOf(const std::string& path, const std::string& dir,
                                                             const NameLookUp& found)
 {
     const struct stat& st = found.st;
@@ -305,12 +307,12 @@ std::optional<std::string> RealFileSystem::State::RefusalOf(const std::string& p
     return std::nullopt;
 }
 
-std::unique_ptr<IOutputFile> RealFileSystem::Create(const std::string& path, std::string& reason)
+std::unique_ptr<IOutputFile> CRealFileSystem::Create(const std::string& path, std::string& reason)
 {
     return m_state->CreateAfterLookUp(path, m_state->LookUp(path), reason);
 }
 
-std::unique_ptr<IOutputFile> RealFileSystem::CreateKeeping(const std::string& path, const CFileId& kept,
+std::unique_ptr<IOutputFile> CRealFileSystem::CreateKeeping(const std::string& path, const CFileId& kept,
                                                            bool& namesKept, std::string& reason)
 {
     // One look-up tells both: a name that no file has is not the kept file's, and a name that is not a symbolic
@@ -321,7 +323,7 @@ std::unique_ptr<IOutputFile> RealFileSystem::CreateKeeping(const std::string& pa
     return m_state->CreateAfterLookUp(path, found, reason);
 }
 
-std::unique_ptr<IOutputFile> RealFileSystem::State::CreateAfterLookUp(const std::string& path,
+std::unique_ptr<IOutputFile> CRealFileSystem::State::CreateAfterLookUp(const std::string& path,
                                                                       const NameLookUp& found, std::string& reason)
 {
     const std::string dir = DirectoryOf(path);
@@ -358,7 +360,9 @@ std::unique_ptr<IOutputFile> RealFileSystem::State::CreateAfterLookUp(const std:
     return nullptr;
 }
 
-std::optional<CFileId> RealFileSystem::Identify(const std::string& path)
+std::optional<CFileId> CRealFileSystem::Identify(const std::string& path)
 {
     return IdentifyPath(path);
 }
+
+} // namespace quillmere

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace quillmere {
+
 class CStopSignal;
 
 // Tells when one file is saved: a file written and closed under the name, and a file renamed to it, as editors that
@@ -31,3 +33,5 @@ private:
     explicit CSaveWatch(std::unique_ptr<Watch> watch);
     std::unique_ptr<Watch> m_watch;
 };
+
+} // namespace quillmere

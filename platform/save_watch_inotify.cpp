@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::uint32_t kEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_DELETE_SELF | IN_MOVE_SELF |
@@ -169,3 +171,5 @@ CSaveWatch::Wake CSaveWatch::WaitForSave(const CStopSignal& stop)
         }
     }
 }
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+namespace quillmere {
+
 // Ctrl+C and the system's request to end (SIGINT and SIGTERM) taken as something to wait on, instead of a handler:
 // while it exists, they do not interrupt the process but wait to be seen, so work under way is never cut short.
 class CStopSignal {
@@ -21,3 +23,5 @@ private:
     explicit CStopSignal(int fd) : m_fd(fd) {}
     int m_fd;
 };
+
+} // namespace quillmere

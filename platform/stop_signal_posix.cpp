@@ -6,6 +6,8 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+namespace quillmere {
+
 namespace {
 
 sigset_t StopSignals()
@@ -45,3 +47,5 @@ CStopSignal::~CStopSignal()
     const sigset_t set = StopSignals();
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 
+namespace quillmere {
+
 namespace {
 
 // The process id in a name ".qm-PID-N", or 0 when the name has another form. Process ids take 32 bits.
@@ -43,3 +45,5 @@ bool IsStaleTemporary(std::string_view name)
     const std::int64_t owner = TemporaryOwner(name);
     return owner != 0 && owner != ProcessId() && !ProcessRuns(owner);
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // The names pages have while they are being given their place: ".qm-PID-N" in the page's directory, short so that
 // they fit wherever the page's own name fits. Names may be asked for on several threads at once.
 class CTemporaryNames {
@@ -29,3 +31,5 @@ inline constexpr std::string_view kTemporaryPrefix = ".qm-";
 bool IsStaleTemporary(std::string_view name);
 // Removes from dir every regular file named like a temporary file of a process that no longer runs.
 void RemoveStaleTemporaries(const std::string& dir);
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace quillmere {
+
 namespace {
 
 struct DirCloser {
@@ -26,3 +28,5 @@ void RemoveStaleTemporaries(const std::string& dir)
             unlinkat(fd, entry->d_name, 0);
     }
 }
+
+} // namespace quillmere

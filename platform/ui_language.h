@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace quillmere {
+
 // The languages the faces speak: Japanese, their own, and English for everyone else.
 enum class UiLanguage { Japanese, English };
 
@@ -13,3 +15,5 @@ UiLanguage UserInterfaceLanguage();
 // The language of a POSIX locale name such as "ja_JP.UTF-8": Japanese for "ja" and its regions, English for the rest,
 // "C" and "POSIX" among them.
 UiLanguage LanguageOfLocale(std::string_view locale);
+
+} // namespace quillmere

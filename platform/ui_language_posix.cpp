@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 
+namespace quillmere {
+
 UiLanguage UserInterfaceLanguage()
 {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return LanguageOfLocale(value);
     return UiLanguage::English;
 }
+
+} // namespace quillmere

@@ -10,6 +10,8 @@
 #include <new>
 #include <utility>
 
+namespace quillmere {
+
 CWorkPool::CWorkPool(std::size_t threads) : m_threads(std::max<std::size_t>(threads, 1)) {}
 
 CWorkPool::~CWorkPool()
@@ -180,7 +182,7 @@ void CTaskGroup::Submit(std::function<void()> task)
             } catch (...) {
                 error = std::current_exception();
             }
-            Ended(number, std::move(error));
+            EndTask(number, std::move(error));
         });
     } catch (...) {
         const std::lock_guard lock(m_mutex);
@@ -189,7 +191,7 @@ void CTaskGroup::Submit(std::function<void()> task)
     }
 }
 
-void CTaskGroup::Ended(std::size_t number, std::exception_ptr error)
+void CTaskGroup::EndTask(std::size_t number, std::exception_ptr error)
 {
     // The group may be gone as soon as its last task is counted out; the pool outlives it.
     CWorkPool& pool = m_pool;
@@ -204,7 +206,7 @@ void CTaskGroup::Ended(std::size_t number, std::exception_ptr error)
     pool.Wake();
 }
 
-bool CTaskGroup::Finished()
+bool CTaskGroup::IsFinished()
 {
     const std::lock_guard lock(m_mutex);
     return m_pending == 0;
@@ -212,7 +214,7 @@ bool CTaskGroup::Finished()
 
 void CTaskGroup::Wait()
 {
-    HelpUntil([this] { return Finished(); });
+    HelpUntil([this] { return IsFinished(); });
     std::exception_ptr error;
     {
         const std::lock_guard lock(m_mutex);
@@ -241,3 +243,5 @@ std::size_t DefaultPoolThreads()
         if (const std::optional<std::size_t> threads = ParseThreadCount(set)) return *threads;
     return UsableCores();
 }
+
+} // namespace quillmere

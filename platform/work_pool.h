@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+namespace quillmere {
+
 class CTaskGroup;
 
 // The threads that every parallel step of the engine runs on: made once by whoever uses the engine and handed to
@@ -99,8 +101,8 @@ public:
 
 private:
     // Called on the thread that ran task number, as the task's last step.
-    void Ended(std::size_t number, std::exception_ptr error);
-    bool Finished();
+    void EndTask(std::size_t number, std::exception_ptr error);
+    bool IsFinished();
 
     CWorkPool& m_pool;
     std::mutex m_mutex;
@@ -115,3 +117,5 @@ std::optional<std::size_t> ParseThreadCount(std::string_view text);
 // The threads a pool has when its user does not say: QUILLMERE_THREADS when it holds a thread count, else the cores
 // the process may run on.
 std::size_t DefaultPoolThreads();
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmere {
+
 namespace {
 
 struct Case {
@@ -80,3 +82,5 @@ TEST(AttributeValueTest, EscapesOnlyWhatCouldEndTheValueOrOpenMarkup)
 }
 
 } // namespace
+
+} // namespace quillmere

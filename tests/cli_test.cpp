@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+namespace quillmere {
+
 namespace fsys = std::filesystem;
 
 namespace {
@@ -71,7 +73,7 @@ TEST_F(CliTest, DefaultsAreTheExportOptionsDefaults)
     MemoryFileSystem fs;
     fs.files["/d/guide.txt"] = guide;
     COutline outline;
-    ASSERT_TRUE(LoadOutline(fs, pool, "/d/guide.txt", EncodingMode::Auto, outline).Loaded());
+    ASSERT_TRUE(LoadOutline(fs, pool, "/d/guide.txt", EncodingMode::Auto, outline).IsLoaded());
     ExportOptions options;
     options.styleSheet = "Guide.css";
     ASSERT_TRUE(ExportOutline(outline, fs, pool, options).result.completed);
@@ -548,3 +550,5 @@ TEST_F(CliTest, HelpAndVersion)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace quillmere {
+
 namespace fsys = std::filesystem;
 
 namespace {
@@ -181,3 +183,5 @@ TEST(CliWatch, ADirectoryThatCannotBeWatched)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 TEST(ClosingTagSearch, FindsWhatAPlainSearchFinds)
@@ -33,3 +35,5 @@ TEST(ClosingTagSearch, FindsWhatAPlainSearchFinds)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace quillmere {
+
 namespace {
 
 class ConverterTest : public ::testing::Test {
@@ -82,7 +84,7 @@ TEST_F(ConverterTest, ExportLinksTheProposedStyleSheetUnlessGivenOne)
         SCOPED_TRACE(c.what);
         fs.files.clear();
         fs.files[kSource] = c.bytes;
-        ASSERT_TRUE(converter.Load(kSource).Loaded());
+        ASSERT_TRUE(converter.Load(kSource).IsLoaded());
         ExportOptions options;
         options.splitLevel = 0;
         options.styleSheet = c.styleSheet;
@@ -103,7 +105,7 @@ TEST_F(ConverterTest, ExportLinksTheProposedStyleSheetUnlessGivenOne)
 TEST_F(ConverterTest, LinkReportOfTheLastExport)
 {
     fs.files[kSource] = ".Man\nSee passwd and pass.\n..pass\n";
-    ASSERT_TRUE(converter.Load(kSource).Loaded());
+    ASSERT_TRUE(converter.Load(kSource).IsLoaded());
     ExportOptions options;
     options.splitLevel = 0;
     options.links = LinkRule::Smart;
@@ -146,7 +148,7 @@ TEST_F(ConverterTest, FilesBesideThePagesNeverTakeTheOutlineOrAPage)
             fs.files.clear();
             fs.aliases = {{"/docs/link.txt", kSource}};
             fs.files[kSource] = outline;
-            ASSERT_TRUE(converter.Load(kSource).Loaded());
+            ASSERT_TRUE(converter.Load(kSource).IsLoaded());
             ExportOptions options;
             options.writeStyleSheet = !report;
             options.styleSheet = c.name;
@@ -168,3 +170,5 @@ TEST_F(ConverterTest, FilesBesideThePagesNeverTakeTheOutlineOrAPage)
 }
 
 } // namespace
+
+} // namespace quillmere

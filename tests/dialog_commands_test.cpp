@@ -8,6 +8,8 @@
 
 #include <deque>
 
+namespace quillmere {
+
 namespace {
 
 // Records every call of the commands as one line, and answers the file dialog, the questions and the browser.
@@ -192,3 +194,5 @@ TEST_F(DialogCommandsTest, BrowserThatFailsIsReportedWithThePage)
 }
 
 } // namespace
+
+} // namespace quillmere

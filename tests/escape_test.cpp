@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmere {
+
 namespace {
 
 class EscapeTest : public ::testing::Test, public OutlineFixture {
@@ -125,3 +127,5 @@ TEST(HtmlEscapeTest, EscapedTextReadsBackAsItWas)
 }
 
 } // namespace
+
+} // namespace quillmere

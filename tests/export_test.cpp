@@ -4,6 +4,8 @@
 
 #include <map>
 
+namespace quillmere {
+
 namespace {
 
 class ExportTest : public ::testing::Test, public OutlineFixture {};
@@ -124,3 +126,5 @@ TEST_F(ExportTest, EmptyOutlineWritesNothing)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace quillmere {
+
 namespace fsys = std::filesystem;
 
 namespace {
@@ -299,7 +301,7 @@ TEST_F(DiskFailuresTest, NameTakenWhileThePageIsWrittenIsReplaced)
         SCOPED_TRACE(link ? "link" : "file");
         const fsys::path page = dir / "page.html";
         fsys::remove(page);
-        RealFileSystem fs;
+        CRealFileSystem fs;
         std::string reason;
         const auto output = fs.Create(page.string(), reason);
         ASSERT_TRUE(output) << reason;
@@ -387,7 +389,7 @@ TEST_F(DiskFailuresTest, DirectoryAtAContentPageSkipsOnlyTheContentPagesFromTher
 TEST_F(DiskFailuresTest, NameLookedUpAheadServesOneCreate)
 {
     const fsys::path page = dir / "page.html";
-    RealFileSystem fs;
+    CRealFileSystem fs;
     fs.LookUpAhead({page.string()});
     std::string reason;
     auto output = fs.Create(page.string(), reason);
@@ -481,7 +483,7 @@ TEST_F(DiskFailuresTest, KilledWhileWritingLeavesNothing)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        RealFileSystem fs;
+        CRealFileSystem fs;
         std::string reason;
         const auto page = fs.Create((dir / "Gcontent.html").string(), reason);
         if (page) page->Write("half a page", reason);
@@ -524,3 +526,5 @@ TEST_F(DiskFailuresTest, PagesGetTheUsualPermissions)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 std::vector<int> Ids(const COutlineItemList& list)
@@ -57,3 +59,5 @@ TEST(ItemList, MovingHandsOverTheItems)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 
 class LargeInputTest : public ::testing::Test, public OutlineFixture {
@@ -112,3 +114,5 @@ TEST_F(LargeInputTest, NulAndInvalidMultiByteBytes)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmere {
+
 namespace {
 
 class LinkReportTest : public ::testing::Test, public OutlineFixture {
@@ -146,3 +148,5 @@ TEST(LinkSentence, LinksOfOneItemInTurn)
 }
 
 } // namespace
+
+} // namespace quillmere

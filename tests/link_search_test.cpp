@@ -10,6 +10,8 @@
 #include <random>
 #include <unordered_map>
 
+namespace quillmere {
+
 namespace {
 
 // One load of an outline, exported either with the real link step (an empty LinkStep) or with the per-heading walk.
@@ -250,3 +252,5 @@ TEST(LinkSearch, LongHeadingsInsideLongBodies)
 }
 
 } // namespace
+
+} // namespace quillmere

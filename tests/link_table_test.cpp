@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // Links that tell their item and their place apart: begin is the place, heading the item.
@@ -30,7 +32,7 @@ TEST(LinkTableTest, EveryRunStaysWhereItWasWhileOthersComeAndGo)
     std::vector<COutlineItem*> texts;
     for (int i = 0; i < 400; ++i) texts.push_back(&items.Append());
     CLinkTable table;
-    EXPECT_TRUE(table.Empty());
+    EXPECT_TRUE(table.IsEmpty());
     // Sizes from one link to runs longer than a shared block holds, so that runs end blocks and take their own.
     const auto sizeOf = [](std::size_t item, std::uint32_t round) { return (item * 37 + round * 11) % 700 + 1; };
     for (std::uint32_t round = 0; round < 6; ++round) {
@@ -44,9 +46,9 @@ TEST(LinkTableTest, EveryRunStaysWhereItWasWhileOthersComeAndGo)
             ASSERT_EQ(Held(table, *texts[i]), LinksFor(i, count, round)) << "item " << i << ", round " << round;
         }
     }
-    EXPECT_FALSE(table.Empty());
+    EXPECT_FALSE(table.IsEmpty());
     for (COutlineItem* text : texts) table.Set(*text, {});
-    EXPECT_TRUE(table.Empty());
+    EXPECT_TRUE(table.IsEmpty());
 }
 
 TEST(LinkTableTest, AnItemGivenPartOfItsOwnLinksKeepsThem)
@@ -85,3 +87,5 @@ TEST(LinkTableTest, ABlockOfRunsJoinsTheLinksItsItemsHave)
 }
 
 } // namespace
+
+} // namespace quillmere

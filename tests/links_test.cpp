@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmere {
+
 namespace {
 
 class LinksTest : public ::testing::Test, public OutlineFixture {
@@ -18,7 +20,7 @@ protected:
     std::vector<std::string> Links() const
     {
         std::vector<std::string> links;
-        for (const LinkView& link : ::Links(outline)) links.push_back(link.text + ">" + std::to_string(link.target->m_nId));
+        for (const LinkView& link : quillmere::Links(outline)) links.push_back(link.text + ">" + std::to_string(link.target->m_nId));
         return links;
     }
 };
@@ -149,7 +151,7 @@ TEST_F(LinksTest, OnlyTheDirectBodyIsExcludedFromSelfLinks)
 {
     Link({".R", "..Top", "Top", "...Sub", "Top"}, true);
     EXPECT_EQ(Links(), (std::vector<std::string>{"Top>1"}));
-    EXPECT_EQ(::Links(outline).at(0).item->m_nParentId, 3);
+    EXPECT_EQ(quillmere::Links(outline).at(0).item->m_nParentId, 3);
 }
 
 TEST_F(LinksTest, LinksNameTheirTargetHeadingAcrossPageAssignments)
@@ -157,8 +159,8 @@ TEST_F(LinksTest, LinksNameTheirTargetHeadingAcrossPageAssignments)
     Link({".R", "..Cat", "..S", "see Cat"}, true);
     const COutlineItem* cat = *std::find_if(outline.m_items.begin(), outline.m_items.end(),
                                             [](const COutlineItem* item) { return item->m_strText.str() == "Cat"; });
-    ASSERT_EQ(::Links(outline).size(), 1U);
-    const COutlineItem* target = outline.m_headings.at(::Links(outline).front().link.heading);
+    ASSERT_EQ(quillmere::Links(outline).size(), 1U);
+    const COutlineItem* target = outline.m_headings.at(quillmere::Links(outline).front().link.heading);
     EXPECT_EQ(target, cat);
     AssignPages(outline, 1);
     EXPECT_EQ(target->m_page.str(), "Rcontent2.html");
@@ -176,3 +178,5 @@ TEST_F(LinksTest, ManyMentionsInOneBody)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 TEST(MbcsSearch, CharacterBoundaries)
@@ -115,3 +117,5 @@ TEST(MbcsEncoding, ConvertsAndReplacesWhatDoesNotFit)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <new>
 #include <optional>
 
+namespace quillmere {
+
 class MemoryOutputFile : public IOutputFile {
 public:
     MemoryOutputFile(MemoryFileSystem& fs, std::string path) : m_fs(fs), m_path(std::move(path)) {}
@@ -107,3 +109,5 @@ std::optional<CFileId> MemoryFileSystem::Identify(const std::string& path)
     if (files.count(real) == 0) return std::nullopt;
     return CFileId{0, std::hash<std::string>{}(real)};
 }
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+namespace quillmere {
+
 // Files held in memory, for tests: files, directories that refuse writes, files whose writes fail (the disk full
 // at that page), and files whose reading or writing runs out of memory. It takes calls on several
 // threads at once, as every file system does; the fields are read and written only while no export runs.
@@ -29,3 +31,5 @@ private:
     std::mutex m_mutex; // held by every call
     std::string Resolve(const std::string& path) const;
 };
+
+} // namespace quillmere

@@ -14,12 +14,14 @@
 #include <random>
 #include <set>
 
+namespace quillmere {
+
 namespace {
 
 struct Headings {
     std::vector<std::unique_ptr<COutlineItem>> items;
     std::vector<const COutlineItem*> inLinkOrder;
-    std::vector<PatternGroup> groups;
+    std::vector<CPatternGroup> groups;
     std::vector<std::string_view> patterns;
     std::optional<CMentionSearch> search;
 };
@@ -49,14 +51,14 @@ void MakeHeadings(Headings& h, std::mt19937& rng, const std::string& alphabet)
             h.inLinkOrder.push_back(item.get());
             h.items.push_back(std::move(item));
         }
-        PatternGroup group{first};
+        CPatternGroup group{first};
         for (std::size_t r = first + 1; r < h.inLinkOrder.size(); ++r)
             if (group.other == std::string_view::npos && h.inLinkOrder[r]->m_nId != h.inLinkOrder[first]->m_nId)
                 group.other = r;
         h.groups.push_back(group);
     }
-    for (const PatternGroup& group : h.groups) h.patterns.push_back(h.inLinkOrder[group.first]->m_strText.str());
-    h.search.emplace(h.patterns, MentionBatch{0, h.patterns.size(), false});
+    for (const CPatternGroup& group : h.groups) h.patterns.push_back(h.inLinkOrder[group.first]->m_strText.str());
+    h.search.emplace(h.patterns, CMentionBatch{0, h.patterns.size(), false});
 }
 
 TEST(MentionResolver, DecidingAsThePassGoesTakesTheSameLinks)
@@ -72,12 +74,12 @@ TEST(MentionResolver, DecidingAsThePassGoesTakesTheSameLinks)
             text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
         const bool noSelfLinks = seed % 2 == 0;
         const int parentId = static_cast<int>(seed % 4);
-        std::vector<FoundLink> atTheEnd;
+        std::vector<CFoundLink> atTheEnd;
         CMentionResolver(h.groups, h.inLinkOrder, *h.search, CodePage::Utf8, noSelfLinks,
                          std::numeric_limits<std::size_t>::max())
             .Resolve(text, parentId, atTheEnd);
         for (const std::size_t fewest : {std::size_t{1}, std::size_t{3}, std::size_t{17}}) {
-            std::vector<FoundLink> asItGoes;
+            std::vector<CFoundLink> asItGoes;
             CMentionResolver(h.groups, h.inLinkOrder, *h.search, CodePage::Utf8, noSelfLinks, fewest)
                 .Resolve(text, parentId, asItGoes);
             ASSERT_EQ(asItGoes, atTheEnd) << "seed " << seed << " text " << text << " fewest " << fewest;
@@ -86,3 +88,5 @@ TEST(MentionResolver, DecidingAsThePassGoesTakesTheSameLinks)
 }
 
 } // namespace
+
+} // namespace quillmere

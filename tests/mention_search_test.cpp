@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 std::vector<std::size_t> EveryOccurrence(std::string_view text, std::string_view pattern)
@@ -73,10 +75,12 @@ TEST(MentionBatches, SplitByTheRoomTheirStatesTake)
     };
     for (const Case& c : cases) {
         std::vector<std::string> batches;
-        for (const MentionBatch& b : PlanMentionBatches(c.patterns, c.states * kState))
+        for (const CMentionBatch& b : PlanMentionBatches(c.patterns, c.states * kState))
             batches.push_back(std::to_string(b.first) + "-" + std::to_string(b.last) + (b.alone ? "!" : ""));
         EXPECT_EQ(batches, c.batches) << c.patterns.front() << " in " << c.states << " states";
     }
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 struct IdCase {
@@ -207,3 +209,5 @@ TEST(SiteAssets, AreAsciiOnly)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 
 const std::vector<std::string> kGuide = {".Guide", "Welcome.", "..Setup", "Read Usage first.", "..Usage",
@@ -143,7 +145,7 @@ TEST_F(ModernPagesTest, ShiftJisOutlineAndNamesInLinks)
     // "目次" is 0x96 0xDA 0x8E 0x9F in CP932; the title "文書 #1" goes into file names and, percent-encoded as the
     // UTF-8 name on disk, into links.
     fs.files[kSource] = ".\x95\xB6\x8F\x91 #1\n..\x8F\x80\x94\xF5\n\x95\xB6\x8F\x91 #1\n";
-    ASSERT_TRUE(Load(EncodingMode::Cp932).Loaded());
+    ASSERT_TRUE(Load(EncodingMode::Cp932).IsLoaded());
     // The style sheet name the title proposes, which the export links when given none, stays in CP932, its "#"
     // escaped.
     options.allowTags = false;
@@ -244,3 +246,5 @@ TEST_P(WriteStyleSheetTest, WritesOnlyAMissingSheet)
 INSTANTIATE_TEST_SUITE_P(Layouts, WriteStyleSheetTest, ::testing::Values(Layout::Frameset, Layout::Modern));
 
 } // namespace
+
+} // namespace quillmere

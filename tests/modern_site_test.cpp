@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 struct HeadingView {
@@ -185,3 +187,5 @@ TEST_F(ModernSiteTest, SiteOpensWhereTheTextBegins)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // One item of a page's body: a text item, or an element when tag is set; links are written as [text].
@@ -85,3 +87,5 @@ TEST(ModernTextTest, TheSameHoweverTheTextIsCut)
 }
 
 } // namespace
+
+} // namespace quillmere

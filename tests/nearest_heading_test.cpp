@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <random>
 
+namespace quillmere {
+
 namespace {
 
 constexpr std::size_t kNone = CNearestHeading::kNone;
@@ -118,3 +120,5 @@ TEST(NearestHeading, ParentsThatAreNoOpenAncestor)
 }
 
 } // namespace
+
+} // namespace quillmere

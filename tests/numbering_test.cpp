@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmere {
+
 namespace {
 
 class NumberingTest : public ::testing::Test, public OutlineFixture {
@@ -57,3 +59,5 @@ TEST_F(NumberingTest, SecondRootStopsAtTheBottomOfTheStack)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // The names of the pages committed, in the order they were.
@@ -131,7 +133,7 @@ TEST(PageCommitsTest, PagesAreCommittedInTheirOrderAndNothingAfterAFailure)
                              std::to_string(split.size()));
                 CWorkPool pool(threads);
                 CCommitLog log;
-                std::vector<CPageCommits::Settled> settled;
+                std::vector<CPageCommits::SettledPage> settled;
                 {
                     CPageCommits commits(pool, 4);
                     CSlowFirstRun pages(log, c);
@@ -151,7 +153,7 @@ TEST(PageCommitsTest, PagesAreCommittedInTheirOrderAndNothingAfterAFailure)
                 }
                 EXPECT_EQ(log.Names(), c.committed);
                 std::vector<std::string> shown;
-                for (const CPageCommits::Settled& page : settled) {
+                for (const CPageCommits::SettledPage& page : settled) {
                     shown.push_back(page.path + (page.failure ? ": " + *page.failure : "") +
                                     (page.endsExport ? "!" : ""));
                 }
@@ -198,3 +200,5 @@ TEST(PageCommitsTest, ManySmallPagesInJobsOfAnySize)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 TEST(PageNamesTest, HandlesStayValidAsNamesAreAdded)
@@ -38,3 +40,5 @@ TEST(PageNamesTest, HandlesStayValidAsNamesAreAdded)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace quillmere {
+
 namespace {
 
 std::string CrLf(const std::string& text)
@@ -401,3 +403,5 @@ TEST_F(PagesTest, StyleSheetNameIsAUrlInAnAttributeValue)
 }
 
 } // namespace
+
+} // namespace quillmere

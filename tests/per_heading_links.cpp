@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace quillmere {
+
 void LinkHeading(COutline& outline, const COutlineItem& heading, bool noSelfLinks)
 {
     const std::string_view target(heading.m_strText.str());
@@ -41,3 +43,5 @@ void LinkEachHeading(COutline& outline, const std::vector<const COutlineItem*>& 
 {
     for (const COutlineItem* heading : headings) LinkHeading(outline, *heading, noSelfLinks);
 }
+
+} // namespace quillmere

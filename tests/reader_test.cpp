@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmere {
+
 namespace {
 
 struct ReadItem {
@@ -255,3 +257,5 @@ TEST(ReaderPath, DirectoryEndsWithItsSlash)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmere {
+
 namespace {
 
 class ReexportTest : public ::testing::Test, public OutlineFixture {};
@@ -126,3 +128,5 @@ TEST_F(ReexportTest, TagsAllowedOnlyLaterDoNotBringTheBodysTagsThrough)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 std::u32string DecodeUtf8(std::string_view utf8)
@@ -296,7 +298,7 @@ TEST_F(SearchIndexTest, ShiftJisTextIsIndexedAsItsCharacters)
 {
     // "文書" and "本文です" in CP932.
     fs.files[kSource] = ".\x95\xB6\x8F\x91\n\x96\x7B\x95\xB6\x82\xC5\x82\xB7\n";
-    ASSERT_TRUE(Load(EncodingMode::Cp932).Loaded());
+    ASSERT_TRUE(Load(EncodingMode::Cp932).IsLoaded());
     options.splitLevel = 0;
     options.allowTags = false;
     options.useStyleSheet = false;
@@ -391,3 +393,5 @@ TEST(SearchIndexFilesTest, SameFilesOnEveryPoolAndAWriteErrorEndsThem)
 }
 
 } // namespace
+
+} // namespace quillmere

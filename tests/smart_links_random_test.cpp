@@ -14,6 +14,8 @@
 #include <random>
 #include <set>
 
+namespace quillmere {
+
 namespace {
 
 // A heading text of the random outlines and what the rules make of it.
@@ -398,3 +400,5 @@ TEST_F(SmartLinksRandomTest, PassesOverBatchesOfHeadingTextsGiveTheSameOutcome)
 }
 
 } // namespace
+
+} // namespace quillmere

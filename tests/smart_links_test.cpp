@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 
+namespace quillmere {
+
 namespace {
 
 const char* DropName(MentionDrop reason)
@@ -45,7 +47,7 @@ public:
     std::vector<std::string> Links() const
     {
         std::vector<std::string> links;
-        for (const LinkView& link : ::Links(outline))
+        for (const LinkView& link : quillmere::Links(outline))
             links.push_back(std::to_string(link.item->m_nParentId) + ":" + link.text + ">" +
                             std::to_string(link.target->m_nId));
         return links;
@@ -465,7 +467,7 @@ TEST_F(SmartLinksTest, ManyWindowsOnSeveralThreadsDecideAsOneThread)
         for (const CDroppedMention& d : LinkSmart(on.outline, SortHeadings(on.outline), true, true, on.pool))
             out.push_back(std::to_string(d.sourceId) + ":" + d.text->str() + ">" + std::to_string(d.targetId) + " " +
                           DropName(d.reason));
-        for (const LinkView& link : ::Links(on.outline))
+        for (const LinkView& link : quillmere::Links(on.outline))
             out.push_back(std::to_string(link.item->m_nParentId) + ":" + link.text + ">" +
                           std::to_string(link.target->m_nId));
         return out;
@@ -518,3 +520,5 @@ TEST_F(SmartLinksTest, ALaterExportKeepsTheLinksOfTheFirst)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmere {
+
 namespace {
 
 // T and G stand for text and tag items, in list order.
@@ -85,3 +87,5 @@ TEST(TagsMany, EveryElementOfALongBodyIsCut)
 }
 
 } // namespace
+
+} // namespace quillmere

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <stdlib.h>
 
+namespace quillmere {
+
 LoadResult OutlineFixture::LoadLines(const std::vector<std::string>& lines, EncodingMode mode)
 {
     fs.files[kSource] = Lines(lines);
@@ -119,3 +121,5 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+} // namespace quillmere

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // The threads of the pools that tests convert on, unless a test says otherwise: several, so that every test runs
 // the parallel steps on several threads.
 inline constexpr std::size_t kTestThreads = 4;
@@ -85,3 +87,5 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 // Joins lines, each followed by "\n".
 std::string Lines(const std::vector<std::string>& lines);
+
+} // namespace quillmere

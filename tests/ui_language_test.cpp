@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmere {
+
 TEST(UiLanguage, FromTheLocaleName)
 {
     const std::pair<const char*, UiLanguage> cases[] = {
@@ -17,3 +19,5 @@ TEST(UiLanguage, FromTheLocaleName)
     };
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
+
+} // namespace quillmere

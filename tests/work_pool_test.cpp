@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // The threads that ran tasks, and the most that ran at once.
@@ -244,3 +246,5 @@ TEST(WorkPoolTest, ThreadCountsFromTheEnvironment)
 }
 
 } // namespace
+
+} // namespace quillmere

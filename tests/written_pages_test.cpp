@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 TEST(WrittenPagesTest, GivesBackEveryPathInOrder)
@@ -35,3 +37,5 @@ TEST(WrittenPagesTest, GivesBackEveryPathInOrder)
 }
 
 } // namespace
+
+} // namespace quillmere

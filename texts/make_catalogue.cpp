@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 namespace {
 
 // The text between <tag...> and </tag> at or after from, with from moved past it; none when there is no such element
@@ -97,6 +99,10 @@ std::string Literal(const std::string& text)
 }
 
 } // namespace
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,7 @@
 #include "texts/texts.h"
 
+namespace quillmere {
+
 namespace {
 
 struct CTranslation {
@@ -22,3 +24,5 @@ std::string CTexts::Text(std::string_view context, std::string_view source) cons
         if (entry.context == context && entry.source == source) return std::string(entry.translation);
     return std::string(source);
 }
+
+} // namespace quillmere

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // The texts of the faces that run without Qt (the dialog's commands, the command), in the user's language. Each text
 // is written in the code in Japanese, as the interface has always shown it, under the name of the part of the face
 // it belongs to; its English comes from translations/quillmere_en.ts, made into a table at build time. lupdate finds
@@ -20,3 +22,5 @@ public:
 private:
     UiLanguage m_language;
 };
+
+} // namespace quillmere

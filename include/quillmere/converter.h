@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace quillmere {
+
 class CWorkPool;
 class IFileSystem;
 
@@ -45,3 +47,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
+
+} // namespace quillmere

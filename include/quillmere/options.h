@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace quillmere {
+
 // What a user chooses for Load and Export, with the defaults a user gets in the dialog and the command.
 
 // How Load picks the code page: from the bytes (UTF-8 when the whole file is valid UTF-8, otherwise CP932), or forced.
@@ -49,3 +51,5 @@ struct ExportOptions {
     // Called after each page is written with the pages written so far and the pages to write in all.
     std::function<void(std::size_t written, std::size_t total)> progress;
 };
+
+} // namespace quillmere

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmere {
+
 // What Load and Export did, and what the faces show of a loaded outline.
 
 // A file that could not be read or written, with the system's reason.
@@ -31,7 +33,7 @@ struct LoadResult {
     // ReadError: the error. NotAnOutline: why the file could not be opened, when that is the cause.
     std::optional<CFileFailure> failure;
 
-    bool Loaded() const { return status == Status::Loaded; }
+    bool IsLoaded() const { return status == Status::Loaded; }
 };
 
 // What one Export did.
@@ -59,3 +61,5 @@ struct OutlineSummary {
     // the last one-dot heading read, made a safe file name as the page names are ("/" and NUL become "_"), + ".css".
     std::string styleSheet;
 };
+
+} // namespace quillmere

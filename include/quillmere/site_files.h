@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmere {
+
 // The names an export gives the files of a site, for telling apart before anything is written the files of
 // several outlines in one directory.
 
@@ -17,3 +19,5 @@ std::string PagePrefix(std::string_view title);
 // that name. The pages of every layout and split level count: prefix + "index.html", "tree.html", "tree.js",
 // "site.css", "content.html", or "content", a page number from 1 without leading zeros and ".html".
 std::optional<std::string_view> PagePrefixOf(std::string_view fileName);
+
+} // namespace quillmere

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmere {
+
 // The full paths of the pages an export wrote, in the order written. The pages of an export share their directory,
 // so each path is kept as its part after that directory, all of them in one buffer: a journal of a hundred thousand
 // pages under a long directory would hold over 10 MB of paths as strings of their own.
@@ -73,3 +75,5 @@ private:
     std::string m_rest;                // the paths after the directory, one after the other
     std::vector<std::uint32_t> m_ends; // where each path's part ends in m_rest, with kWhole
 };
+
+} // namespace quillmere

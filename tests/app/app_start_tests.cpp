@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace quillmere {
+
 namespace {
 
 // Answers as the fake does and closes the dialog once the first message box has been answered.
@@ -67,6 +69,10 @@ private:
     const CQuillmereApp& m_app;
     const QString m_path;
 };
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 int main(int argc, char** argv)
 {

@@ -20,6 +20,8 @@
 #include <QSet>
 #include <QTest>
 
+namespace quillmere {
+
 namespace {
 
 const QString kAboutEntry = QStringLiteral("Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...");
@@ -244,6 +246,10 @@ private slots:
         QVERIFY(picture.save(QUILLMERE_SCREENSHOT_DIR "/dialog.png"));
     }
 };
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 QTEST_MAIN(ChromeTests)
 #include "chrome_tests.moc"

@@ -4,6 +4,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+namespace quillmere {
+
 namespace {
 
 struct Run {
@@ -74,6 +76,10 @@ private slots:
         QVERIFY(run.status == QProcess::CrashExit || run.code != 0);
     }
 };
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 QTEST_GUILESS_MAIN(CommandLineTests)
 #include "command_line_tests.moc"

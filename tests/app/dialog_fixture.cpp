@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace quillmere {
+
 void ResetSettings()
 {
     CSettingsStore().Save(DialogSettings{});
@@ -119,3 +121,5 @@ bool WithModal(const std::function<void()>& action, const std::function<void(QWi
     poll.stop();
     return shown;
 }
+
+} // namespace quillmere

@@ -14,6 +14,8 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
+namespace quillmere {
+
 // Stores the default settings, so that the next dialog starts with them whatever an earlier one stored.
 void ResetSettings();
 
@@ -65,3 +67,5 @@ bool RunQueuedEvents(QObject& target);
 // Runs whenShown on the next modal dialog that opens (it is expected to close that dialog), while action runs and
 // waits in that dialog's loop. Returns whether one was shown.
 bool WithModal(const std::function<void()>& action, const std::function<void(QWidget*)>& whenShown);
+
+} // namespace quillmere

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTranslator>
 
+namespace quillmere {
+
 namespace {
 
 // Kana, kanji and the full-width forms: what an English text never holds.
@@ -102,6 +104,10 @@ private:
     QTranslator m_translator;
     QTranslator m_unused;
 };
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 QTEST_MAIN(EnglishTests)
 #include "english_tests.moc"

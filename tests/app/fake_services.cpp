@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace quillmere {
+
 std::optional<QString> CFakeServices::GetOpenFileName(QWidget*, const QString& filter, const QString& folder)
 {
     m_filters << filter;
@@ -30,3 +32,5 @@ std::optional<std::string> CFakeServices::OpenUrl(const QUrl& url)
     m_opened.push_back(url);
     return m_openFailure;
 }
+
+} // namespace quillmere

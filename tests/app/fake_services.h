@@ -9,6 +9,8 @@
 #include <deque>
 #include <vector>
 
+namespace quillmere {
+
 struct ShownMessage {
     QString text;
     QString caption;
@@ -35,3 +37,5 @@ public:
     int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style) override;
     std::optional<std::string> OpenUrl(const QUrl& url) override;
 };
+
+} // namespace quillmere

@@ -16,6 +16,8 @@
 
 #include <array>
 
+namespace quillmere {
+
 namespace {
 
 using namespace ControlStyle;
@@ -309,6 +311,10 @@ private slots:
         QCOMPARE(f.m_services.m_messages.size(), messages);
     }
 };
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 QTEST_MAIN(KeyboardTests)
 #include "keyboard_tests.moc"

@@ -15,6 +15,8 @@
 
 #include <utility>
 
+namespace quillmere {
+
 QString TextOf(QWidget* widget)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
@@ -65,3 +67,5 @@ void CheckLabelsFit(const CDialog& dialog)
                                        cut.join(QStringLiteral("; "))));
 }
 
+
+} // namespace quillmere

@@ -20,6 +20,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace quillmere {
+
 namespace {
 
 const QString kTitle = QStringLiteral("load_export_tests");
@@ -545,6 +547,10 @@ private slots:
         QVERIFY(f.m_services.m_opened.empty());
     }
 };
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 QTEST_MAIN(LoadExportTests)
 #include "load_export_tests.moc"

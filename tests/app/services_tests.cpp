@@ -22,6 +22,8 @@
 #include <chrono>
 #include <cstring>
 
+namespace quillmere {
+
 namespace {
 
 struct ShownBox {
@@ -204,6 +206,10 @@ private slots:
         }
     }
 };
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 QTEST_MAIN(ServicesTests)
 #include "services_tests.moc"

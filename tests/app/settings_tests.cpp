@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QTest>
 
+namespace quillmere {
+
 namespace {
 
 QRadioButton* Radio(QWidget* dialog, int id)
@@ -229,6 +231,10 @@ private slots:
         QCOMPARE(services.m_folders, QStringList{folder + "/"});
     }
 };
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 QTEST_MAIN(SettingsTests)
 #include "settings_tests.moc"

@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+namespace quillmere {
+
 namespace {
 
 enum Flag : unsigned {
@@ -45,11 +47,11 @@ const Expected kMain[] = {
     {2, "QPushButton", "終了", 9, 108, 66, 15, kTabStop},
     {1000, "QPushButton", "読み込み", 9, 12, 66, 15, kTabStop},
     {1001, "QPushButton", "書き出し", 9, 34, 66, 15, kTabStop | kDisabled},
-    {-1, "CGroupBox", "出力オプション", 81, 6, 95, 118, 0},
+    {-1, "quillmere::CGroupBox", "出力オプション", 81, 6, 95, 118, 0},
     {1002, "QCheckBox", "自己リンクを無くす", 86, 19, 73, 12, kTabStop},
     {1003, "QCheckBox", "スタイルシート適用", 86, 34, 72, 10, kTabStop},
     {1004, "QLineEdit", "", 86, 47, 69, 14, kBorder | kTabStop},
-    {-1, "CGroupBox", "分割レベル", 86, 65, 84, 25, 0},
+    {-1, "quillmere::CGroupBox", "分割レベル", 86, 65, 84, 25, 0},
     {1006, "QRadioButton", "無し", 89, 74, 24, 12, kGroup},
     {1007, "QRadioButton", "１", 116, 74, 15, 12, 0},
     {1008, "QRadioButton", "２", 134, 74, 15, 12, 0},
@@ -187,6 +189,10 @@ private slots:
         CheckLabelsFit(settings);
     }
 };
+
+} // namespace quillmere
+
+using namespace quillmere;
 
 QTEST_MAIN(TemplateTests)
 #include "template_tests.moc"
