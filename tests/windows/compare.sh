@@ -149,6 +149,37 @@ for page in 'Q_ and Acontent1.html' 'Q_ and Atree.html' _CONcontent1.html _CONtr
 done
 grep -q 'href="_CON.css"' "$scratch/windows/names/_CONcontent1.html" || fail "names: the style sheet is not _CON.css"
 
+echo "== the watch mode: a save exports again, Ctrl+C ends it"
+# wine hands a SIGINT to the program as the console's Ctrl+C.
+mkdir -p "$scratch/windows/watch"
+printf '.Watched\nfirst\n' >"$scratch/windows/watch/w.txt"
+lines_within() { # count, file: waits up to 30 s for the file to hold count lines
+  for _ in $(seq 300); do
+    [ "$(wc -l <"$2")" -ge "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+(cd "$scratch/windows/watch" && set +e && "$wine" "$windows" --watch w.txt >../watch.out 2>../watch.err
+ echo $? >../watch.status) &
+watcher=$!
+touch "$scratch/windows/watch.out"
+lines_within 1 "$scratch/windows/watch.out" || fail "watch: no first export"
+# An editor that saves by writing a new file and renaming it over the old one.
+printf '.Watched\nsecond\n' >"$scratch/windows/watch/w.new"
+mv "$scratch/windows/watch/w.new" "$scratch/windows/watch/w.txt"
+lines_within 2 "$scratch/windows/watch.out" || fail "watch: the save was not exported"
+grep -q second "$scratch/windows/watch/Watchedcontent1.html" || fail "watch: the page is not the saved outline's"
+# The program itself, as wine names it: Z: and the path, with "\" for "/".
+program=$(pgrep -f "^Z:$(printf '%s' "$windows" | sed 's|[^A-Za-z0-9]|.|g') --watch w.txt" || true)
+[ -n "$program" ] && kill -INT "$program"
+wait "$watcher"
+[ "$(cat "$scratch/windows/watch.status")" = 0 ] ||
+  fail "watch: Ctrl+C ended it with status $(cat "$scratch/windows/watch.status")"
+[ "$(wc -l <"$scratch/windows/watch.out")" = 2 ] || fail "watch: printed $(cat "$scratch/windows/watch.out")"
+grep -q ' C:\\compare\\windows\\watch\\Watchedindex.html$' "$scratch/windows/watch.out" ||
+  fail "watch: printed $(cat "$scratch/windows/watch.out")"
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures checks failed; the cases are in $scratch" >&2
   exit 1
