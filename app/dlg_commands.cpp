@@ -90,8 +90,11 @@ void CQuillmereDlg::OnExport()
         // open: either way the question is not asked.
         if (!result.completed || !result.indexWritten) return;
     }
-    if (Message(QStringLiteral("生成したファイルを開きますか？"), MB_ICONQUESTION | MB_YESNO) == IDYES)
-        m_services.OpenUrl(QUrl::fromLocalFile(FromFileSystem(result.indexPath)));
+    if (Message(QStringLiteral("生成したファイルを開きますか？"), MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+    const QUrl page = QUrl::fromLocalFile(FromFileSystem(result.indexPath));
+    if (const std::optional<std::string> reason = m_services.OpenUrl(page))
+        Message(FailureReport("次のファイルをブラウザで開けませんでした。", {{result.indexPath, *reason}}),
+                MB_ICONEXCLAMATION | MB_OK);
 }
 
 void CQuillmereDlg::closeEvent(QCloseEvent* event)
