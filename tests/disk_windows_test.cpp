@@ -16,18 +16,6 @@ namespace fsys = std::filesystem;
 
 namespace {
 
-// Paths are UTF-8 in the engine; std::filesystem on Windows reads a std::string in the ANSI code page.
-fsys::path Utf8Path(const std::string& utf8)
-{
-    return fsys::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8(const fsys::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 std::string PageWriter()
 {
     return ProgramBesideThisOne("page_writer_child.exe");
