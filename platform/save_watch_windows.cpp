@@ -20,22 +20,26 @@ struct CSaveWatch::Watch {
     OVERLAPPED overlapped{};
     std::vector<DWORD> buffer = std::vector<DWORD>(16 * 1024); // DWORD-aligned, as the changes must be
     std::wstring name; // the file's name in the directory
+    bool reading = false; // a read of the changes is under way
 
     bool StartRead()
     {
         overlapped = OVERLAPPED{};
         overlapped.hEvent = done.Get();
-        return ReadDirectoryChangesW(directory.Get(), buffer.data(), static_cast<DWORD>(buffer.size() * sizeof(DWORD)),
-                                     FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
-                                                FILE_NOTIFY_CHANGE_SIZE,
-                                     nullptr, &overlapped, nullptr) != 0;
+        reading = ReadDirectoryChangesW(directory.Get(), buffer.data(),
+                                        static_cast<DWORD>(buffer.size() * sizeof(DWORD)), FALSE,
+                                        FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
+                                            FILE_NOTIFY_CHANGE_SIZE,
+                                        nullptr, &overlapped, nullptr) != 0;
+        return reading;
     }
     enum class Events { None, Saved, DirectoryGone };
     // The changes of the read that completed, and the next read started.
     Events Take();
     ~Watch()
     {
-        if (directory.Valid()) {
+        // The read under way writes into the buffer until it is cancelled.
+        if (reading) {
             CancelIoEx(directory.Get(), &overlapped);
             DWORD ignored = 0;
             GetOverlappedResult(directory.Get(), &overlapped, &ignored, TRUE);
@@ -55,7 +59,6 @@ std::unique_ptr<CSaveWatch> CSaveWatch::Open(const std::string& path, std::strin
     watch->done = CHandle(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!watch->directory.Valid() || !watch->done.Valid() || !watch->StartRead()) {
         reason = Win32Reason(GetLastError());
-        watch->directory = CHandle();
         return nullptr;
     }
     return std::unique_ptr<CSaveWatch>(new CSaveWatch(std::move(watch)));
@@ -70,6 +73,7 @@ CSaveWatch::Watch::Events CSaveWatch::Watch::Take()
     DWORD bytes = 0;
     const bool read = GetOverlappedResult(directory.Get(), &overlapped, &bytes, FALSE) != 0;
     const DWORD error = read ? ERROR_SUCCESS : GetLastError();
+    reading = false;
     ResetEvent(done.Get());
     // Changes too many for the buffer are all lost; the file may be among them.
     Events found = error == ERROR_NOTIFY_ENUM_DIR || (read && bytes == 0) ? Events::Saved : Events::None;
