@@ -115,6 +115,14 @@ cp "$root/examples/guide.txt" "$scratch/linux/paths/日本語/資料/"
 (cd "$scratch/linux/paths" && "$linux" 日本語/資料/guide.txt >/dev/null)
 same_pages paths
 
+# In a terminal wine gives the program a console, which shows what the program writes to it with WriteConsoleW:
+# the path comes to the terminal as the characters it names, where UTF-8 written as bytes would be read in the
+# console's code page.
+rm "$scratch/windows/paths/日本語/資料/Guideindex.html"
+shown=$(cd "$scratch/windows/paths" && script -qec "$(printf '%q ' "$wine" "$windows" '日本語\資料\guide.txt')" /dev/null |
+  tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g')
+[ "$shown" = 'C:\compare\windows\paths\日本語\資料\Guideindex.html' ] || fail "console: showed $shown"
+
 echo "== a re-export replaces its pages; a read-only page is kept"
 mkdir -p "$scratch/windows/again"
 printf '.Again\nfirst\n..Part\n' >"$scratch/windows/again/again.txt"
