@@ -179,8 +179,11 @@ mv "$scratch/windows/watch/w.new" "$scratch/windows/watch/w.txt"
 lines_within 2 "$scratch/windows/watch.out" || fail "watch: the save was not exported"
 grep -q second "$scratch/windows/watch/Watchedcontent1.html" || fail "watch: the page is not the saved outline's"
 # The program itself, as wine names it: Z: and the path, with "\" for "/".
-program=$(pgrep -f "^Z:$(printf '%s' "$windows" | sed 's|[^A-Za-z0-9]|.|g') --watch w.txt" || true)
-[ -n "$program" ] && kill -INT "$program"
+as_wine_names_it="Z:${windows//\//\\} --watch w.txt"
+for process in /proc/[0-9]*; do
+  # wine pads the command line with NULs.
+  [ "$({ tr -s '\0' ' ' <"$process/cmdline"; } 2>/dev/null)" = "$as_wine_names_it " ] && kill -INT "${process#/proc/}"
+done
 wait "$watcher"
 [ "$(cat "$scratch/windows/watch.status")" = 0 ] ||
   fail "watch: Ctrl+C ended it with status $(cat "$scratch/windows/watch.status")"
