@@ -168,7 +168,7 @@ lines_within() { # count, file: waits up to 30 s for the file to hold count line
   done
   return 1
 }
-(cd "$scratch/windows/watch" && set +e && "$wine" "$windows" --watch w.txt >../watch.out 2>../watch.err
+(cd "$scratch/windows/watch" && set +e && timeout 120 "$wine" "$windows" --watch w.txt >../watch.out 2>../watch.err
  echo $? >../watch.status) &
 watcher=$!
 touch "$scratch/windows/watch.out"
