@@ -90,7 +90,7 @@ screenshot() {
 windows() {
   install_packages "${WINDOWS_PACKAGES[@]}"
   cmake -S "$ROOT" -B build-windows -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_BUILD_TESTS=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DQUILLMERE_BUILD_TESTS=OFF >/dev/null
   cmake --build build-windows -j "$JOBS" --target windows_package
   ls "$ROOT"/build-windows/quillmere-*-windows-x64.zip "$ROOT"/build-windows/quillmere-*-windows-x64-setup.exe
 }

@@ -7,7 +7,8 @@ cd "$(dirname "$0")/../.."
 JOBS=${JOBS:-$(nproc)}
 linux=${1:-build}
 
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Release: the tests need no debug information, whose making took a quarter of the cross-build's time.
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DQUILLMERE_BUILD_TESTS=ON >/dev/null
 cmake --build build-windows -j "$JOBS" --target all windows_package
 
