@@ -3,7 +3,7 @@
 
 #include "platform/paths.h"
 #include "platform/real_file_system.h"
-#include "tests/child_process.h"
+#include "tests/helper_process.h"
 #include "tests/disk_fixture.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +181,7 @@ TEST_F(DiskWindowsTest, Cp932TitleKeepsItsCharacters)
 
 TEST_F(DiskWindowsTest, KilledWhileWritingLeavesNothing)
 {
-    CChildProcess child(PageWriter(), {"write", (dir / "Gcontent.html").string()});
+    CHelperProcess child(PageWriter(), {"write", (dir / "Gcontent.html").string()});
     ASSERT_TRUE(child.WaitUntilReady());
     ASSERT_EQ(Listing().size(), 1U) << "the page's temporary file while it is written";
     child.Kill();
@@ -190,9 +190,9 @@ TEST_F(DiskWindowsTest, KilledWhileWritingLeavesNothing)
 
 TEST_F(DiskWindowsTest, TemporariesOfDeadProcessesAreRemoved)
 {
-    CChildProcess ended(PageWriter(), {"exit"});
+    CHelperProcess ended(PageWriter(), {"exit"});
     ASSERT_EQ(ended.Wait(), 0);
-    CChildProcess running(PageWriter(), {"wait"});
+    CHelperProcess running(PageWriter(), {"wait"});
     ASSERT_TRUE(running.WaitUntilReady());
     const std::string dead = ".qm-" + std::to_string(ended.Id());
     const std::string alive = ".qm-" + std::to_string(running.Id());

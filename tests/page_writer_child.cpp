@@ -2,7 +2,7 @@
 // the real file system, says it is ready and waits to be killed; "wait" says it is ready and waits; "exit" ends.
 
 #include "platform/real_file_system.h"
-#include "tests/child_process.h"
+#include "tests/helper_process.h"
 
 #include <chrono>
 #include <string>

@@ -1,7 +1,7 @@
 #include "tests/cli_fixture.h"
 
 #include "platform/win32.h"
-#include "tests/child_process.h"
+#include "tests/helper_process.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -18,7 +18,10 @@ int RunInShell(const std::filesystem::path& dir, const std::string& prefix, cons
 std::string ConvertCommand()
 {
     // The tests are built into tests/ below the command's directory.
-    return "\"" + ProgramBesideThisOne("..\\quillmere-convert.exe") + "\"";
+    std::string command = ProgramBesideThisOne("..\\quillmere-convert.exe");
+    command.insert(command.begin(), '"');
+    command += '"';
+    return command;
 }
 
 std::string NoSuchFile()

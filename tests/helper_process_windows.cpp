@@ -1,15 +1,15 @@
-#include "tests/child_process.h"
+#include "tests/helper_process.h"
 
 #include "platform/win32.h"
 
 #include <stdexcept>
 
-struct CChildProcess::Process {
+struct CHelperProcess::Process {
     CHandle process;
     CHandle ready;
 };
 
-CChildProcess::CChildProcess(const std::string& program, const std::vector<std::string>& arguments)
+CHelperProcess::CHelperProcess(const std::string& program, const std::vector<std::string>& arguments)
     : m_process(std::make_unique<Process>())
 {
     const std::wstring readyName = L"Local\\quillmere-test-ready-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
@@ -28,29 +28,29 @@ CChildProcess::CChildProcess(const std::string& program, const std::vector<std::
     m_process->process = CHandle(started.hProcess);
 }
 
-CChildProcess::~CChildProcess()
+CHelperProcess::~CHelperProcess()
 {
     if (WaitForSingleObject(m_process->process.Get(), 0) == WAIT_TIMEOUT) Kill();
 }
 
-std::int64_t CChildProcess::Id() const
+std::int64_t CHelperProcess::Id() const
 {
     return GetProcessId(m_process->process.Get());
 }
 
-bool CChildProcess::WaitUntilReady()
+bool CHelperProcess::WaitUntilReady()
 {
     const HANDLE handles[2] = {m_process->ready.Get(), m_process->process.Get()};
     return WaitForMultipleObjects(2, handles, FALSE, 30000) == WAIT_OBJECT_0;
 }
 
-void CChildProcess::Kill()
+void CHelperProcess::Kill()
 {
     TerminateProcess(m_process->process.Get(), 9);
     WaitForSingleObject(m_process->process.Get(), INFINITE);
 }
 
-int CChildProcess::Wait()
+int CHelperProcess::Wait()
 {
     WaitForSingleObject(m_process->process.Get(), INFINITE);
     DWORD code = 0;

@@ -7,13 +7,13 @@
 
 // A program started by a test, with a signal it gives once it is ready, on systems where a test cannot simply
 // fork itself (Windows).
-class CChildProcess {
+class CHelperProcess {
 public:
     // Starts program with the arguments; the child finds the name of its ready signal in QUILLMERE_READY.
-    CChildProcess(const std::string& program, const std::vector<std::string>& arguments);
-    ~CChildProcess(); // kills the child if it still runs
-    CChildProcess(const CChildProcess&) = delete;
-    CChildProcess& operator=(const CChildProcess&) = delete;
+    CHelperProcess(const std::string& program, const std::vector<std::string>& arguments);
+    ~CHelperProcess(); // kills the child if it still runs
+    CHelperProcess(const CHelperProcess&) = delete;
+    CHelperProcess& operator=(const CHelperProcess&) = delete;
 
     std::int64_t Id() const;
     // Waits up to 30 s for the child to say it is ready, or to end; true when it said so.
