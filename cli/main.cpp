@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/printable.h"
 #include "cli/watch.h"
+#include "platform/console.h"
 #include "platform/process.h"
 #include "platform/real_file_system.h"
 #include "platform/work_pool.h"
@@ -209,6 +210,9 @@ using namespace quillmere;
 
 int main(int argc, char** argv)
 {
+    std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    std::vector<char*> argumentPointers;
+    for (std::string& argument : arguments) argumentPointers.push_back(argument.data());
     // A file-size limit then fails the write, reported like any write error, instead of killing the run.
     IgnoreFileSizeLimitSignal();
     // The converter of a single outline outlives Run, and std::exit ends the process without destroying it: its
@@ -218,13 +222,16 @@ int main(int argc, char** argv)
     std::unique_ptr<CWorkPool> pool;
     std::unique_ptr<COutlineConverter> kept;
     int status = kOk;
-    try {
-        status = Run(argc, argv, pool, kept);
-    } catch (const std::bad_alloc&) {
-        // Load and Export report their own; this is memory running out anywhere else.
-        std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";
-        status = kFileError;
+    {
+        const CConsoleText console;
+        try {
+            status = Run(static_cast<int>(argumentPointers.size()), argumentPointers.data(), pool, kept);
+        } catch (const std::bad_alloc&) {
+            // Load and Export report their own; this is memory running out anywhere else.
+            std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";
+            status = kFileError;
+        }
+        pool.reset();
     }
-    pool.reset();
     std::exit(status);
 }

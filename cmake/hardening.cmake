@@ -8,4 +8,10 @@ add_compile_options(-fstack-protector-strong)
 if(NOT QUILLMERE_SANITIZE AND NOT QUILLMERE_SANITIZE_THREAD AND NOT QUILLMERE_BUILD_FUZZ)
   add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+if(WIN32)
+  # A Windows program's counterparts: loaded at a random address, its data never run as code. The stack protector
+  # and the checked functions take their code from libssp there.
+  add_link_options(LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va -fstack-protector-strong)
+else()
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()

@@ -9,7 +9,7 @@ namespace quillmere {
 
 std::string PagePrefix(std::string_view title)
 {
-    return SafeFileName(title);
+    return SafeFileName(title, CodePage::Utf8);
 }
 
 std::optional<std::string_view> PagePrefixOf(std::string_view fileName)

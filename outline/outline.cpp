@@ -9,7 +9,7 @@ namespace quillmere {
 
 CString COutline::FilePrefix() const
 {
-    return CString(SafeFileName(m_strBaseName.str()));
+    return CString(SafeFileName(m_strBaseName.str(), m_codePage));
 }
 
 std::string COutline::PagePath(const CString& pageName) const
@@ -17,15 +17,15 @@ std::string COutline::PagePath(const CString& pageName) const
     const std::string_view name = pageName.str();
     const std::string_view base = m_strBaseName.str();
     // File names are UTF-8 on disk. A CP932 prefix is converted on its own, so that a lone lead byte at its end
-    // cannot swallow the first byte of the ASCII suffix. The prefix is the base name with the bytes SafeFileName
-    // replaces replaced, so it has the base name's length. Each part is copied once into a path of its exact size:
+    // cannot swallow the first byte of the ASCII suffix. Each part is copied once into a path of its exact size:
     // under a title of megabytes every page's path is as long.
     std::string first;
     std::string_view rest = name;
     if (m_codePage == CodePage::Cp932) {
-        const bool prefixed = name.size() >= base.size() && SafeFileName(base) == name.substr(0, base.size());
-        first = CodePageToUtf8(m_codePage, prefixed ? name.substr(0, base.size()) : name);
-        rest = prefixed ? name.substr(base.size()) : std::string_view();
+        const std::string prefix = SafeFileName(base, m_codePage);
+        const bool prefixed = name.starts_with(prefix);
+        first = CodePageToUtf8(m_codePage, prefixed ? name.substr(0, prefix.size()) : name);
+        rest = prefixed ? name.substr(prefix.size()) : std::string_view();
     }
     std::string path;
     path.reserve(m_strDir.str().size() + first.size() + rest.size());

@@ -18,8 +18,9 @@ std::string AbsolutePath(const std::string& path)
     return ec ? path : absolute.string();
 }
 
-std::string SafeFileName(std::string_view name)
+std::string SafeFileName(std::string_view name, CodePage)
 {
+    // Neither byte is part of a multi-byte character in UTF-8 or CP932.
     std::string safe(name);
     MakeSafeFileName(safe, 0);
     return safe;

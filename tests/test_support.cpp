@@ -4,7 +4,8 @@
 
 #include <fstream>
 #include <ostream>
-#include <stdlib.h>
+#include <random>
+#include <stdexcept>
 
 namespace quillmere {
 
@@ -100,9 +101,18 @@ std::string Lines(const std::vector<std::string>& lines)
 
 TempDir::TempDir()
 {
-    char name[] = "/tmp/quillmere-test-XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("cannot create a temporary directory");
-    path = name;
+    // A name no other directory has, taken by creating it: create_directory fails on one that exists.
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path name = base / ("quillmere-test-" + std::to_string(random()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(name, ec)) {
+            path = name;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary directory");
 }
 
 TempDir::~TempDir()
@@ -115,6 +125,17 @@ std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::filesystem::path Utf8Path(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes)

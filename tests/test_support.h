@@ -83,6 +83,10 @@ struct TempDir {
     std::filesystem::path path;
 };
 std::string ReadFile(const std::filesystem::path& path);
+// The path of a UTF-8 name, and a path as UTF-8: on Windows std::filesystem takes a std::string in the ANSI code
+// page, where the engine's paths are UTF-8.
+std::filesystem::path Utf8Path(const std::string& utf8);
+std::string Utf8(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 // Joins lines, each followed by "\n".

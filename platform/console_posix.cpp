@@ -1,0 +1,16 @@
+#include "platform/console.h"
+
+namespace quillmere {
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+struct CConsoleText::Streams {};
+
+CConsoleText::CConsoleText() = default;
+
+CConsoleText::~CConsoleText() = default;
+
+} // namespace quillmere

@@ -1,0 +1,16 @@
+#include "platform/local_time.h"
+
+#include <ctime>
+
+namespace quillmere {
+
+std::string LocalTimeOfDay()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_s(&local, &now) != 0) return "";
+    char text[16];
+    return std::strftime(text, sizeof text, "%H:%M:%S", &local) > 0 ? text : "";
+}
+
+} // namespace quillmere

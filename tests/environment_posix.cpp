@@ -1,0 +1,15 @@
+#include "tests/environment.h"
+
+#include <cstdlib>
+
+namespace quillmere {
+
+void SetEnvironment(const std::string& name, const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
+} // namespace quillmere

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillmere {
+
+// A program started by a test, with a signal it gives once it is ready, on systems where a test cannot simply
+// fork itself (Windows).
+class CHelperProcess {
+public:
+    // Starts program with the arguments; the child finds the name of its ready signal in QUILLMERE_READY.
+    CHelperProcess(const std::string& program, const std::vector<std::string>& arguments);
+    ~CHelperProcess(); // kills the child if it still runs
+    CHelperProcess(const CHelperProcess&) = delete;
+    CHelperProcess& operator=(const CHelperProcess&) = delete;
+
+    std::int64_t Id() const;
+    // Waits up to 30 s for the child to say it is ready, or to end; true when it said so.
+    bool WaitUntilReady();
+    // Ends the child at once, as a kill does, and waits until it is gone.
+    void Kill();
+    // Waits for the child to end and returns its exit code.
+    int Wait();
+
+private:
+    struct Process;
+    std::unique_ptr<Process> m_process;
+};
+
+// In the child: says that it is ready.
+void SignalReady();
+
+// The path of the program name in the directory of the running program, where the build puts the tests' helpers.
+std::string ProgramBesideThisOne(const std::string& name);
+
+} // namespace quillmere
