@@ -1,0 +1,27 @@
+#pragma once
+
+#include "win/win32_ids.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Where the font face of a dialog template ("ＭＳ Ｐゴシック") is in the template: its characters from begin up to
+// end (in 16-bit units from the template's start), and the first control's record. A template without a font
+// has none.
+struct DialogTemplateFace {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t controls;
+};
+std::optional<DialogTemplateFace> FindTemplateFace(std::span<const WORD> dialogTemplate);
+
+// The face the dialog is drawn in: the template's where it is installed (installed tells), else the first installed
+// of the systems' Japanese user interface faces, else the first proportional Japanese face the system has
+// (japaneseProportional), else the template's, which the system then maps.
+std::wstring ChooseDialogFace(const std::wstring& templateFace, bool (*installed)(const std::wstring& face),
+                              std::wstring (*japaneseProportional)());
+
+// A copy of the template (plain or extended) in the face ChooseDialogFace gives on this system.
+std::vector<WORD> TemplateInDialogFace(std::span<const WORD> dialogTemplate);
