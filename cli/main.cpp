@@ -5,6 +5,7 @@
 #include "cli/convert_one.h"
 #include "cli/exit_status.h"
 #include "cli/watch.h"
+#include "platform/console.h"
 #include "platform/process.h"
 #include "platform/work_pool.h"
 #include "quillmere/converter.h"
@@ -168,6 +169,9 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
 
 int main(int argc, char** argv)
 {
+    std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    std::vector<char*> argumentPointers;
+    for (std::string& argument : arguments) argumentPointers.push_back(argument.data());
     // A file-size limit then fails the write, reported like any write error, instead of killing the run.
     IgnoreFileSizeLimitSignal();
     // The converter of a single outline outlives Run, and std::exit ends the process without destroying it: its
@@ -177,13 +181,16 @@ int main(int argc, char** argv)
     std::unique_ptr<CWorkPool> pool;
     std::unique_ptr<COutlineConverter> kept;
     int status = kOk;
-    try {
-        status = Run(argc, argv, pool, kept);
-    } catch (const std::bad_alloc&) {
-        // Load and Export report their own; this is memory running out anywhere else.
-        std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";
-        status = kFileError;
+    {
+        const CConsoleText console;
+        try {
+            status = Run(static_cast<int>(argumentPointers.size()), argumentPointers.data(), pool, kept);
+        } catch (const std::bad_alloc&) {
+            // Load and Export report their own; this is memory running out anywhere else.
+            std::cerr << "quillmere-convert: " << kOutOfMemory << "\n";
+            status = kFileError;
+        }
+        pool.reset();
     }
-    pool.reset();
     std::exit(status);
 }

@@ -7,7 +7,7 @@
 
 CString COutline::FilePrefix() const
 {
-    return CString(SafeFileName(m_strBaseName.str()));
+    return CString(SafeFileName(m_strBaseName.str(), m_codePage));
 }
 
 std::string COutline::PagePath(const CString& pageName) const

@@ -39,7 +39,7 @@ struct COutline {
     bool m_bSmartLinked = false; // the smart link rule has decided every mention of this load
 
     // The prefix of the page names on disk: m_strBaseName made a safe file name (SafeFileName: "/" and NUL become
-    // "_"), so that no page can be written outside m_strDir.
+    // "_", and on Windows every character that its names refuse), so that no page can be written outside m_strDir.
     CString FilePrefix() const;
     // The path on disk of a page named by the export (a name that begins with FilePrefix()).
     std::string PagePath(const CString& pageName) const;

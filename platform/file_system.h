@@ -42,7 +42,8 @@ public:
     virtual bool Commit(std::string& reason) = 0;
 };
 
-// What tells two names of one file apart from two files: on disk the device and inode numbers.
+// What tells two names of one file apart from two files: on disk the device and inode numbers, on Windows the
+// volume's serial number and the file's index on it.
 struct CFileId {
     unsigned long long device = 0;
     unsigned long long inode = 0;

@@ -16,8 +16,9 @@ std::string AbsolutePath(const std::string& path)
     return ec ? path : absolute.string();
 }
 
-std::string SafeFileName(std::string_view name)
+std::string SafeFileName(std::string_view name, CodePage)
 {
+    // Neither byte is part of a multi-byte character in UTF-8 or CP932.
     std::string safe(name);
     for (char& c : safe) {
         if (c == '/' || c == '\0') c = '_';

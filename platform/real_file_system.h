@@ -19,6 +19,11 @@
 // replaced, never followed. Where the file system has no unnamed temporary files, the page is written under its
 // temporary name from the start. Either way the first page this file system creates in a directory first clears it
 // of the temporary files of processes that no longer run.
+//
+// On Windows a page is written into a file under a temporary name in its directory, marked to be deleted when it
+// is closed until it is complete, then renamed over the page by its handle; a page marked read-only is kept, and
+// names are limited in UTF-16 units, as the volume limits them. Paths are UTF-8 and reach the system as UTF-16 with
+// the "\\?\" prefix, so they may be longer than MAX_PATH.
 class RealFileSystem : public IFileSystem {
 public:
     RealFileSystem();

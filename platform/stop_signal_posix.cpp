@@ -39,9 +39,10 @@ CStopSignal::~CStopSignal()
 {
     // A signal still waiting would end the process the moment it is unblocked; it has been seen, so it goes.
     signalfd_siginfo info;
-    while (read(m_fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    const int fd = static_cast<int>(m_handle);
+    while (read(fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
     }
-    close(m_fd);
+    close(fd);
     const sigset_t set = StopSignals();
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
