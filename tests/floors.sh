@@ -8,6 +8,7 @@
 #   dialog             the dialog's commands, shared by its faces: on the public face and platform
 #   cli                the command: on the public face and platform alone
 #   app                the Qt dialog: on dialog, the public face and platform
+#   win                the Win32 dialog: on dialog, the public face, platform and the Qt dialog's templates (app/)
 # Then the public header is compiled on its own with only include/ to find headers in, and must pull in nothing of
 # the project outside include/quillmere/. Above platform/, no code starts a thread (the work pool owns them) or
 # includes a system header of its own (the platform layer wraps them).
@@ -39,6 +40,7 @@ check export convert html outline platform
 check dialog platform
 check cli platform
 check app dialog platform
+check win dialog platform app
 
 headers=$(echo '#include "quillmere/converter.h"' | "${CXX:-g++}" -std=c++20 -Iinclude -H -fsyntax-only -x c++ - 2>&1 |
   sed -n 's/^\.* //p' | grep -v '^/usr/' || true)
@@ -68,10 +70,10 @@ if [ -n "$system" ]; then
   printf '%s\n' "$system" >&2
   status=1
 fi
-qt=$(grep -rnE --include='*.h' --include='*.cpp' '^#include <Q' include platform outline convert html export dialog cli ||
+qt=$(grep -rnE --include='*.h' --include='*.cpp' '^#include <Q' include platform outline convert html export dialog cli win ||
   true)
 if [ -n "$qt" ]; then
-  echo "Qt below app/:" >&2
+  echo "Qt outside app/:" >&2
   printf '%s\n' "$qt" >&2
   status=1
 fi

@@ -1,5 +1,6 @@
 #include "win/dialog_font.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -90,8 +91,9 @@ std::optional<DialogTemplateFace> FindTemplateFace(std::span<const WORD> words)
     return DialogTemplateFace{begin, *after - 1, (*after + 1) & ~std::size_t{1}};
 }
 
-std::wstring ChooseDialogFace(const std::wstring& templateFace, bool (*installed)(const std::wstring& face),
-                              std::wstring (*japaneseProportional)())
+std::wstring ChooseDialogFace(const std::wstring& templateFace,
+                              const std::function<bool(const std::wstring& face)>& installed,
+                              const std::function<std::wstring()>& japaneseProportional)
 {
     if (installed(templateFace)) return templateFace;
     for (const wchar_t* face : kFallbackFaces)
@@ -100,16 +102,22 @@ std::wstring ChooseDialogFace(const std::wstring& templateFace, bool (*installed
     return any.empty() ? templateFace : any;
 }
 
-std::vector<WORD> TemplateInDialogFace(std::span<const WORD> words)
+std::vector<WORD> TemplateWithFace(std::span<const WORD> words, const std::wstring& face)
 {
     const std::optional<DialogTemplateFace> found = FindTemplateFace(words);
     if (!found) return {words.begin(), words.end()};
-    const std::wstring templateFace(words.begin() + found->begin, words.begin() + found->end);
-    const std::wstring face = ChooseDialogFace(templateFace, Installed, FirstJapaneseProportional);
     std::vector<WORD> copy(words.begin(), words.begin() + found->begin);
     copy.insert(copy.end(), face.begin(), face.end());
     copy.push_back(0);
     if (copy.size() % 2 != 0) copy.push_back(0);
     copy.insert(copy.end(), words.begin() + std::min(found->controls, words.size()), words.end());
     return copy;
+}
+
+std::vector<WORD> TemplateInDialogFace(std::span<const WORD> words)
+{
+    const std::optional<DialogTemplateFace> found = FindTemplateFace(words);
+    if (!found) return {words.begin(), words.end()};
+    const std::wstring templateFace(words.begin() + found->begin, words.begin() + found->end);
+    return TemplateWithFace(words, ChooseDialogFace(templateFace, Installed, FirstJapaneseProportional));
 }

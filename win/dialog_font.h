@@ -2,6 +2,7 @@
 
 #include "win/win32_ids.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,8 +21,11 @@ std::optional<DialogTemplateFace> FindTemplateFace(std::span<const WORD> dialogT
 // The face the dialog is drawn in: the template's where it is installed (installed tells), else the first installed
 // of the systems' Japanese user interface faces, else the first proportional Japanese face the system has
 // (japaneseProportional), else the template's, which the system then maps.
-std::wstring ChooseDialogFace(const std::wstring& templateFace, bool (*installed)(const std::wstring& face),
-                              std::wstring (*japaneseProportional)());
+std::wstring ChooseDialogFace(const std::wstring& templateFace,
+                              const std::function<bool(const std::wstring& face)>& installed,
+                              const std::function<std::wstring()>& japaneseProportional);
 
-// A copy of the template (plain or extended) in the face ChooseDialogFace gives on this system.
+// A copy of the template (plain or extended) with face in place of its font face; a template without a font as it is.
+std::vector<WORD> TemplateWithFace(std::span<const WORD> dialogTemplate, const std::wstring& face);
+// A copy of the template in the face ChooseDialogFace gives on this system.
 std::vector<WORD> TemplateInDialogFace(std::span<const WORD> dialogTemplate);
