@@ -12,8 +12,11 @@ JOBS=${JOBS:-$(nproc)}
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libcli11-dev libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic
   qt6-translations-l10n librsvg2-bin dpkg-dev)
-TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind man-db fonts-ipafont-mincho zsh)
-BENCH_PACKAGES=(libbenchmark-dev time)
+# The package test checks the .deb with lintian, AppStream's validator and the desktop's own tools (desktop entry,
+# MIME database, xdg-mime, gio).
+TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind man-db fonts-ipafont-mincho zsh
+  lintian appstream desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin python3)
+BENCH_PACKAGES=(libbenchmark-dev time manpages-ja manpages-ja-dev nodejs python3)
 SCREENSHOT_PACKAGES=(xvfb xauth x11-utils imagemagick)
 
 install_packages() {

@@ -1,8 +1,9 @@
 #include "app/desktop_services.h"
 
 #include "app/resource_ids.h"
+#include "app/wait_cursor.h"
 
-#include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -40,7 +41,8 @@ int CDesktopServices::MessageBox(QWidget* owner, const QString& text, const QStr
     return pressed == QMessageBox::Yes ? IDYES : IDNO;
 }
 
-void CDesktopServices::OpenUrl(const QUrl& url)
+std::optional<std::string> CDesktopServices::OpenUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    const CWaitCursor wait;
+    return m_opener.Open(url.isLocalFile() ? QFile::encodeName(url.toLocalFile()) : url.toEncoded());
 }

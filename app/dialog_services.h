@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QUrl;
 class QWidget;
@@ -31,6 +32,7 @@ public:
     virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter) = 0;
     // Shows a modal message box over owner; returns the id of the button pressed (IDOK, IDYES or IDNO).
     virtual int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style) = 0;
-    // Opens url with the program the desktop has for its type; whether that works is not reported.
-    virtual void OpenUrl(const QUrl& url) = 0;
+    // Opens url with the program the desktop has for its type. Returns why that failed, in the system's words and
+    // encoding, or none when the program started.
+    virtual std::optional<std::string> OpenUrl(const QUrl& url) = 0;
 };

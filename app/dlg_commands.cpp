@@ -69,8 +69,7 @@ MessageAnswer CQuillmereDlg::ShowMessage(const std::string& text, MessageIcon ic
 
 std::optional<std::string> CQuillmereDlg::OpenInBrowser(const std::string& path)
 {
-    m_services.OpenUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
-    return std::nullopt;
+    return m_services.OpenUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
 }
 
 void CQuillmereDlg::SetCaption(const std::string& caption)

@@ -1,5 +1,6 @@
 #include "app/quillmere_app.h"
 
+#include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/qt_translations.h"
 #include "app/quillmere_dlg.h"
@@ -17,11 +18,7 @@ CQuillmereApp::CQuillmereApp(int& argc, char** argv) : QApplication(argc, argv)
     if (LoadQtTranslations(m_qtTranslator, QLocale())) installTranslator(&m_qtTranslator);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Turns a hierarchical text outline into linked HTML pages."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The outline to load at start"),
-                                 QStringLiteral("[FILE]"));
+    DescribeCommandLine(parser);
     parser.process(arguments());
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

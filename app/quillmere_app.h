@@ -7,7 +7,8 @@ class IDialogServices;
 
 // The application: it reads its command line, runs the main dialog modally and ends when the dialog closes.
 //   quillmere [FILE]   the dialog loads FILE as soon as it is up, as its Load command would
-//   --help, --version  print the usage or the version and end at once
+//   --help, --version  print the usage or the version and end at once; main() answers them before this
+//                      application, which needs a display, is made (AnswerInformationOptions)
 class CQuillmereApp : public QApplication {
     Q_OBJECT
 

@@ -10,12 +10,18 @@
 
 namespace {
 
-constexpr std::array<HostileShapeName, 5> kNames{{
+constexpr std::array<HostileShapeName, 11> kNames{{
     {HostileShape::UpperCaseClosingTags, "upper-case-tags"},
     {HostileShape::SharedPrefixes, "shared-prefixes"},
     {HostileShape::WeekdayJournal, "weekday-journal"},
     {HostileShape::NestedRuns, "nested-runs"},
     {HostileShape::DenseJapanese, "dense-japanese"},
+    {HostileShape::PageReferences, "page-references"},
+    {HostileShape::GlossedHeadings, "glossed-headings"},
+    {HostileShape::SectionNames, "section-names"},
+    {HostileShape::LongHeading, "long-heading"},
+    {HostileShape::LongHeadings, "long-headings"},
+    {HostileShape::LongHeadingNames, "long-heading-names"},
 }};
 
 // Repeats unit on lines of perLine units until out reaches bytes.
@@ -116,6 +122,105 @@ std::string DenseJapanese(std::size_t bytes)
     return out + headings;
 }
 
+std::string PageReferences(std::size_t bytes)
+{
+    Random random(13);
+    std::string out = ".Pages\n";
+    for (std::size_t n = 0; out.size() < bytes; ++n) {
+        out += "..p" + std::to_string(n) + "(1)\n...Description\nSee";
+        for (int r = 0; r < 20; ++r) {
+            const std::size_t k = random.Below(n + 2);
+            const unsigned kind = static_cast<unsigned>(random.Below(3));
+            out += kind == 0 ? " p" : kind == 1 ? " P" : " nope";
+            out += std::to_string(k) + (kind == 2 ? "(9)," : "(1),");
+        }
+        out += " and p" + std::to_string(n) + "(1) itself.\n";
+    }
+    return out;
+}
+
+std::string GlossedHeadings(std::size_t bytes)
+{
+    Random random(17);
+    std::string out = ".Reference\n";
+    for (std::size_t n = 0; out.size() < bytes; ++n) {
+        const std::string id = std::to_string(n);
+        for (const std::string& heading : {"..Module " + id, "...term" + id + " (Term " + id + ")",
+                                           "...obj" + id + ".method" + id + "(a, b[, c])", "...call" + id + "(x)"}) {
+            out += heading + "\n";
+            for (int m = 0; m < 3; ++m) {
+                const std::string k = std::to_string(random.Below(n + 1));
+                out += "term" + k + ", obj" + k + ".method" + k + "(), obj" + k + ".method" + k + " and call" + k +
+                       "(); ";
+            }
+            out += "\n";
+        }
+    }
+    // One heading of nested parentheses, whose gloss is looked for once.
+    return out + ".." + std::string(4096, '(') + "x" + std::string(4096, ')') + "\n";
+}
+
+std::string SectionNames(std::size_t bytes)
+{
+    std::string out = ".Manual\nOptions and --help of every page.\n";
+    for (std::size_t n = 0; out.size() < bytes; ++n) {
+        out += "..cmd" + std::to_string(n) + "(1)\n...オプション\n....--help\n...Options\n...説明\n";
+        for (int m = 0; m < 10; ++m)
+            out += "see Options, --help; 後述の オプション を参照。オプション を参照してください。Options again. ";
+        out += "\n";
+    }
+    return out;
+}
+
+// Words of the vocabulary, spaced, until text holds at least bytes.
+void AppendWords(std::string& text, Random& random, std::size_t bytes)
+{
+    const auto nouns = vocabulary::AsciiNouns();
+    const std::size_t end = text.size() + bytes;
+    while (text.size() < end) {
+        text += random.Pick(nouns);
+        text += ' ';
+    }
+}
+
+// The heading's text is a pattern of the mention search as long as the outline, which mentions its beginning.
+std::string LongHeading(std::size_t bytes)
+{
+    Random random(13);
+    std::string heading;
+    AppendWords(heading, random, bytes > 200 ? bytes - 200 : 1);
+    return ".Long\nIt begins with " + heading.substr(0, 40) + ".\n.." + heading + "\nThe heading above.\n";
+}
+
+// Distinct texts of 1 KB each, which share no long prefix: the mention search holds about the outline's half in
+// its patterns, and every pattern has an occurrence.
+std::string LongHeadings(std::size_t bytes)
+{
+    Random random(17);
+    std::string out = ".Headings\n";
+    std::string previous = "Headings";
+    while (out.size() < bytes) {
+        std::string heading;
+        AppendWords(heading, random, 1024);
+        out += ".." + heading + "\nAfter " + previous + ".\n";
+        previous = std::move(heading);
+    }
+    return out;
+}
+
+// One heading line of half the size, which from 2 MB on has more bytes than the mention search has room for states
+// (one and a half times the size, at least 16 MiB, at 17 bytes a state) and is searched alone, beside the names of
+// GlossedHeadings and the pages of PageReferences: their mentions are searched in a second pass, so the smart rule
+// hands every one of them on until the once-per-body rule is applied after the last.
+std::string LongHeadingNames(std::size_t bytes)
+{
+    Random random(19);
+    std::string heading;
+    AppendWords(heading, random, bytes / 2);
+    const auto belowRoot = [](const std::string& outline) { return outline.substr(outline.find('\n') + 1); };
+    return ".Long\n.." + heading + "\n" + belowRoot(GlossedHeadings(bytes / 4)) + belowRoot(PageReferences(bytes / 4));
+}
+
 } // namespace
 
 std::span<const HostileShapeName> HostileShapeNames()
@@ -138,6 +243,12 @@ std::string HostileOutline(HostileShape shape, std::size_t bytes)
     case HostileShape::WeekdayJournal: return WeekdayJournal(bytes);
     case HostileShape::NestedRuns: return NestedRuns(bytes);
     case HostileShape::DenseJapanese: return DenseJapanese(bytes);
+    case HostileShape::PageReferences: return PageReferences(bytes);
+    case HostileShape::GlossedHeadings: return GlossedHeadings(bytes);
+    case HostileShape::SectionNames: return SectionNames(bytes);
+    case HostileShape::LongHeading: return LongHeading(bytes);
+    case HostileShape::LongHeadings: return LongHeadings(bytes);
+    case HostileShape::LongHeadingNames: return LongHeadingNames(bytes);
     }
     return {};
 }

@@ -14,6 +14,14 @@ enum class HostileShape {
     WeekdayJournal,       // one-dot headings (all of id 0) named after weekdays, each entry mentioning one
     NestedRuns,           // the headings "a" to 64 times "a" and one body of "a"s
     DenseJapanese,        // Japanese text with its 300 most frequent characters as one-character headings
+    PageReferences,       // manual pages "pN(1)" whose bodies are lists of references, in either case or to none
+    GlossedHeadings,      // headings "termN (Term N)" and call signatures mentioned by their names, and one heading
+                          // of nested parentheses
+    SectionNames,         // pages with the same sections, their bodies mentioning them over and over as references
+    LongHeading,          // one heading line of nearly the whole size, of words
+    LongHeadings,         // distinct headings of 1 KB of words, each body quoting the heading before it
+    LongHeadingNames,     // one heading line too long for the mention search's room, beside glossed headings, calls
+                          // and manual pages
 };
 
 struct HostileShapeName {

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Converts the hostile outlines (quillmere_gen --hostile) at four doubling sizes each with quillmere-convert, under
-# the default link rule and, for the shapes of many mentions, under the smart rule too ("shape/smart"), and prints,
-# per size, the best wall time of five conversions and the highest peak resident memory among them, then
-# per shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling, and a peak of at most
-# 4 x the input + 30 MB. Called by run.sh; needs a Release build with -DQUILLMERE_BUILD_BENCH=ON.
+# the default link rule and, for the shapes of many mentions, under the smart rule too ("shape/smart"; with
+# "smart-report" it also writes the link report), for the long headings under every rule ("shape/none" too), and
+# prints, per size, the best wall time of five conversions and the highest peak resident memory among them, then per
+# shape the ratio of the time of the largest size to that of the second largest. Targets: at most 2.3 per doubling,
+# and a peak of at most 4 x the input + 30 MB, plus twice the size of the link report where one is written (it is
+# made whole before it is written, in a string that grows by doubling). Called by run.sh; needs a Release build with
+# -DQUILLMERE_BUILD_BENCH=ON.
 #
 #   bench/stress.sh BUILD_DIR
 #
@@ -26,7 +29,9 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-stress.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
 # Shape, link rule and the four sizes in MB. The smart rule finds, sorts and decides mentions on a path of its own,
-# so the shapes of dense and repeated mentions run under it too.
+# so the shapes of dense and repeated mentions run under it too; the long headings, whose texts the mention search
+# holds, run under every rule, and beside the smart rule's names, whose mentions it then decides over two passes,
+# under that rule.
 SHAPES=(
   "upper-case-tags all 0.3 0.6 1.2 2.4"
   "shared-prefixes all 1.5 3 6 12"
@@ -37,6 +42,18 @@ SHAPES=(
   "weekday-journal smart 1 2 4 8"
   "nested-runs smart 0.2 0.4 0.8 1.6"
   "dense-japanese smart 1 2 4 8"
+  "page-references smart 1 2 4 8"
+  "glossed-headings smart 1 2 4 8"
+  "section-names smart 1 2 4 8"
+  "section-names smart-report 1 2 4 8"
+  "long-heading all 1.25 2.5 5 10"
+  "long-heading smart 1.25 2.5 5 10"
+  "long-heading none 1.25 2.5 5 10"
+  "long-headings all 5 10 20 40"
+  "long-headings smart 5 10 20 40"
+  "long-headings none 5 10 20 40"
+  "long-heading-names smart 2 4 8 16"
+  "long-heading-names smart-report 2 4 8 16"
 )
 
 echo "Hostile outlines, converted by $CONVERT (time limit ${TIMEOUT} s)"
@@ -45,6 +62,8 @@ for entry in "${SHAPES[@]}"; do
   read -r generated rule sizes <<<"$entry"
   shape=$generated
   [ "$rule" = all ] || shape="$generated/$rule"
+  links=(--links "${rule%-report}")
+  [ "$rule" = "${rule%-report}" ] || links+=(--link-report "$WORK/report.tsv")
   [[ $shape =~ $FILTER ]] || continue
   times=()
   for mb in $sizes; do
@@ -56,7 +75,7 @@ for entry in "${SHAPES[@]}"; do
       # The wall time is read from the shell's clock in microseconds; time -v rounds it to 10 ms, too coarse for
       # the ratio of the small sizes.
       start=$EPOCHREALTIME
-      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" --links "$rule" "$dir/outline.txt" >/dev/null \
+      /usr/bin/time -v -o "$dir/time-$run.txt" timeout "$TIMEOUT" "$CONVERT" "${links[@]}" "$dir/outline.txt" >/dev/null \
         2>"$dir/err.txt" || status=$?
       end=$EPOCHREALTIME
       echo "Elapsed seconds: $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')" >>"$dir/time-$run.txt"
@@ -64,6 +83,9 @@ for entry in "${SHAPES[@]}"; do
       [ $status -eq 0 ] || break
     done
     input=$(stat -c %s "$dir/outline.txt")
+    report=0
+    [ ! -e "$WORK/report.tsv" ] || report=$(stat -c %s "$WORK/report.tsv")
+    rm -f "$WORK/report.tsv"
     if [ $status -ne 0 ]; then
       reason="failed (exit $status)"
       grep -q "status 124" "$dir/time-$run.txt" && reason="did not finish within $TIMEOUT s"
@@ -71,11 +93,11 @@ for entry in "${SHAPES[@]}"; do
       rm -rf "$dir"
       break
     fi
-    awk -F': ' -v shape="$shape" -v input="$input" '
+    awk -F': ' -v shape="$shape" -v input="$input" -v report="$report" '
       /Maximum resident set size/ { if ($2 * 1024 > peak) peak = $2 * 1024 }
       /^Elapsed seconds/ { if (best == "" || $2 < best) best = $2 }
       END {
-        mb = 1048576; limit = 4 * input + 30 * mb
+        mb = 1048576; limit = 4 * input + 30 * mb + 2 * report
         printf "  %-22s %8.1f %9.3f %10.1f %8.0f  %s\n", shape, input / mb, best, peak / mb, limit / mb,
           peak <= limit ? "yes" : "NO"
         print best > "/dev/stderr"

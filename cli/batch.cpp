@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "cli/exit_status.h"
+#include "cli/printable.h"
 #include "quillmere/results.h"
 
 #include <algorithm>
@@ -47,9 +48,9 @@ CConvertOutcome Convert(const std::function<CConvertOutcome(const std::string&)>
     try {
         return convert(file);
     } catch (const std::bad_alloc&) {
-        return {kFileError, std::nullopt, {file + ": " + kOutOfMemory}};
+        return {kFileError, std::nullopt, {FailureLine(file, kOutOfMemory)}};
     } catch (const std::exception& e) {
-        return {kFileError, std::nullopt, {file + ": " + e.what()}};
+        return {kFileError, std::nullopt, {FailureLine(file, e.what())}};
     }
 }
 
@@ -75,7 +76,7 @@ int RunBatch(const std::vector<std::string>& files, std::size_t jobs, CWorkPool&
             conversions.HelpUntil([&] { return outcomes.Ready(i); });
         const CConvertOutcome outcome = outcomes.Take(i);
         if (outcome.indexPath && !outputFailed) {
-            out << *outcome.indexPath << "\n" << std::flush;
+            out << Printable(*outcome.indexPath) << "\n" << std::flush;
             if (!out) {
                 err << "quillmere-convert: standard output: " << std::strerror(errno) << "\n";
                 outputFailed = true;

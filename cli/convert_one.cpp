@@ -1,6 +1,7 @@
 #include "cli/convert_one.h"
 
 #include "cli/exit_status.h"
+#include "cli/printable.h"
 #include "platform/paths.h"
 #include "quillmere/converter.h"
 
@@ -11,7 +12,7 @@ constexpr const char* kNotRecognised = "階層付ファイルとして認識出�
 void Fail(CConvertOutcome& outcome, const CFileFailure& failure)
 {
     outcome.status = kFileError;
-    outcome.errors.push_back(failure.path + ": " + failure.reason);
+    outcome.errors.push_back(FailureLine(failure.path, failure.reason));
 }
 
 } // namespace
@@ -32,7 +33,7 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
         // A file that could not be opened is not recognised either; the system says why.
         outcome.status = kNotAnOutline;
         const std::string why = loaded.failure ? "(" + loaded.failure->reason + ")" : "";
-        outcome.errors.push_back(file + ": " + kNotRecognised + why);
+        outcome.errors.push_back(FailureLine(file, kNotRecognised + why));
         return outcome;
     }
 

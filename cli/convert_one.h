@@ -19,7 +19,7 @@ struct CConvertSettings {
 struct CConvertOutcome {
     int status = 0;                  // an ExitStatus
     std::optional<std::string> indexPath; // the frameset page, when it was written
-    std::vector<std::string> errors; // one "FILE: reason" line each
+    std::vector<std::string> errors; // one line each, made by FailureLine
 };
 
 class COutlineConverter;

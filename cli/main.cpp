@@ -4,6 +4,7 @@
 #include "cli/batch.h"
 #include "cli/convert_one.h"
 #include "cli/exit_status.h"
+#include "cli/printable.h"
 #include "cli/watch.h"
 #include "platform/console.h"
 #include "platform/process.h"
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <new>
 #include <optional>
@@ -67,6 +69,22 @@ std::optional<std::size_t> PoolThreads(std::size_t given, std::string& reason)
     return DefaultPoolThreads();
 }
 
+// A count of outlines or threads as typed for option: 1 or more. A number past what an unsigned holds asks for no
+// fewer than the run can use, which is what it gets: as many outlines at once as there are, threads as tasks need
+// them.
+unsigned ParseCount(const std::string& option, const std::string& text)
+{
+    long long count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if ((error != std::errc() && error != std::errc::result_out_of_range) || end != text.data() + text.size())
+        throw CLI::ValidationError(option + " must be a number, 1 or more: " + text);
+    if (text.front() == '-' || (error == std::errc() && count < 1))
+        throw CLI::ValidationError(option + " must be 1 or more");
+    return error == std::errc::result_out_of_range || count > std::numeric_limits<unsigned>::max()
+               ? std::numeric_limits<unsigned>::max()
+               : static_cast<unsigned>(count);
+}
+
 // pool and kept receive the run's pool and the converter of a single outline converted without watching.
 int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr<COutlineConverter>& kept)
 {
@@ -83,9 +101,11 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
     std::string layout = "frameset";
     std::string links = "all";
     bool watch = false;
+    std::string jobsText;
+    std::string threadsText;
+    std::vector<std::string> files;
     std::size_t jobs = 0;
     std::size_t threads = 0;
-    std::vector<std::string> files;
     app.add_option("--split-level", options.splitLevel,
                    "Heading levels below the root that begin a page of their own (0: one content page)")
         ->check(CLI::Validator(CheckSplitLevel, "0 to 3"));
@@ -120,16 +140,21 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
     app.add_option("--link-report", settings.linkReport,
                    "Write every link, and every mention the smart rule dropped, to this tab-separated file");
     app.add_flag("--watch", watch, "Export FILE, then again each time it is saved, until Ctrl+C");
-    app.add_option("-j,--jobs", jobs, "Outlines converted at the same time (default: the number of threads)")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--threads", threads,
-                   "Threads the conversions share (default: QUILLMERE_THREADS, else the cores the process may use)")
-        ->check(CLI::PositiveNumber);
+    auto* jobsOption =
+        app.add_option("-j,--jobs", jobsText, "Outlines converted at the same time (default: the number of threads)")
+            ->type_name("UINT");
+    auto* threadsOption =
+        app.add_option("--threads", threadsText,
+                       "Threads the conversions share (default: QUILLMERE_THREADS, else the cores the process may use)")
+            ->type_name("UINT");
     app.add_option("FILE", files, "The outline text files")->required();
     app.set_version_flag("--version", std::string("quillmere-convert ") + QUILLMERE_VERSION);
 
     try {
         app.parse(argc, argv);
+        // -j not given: as many outlines at once as the pool has threads.
+        if (jobsOption->count() > 0) jobs = ParseCount("--jobs", jobsText);
+        if (threadsOption->count() > 0) threads = ParseCount("--threads", threadsText);
         if (watch && files.size() != 1) throw CLI::ValidationError("--watch takes exactly one FILE");
         if (!settings.linkReport.empty() && files.size() != 1)
             throw CLI::ValidationError("--link-report takes exactly one FILE");
@@ -138,13 +163,13 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::Error& e) {
-        std::cerr << "quillmere-convert: " << e.what() << "\n";
+        std::cerr << "quillmere-convert: " << Printable(e.what()) << "\n";
         return kUsage;
     }
     std::string reason;
     const std::optional<std::size_t> poolThreads = PoolThreads(threads, reason);
     if (!poolThreads) {
-        std::cerr << "quillmere-convert: " << reason << "\n";
+        std::cerr << "quillmere-convert: " << Printable(reason) << "\n";
         return kUsage;
     }
     pool = std::make_unique<CWorkPool>(*poolThreads);

@@ -1,6 +1,7 @@
 #include "cli/watch.h"
 
 #include "cli/exit_status.h"
+#include "cli/printable.h"
 #include "platform/local_time.h"
 #include "platform/paths.h"
 #include "platform/save_watch.h"
@@ -12,7 +13,7 @@ namespace {
 
 void PrintExport(std::ostream& out, const CConvertOutcome& outcome)
 {
-    out << LocalTimeOfDay() << " " << outcome.indexPath.value_or("-");
+    out << LocalTimeOfDay() << " " << (outcome.indexPath ? Printable(*outcome.indexPath) : "-");
     for (std::size_t i = 0; i < outcome.errors.size(); ++i) out << (i == 0 ? " failed: " : "; ") << outcome.errors[i];
     out << "\n" << std::flush;
 }
@@ -27,7 +28,7 @@ int RunWatch(const std::string& file, const std::function<CConvertOutcome(const 
     // Watching starts before the first export, so a save made while it runs is not missed.
     const std::unique_ptr<CSaveWatch> watch = stop ? CSaveWatch::Open(AbsolutePath(file), reason) : nullptr;
     if (!watch) {
-        err << file << ": " << reason << "\n";
+        err << FailureLine(file, reason) << "\n";
         return kFileError;
     }
     for (;;) {
@@ -36,7 +37,7 @@ int RunWatch(const std::string& file, const std::function<CConvertOutcome(const 
         case CSaveWatch::Wake::Saved: break;
         case CSaveWatch::Wake::Stopped: return kOk;
         case CSaveWatch::Wake::Lost:
-            err << file << ": can no longer be watched: its directory was removed or moved\n";
+            err << FailureLine(file, "can no longer be watched: its directory was removed or moved") << "\n";
             return kFileError;
         }
     }

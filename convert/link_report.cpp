@@ -1,9 +1,13 @@
 #include "convert/link_report.h"
 
+#include "convert/link_sentence.h"
+#include "convert/heading_parents.h"
+#include "convert/smart_chapters.h"
 #include "outline/encoding.h"
 #include "outline/html_escape.h"
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -13,9 +17,25 @@ const char* RuleName(MentionDrop reason)
     case MentionDrop::ShortHeading: return "short heading";
     case MentionDrop::CutWord: return "cut word";
     case MentionDrop::OwnHeading: return "own heading";
+    case MentionDrop::OtherChapter: return "other chapter";
+    case MentionDrop::NotReference: return "not a reference";
     case MentionDrop::Repeated: return "repeated";
     }
     return "";
+}
+
+// A field in UTF-8 with the bytes that would end it or its line, and the backslash, escaped as in C.
+void AppendEscaped(std::string& out, std::string_view utf8)
+{
+    for (const char c : utf8) {
+        switch (c) {
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
 }
 
 // The text as the reader sees it: the entities of escaping turned back into their characters, in UTF-8.
@@ -28,19 +48,55 @@ void AppendField(std::string& out, CodePage cp, std::string_view escaped)
             c = entity.character;
             i += entity.length - 1;
         }
-        plain += c == '\t' ? ' ' : c;
+        plain += c;
     }
-    out += CodePageToUtf8(cp, plain);
+    AppendEscaped(out, CodePageToUtf8(cp, plain));
 }
+
+// Where each heading stands in the outline, as the report names it: the heading below the root that holds it, and
+// the heading's parent when that is another, joined by " > " and ended by the heading itself; "…" stands for the
+// levels between. So the place of any heading takes at most four names, however deep it lies.
+class CHeadingPlaces {
+public:
+    explicit CHeadingPlaces(const COutline& outline)
+        : m_headings(outline.m_headings), m_parent(HeadingParents(outline)), m_tree(Chapters(m_parent)),
+          m_ellipsis(Utf8ToCodePage(outline.m_codePage, "…"))
+    {
+    }
+
+    // The place of the heading at index, escaped and in the outline's code page.
+    std::string Of(std::size_t index) const
+    {
+        std::string place;
+        const auto add = [&](std::size_t h) {
+            if (!place.empty()) place += " > ";
+            place += m_headings[h]->m_strText.str();
+        };
+        const std::size_t depth = m_tree.depth[index];
+        if (depth >= 2) add(m_tree.chapterOf[index]);
+        if (depth >= 4) place += " > " + m_ellipsis;
+        if (depth >= 3) add(m_parent[index]);
+        add(index);
+        return place;
+    }
+
+private:
+    const std::vector<const COutlineItem*>& m_headings;
+    std::vector<std::size_t> m_parent;
+    ChapterTree m_tree;
+    std::string m_ellipsis;
+};
 
 class CReportWriter {
 public:
-    explicit CReportWriter(const COutline& outline) : m_outline(outline)
+    explicit CReportWriter(const COutline& outline) : m_outline(outline), m_places(outline)
     {
-        m_out = "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n";
+        m_out = "source\tsource page\ttarget\ttarget page\ttext\tdropped by\tsource place\ttarget place\tsentence\n";
     }
 
-    void Row(const COutlineItem* source, const COutlineItem* target, std::string_view text, const char* rule)
+    // source and target: indexes into the outline's headings, or npos for none.
+    void Row(std::size_t source, std::size_t target, std::string_view text, const char* rule,
+             std::string_view sentence)
     {
         Heading(source);
         m_out += '\t';
@@ -49,26 +105,44 @@ public:
         AppendField(m_out, m_outline.m_codePage, text);
         m_out += '\t';
         m_out += rule;
+        m_out += '\t';
+        Place(source);
+        m_out += '\t';
+        Place(target);
+        m_out += '\t';
+        AppendField(m_out, m_outline.m_codePage, sentence);
         m_out += '\n';
     }
 
     std::string Take() { return std::move(m_out); }
 
 private:
-    void Heading(const COutlineItem* heading)
+    const COutlineItem* At(std::size_t index) const
     {
+        return index < m_outline.m_headings.size() ? m_outline.m_headings[index] : nullptr;
+    }
+
+    void Heading(std::size_t index)
+    {
+        const COutlineItem* heading = At(index);
         if (heading == nullptr) {
             m_out += '\t';
             return;
         }
         AppendField(m_out, m_outline.m_codePage, heading->m_strText.str());
         m_out += '\t';
-        m_out += CodePageToUtf8(m_outline.m_codePage, heading->m_page.str());
+        AppendEscaped(m_out, CodePageToUtf8(m_outline.m_codePage, heading->m_page.str()));
         m_out += '#';
         m_out += AnchorName(heading->m_nId).str();
     }
 
+    void Place(std::size_t index)
+    {
+        if (At(index) != nullptr) AppendField(m_out, m_outline.m_codePage, m_places.Of(index));
+    }
+
     const COutline& m_outline;
+    CHeadingPlaces m_places;
     std::string m_out;
 };
 
@@ -77,14 +151,12 @@ private:
 std::string LinkReport(const COutline& outline, const std::vector<CDroppedMention>& dropped)
 {
     CReportWriter report(outline);
-    const std::vector<const COutlineItem*>& headings = outline.m_headings;
-    const auto headingAt = [&](std::size_t i) { return i < headings.size() ? headings[i] : nullptr; };
     std::size_t next = 0;
     // The dropped mentions are in the order of their bodies, so each body's come right after its links.
     const auto dropsOf = [&](std::size_t body) {
         for (; next < dropped.size() && dropped[next].sourceHeading == body; ++next)
-            report.Row(headingAt(body), headingAt(dropped[next].targetHeading), dropped[next].text->str(),
-                       RuleName(dropped[next].reason));
+            report.Row(body, dropped[next].targetHeading, dropped[next].text->str(), RuleName(dropped[next].reason),
+                       {});
     };
     std::size_t passed = 0; // headings passed so far; the body in hand is the last one's
     for (const auto& item : outline.m_items) {
@@ -93,8 +165,10 @@ std::string LinkReport(const COutline& outline, const std::vector<CDroppedMentio
             ++passed;
         } else if (item->m_nKind == ITEM_TEXT && passed > 0) {
             const std::string_view text(item->m_strText.str());
+            CLinkSentence sentence(outline.m_codePage, text);
             for (const CTextLink& link : outline.LinksOf(*item))
-                report.Row(headingAt(passed - 1), headings[link.heading], text.substr(link.begin, link.length), "");
+                report.Row(passed - 1, link.heading, text.substr(link.begin, link.length), "",
+                           sentence.Around(link.begin, link.end()));
         }
     }
     if (passed > 0) dropsOf(passed - 1);

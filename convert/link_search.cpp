@@ -1,11 +1,11 @@
-// The cross-links of one export in a single scan of each text item. The result is exactly that of linking one
-// heading at a time in link order: the same links in every text item.
+// The cross-links of one export in a single scan of each text item per batch of heading texts. The result is exactly
+// that of linking one heading at a time in link order: the same links in every text item.
 
 #include "convert/links.h"
 
-#include "convert/mention_automaton.h"
 #include "convert/mention_resolver.h"
 #include "convert/mention_scan.h"
+#include "convert/mention_search.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -13,7 +13,13 @@
 void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks,
                   CWorkPool& pool)
 {
-    CMentionAutomaton automaton;
+    LinkHeadings(outline, headings, noSelfLinks, pool, MentionSearchBytes(outline));
+}
+
+void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks,
+                  CWorkPool& pool, std::size_t searchBytes)
+{
+    std::vector<std::string_view> patterns;
     std::vector<PatternGroup> groups;
     std::unordered_map<std::string_view, int> patternOf;
     for (std::size_t rank = 0; rank < headings.size(); ++rank) {
@@ -21,7 +27,7 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
         if (text.empty()) continue;
         auto [it, added] = patternOf.emplace(text, static_cast<int>(groups.size()));
         if (added) {
-            automaton.Add(text);
+            patterns.push_back(text);
             groups.push_back({rank});
             continue;
         }
@@ -30,7 +36,6 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
             group.other = rank;
     }
     if (groups.empty()) return;
-    automaton.Build();
 
     std::unordered_map<const COutlineItem*, std::uint32_t> indexOf;
     for (std::size_t i = 0; i < outline.m_headings.size(); ++i)
@@ -42,6 +47,11 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
     std::vector<const COutlineItem*> textItems;
     for (const COutlineItem* item : outline.m_items)
         if (item->m_nKind == ITEM_TEXT) textItems.push_back(item);
-    for (FoundLinks& found : FindLinks(outline, textItems, groups, headings, headingOfRank, automaton, noSelfLinks, pool))
-        outline.m_links.Add(std::move(found.blocks), found.runs);
+    // Each batch searches the stretches the links of the batches before it left, as a later export does.
+    for (const MentionBatch& batch : PlanMentionBatches(patterns, searchBytes)) {
+        const CMentionSearch search(patterns, batch);
+        for (FoundLinks& found :
+             FindLinks(outline, textItems, groups, headings, headingOfRank, search, noSelfLinks, pool))
+            outline.m_links.Add(std::move(found.blocks), found.runs);
+    }
 }

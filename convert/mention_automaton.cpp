@@ -1,68 +1,95 @@
 #include "convert/mention_automaton.h"
 
 #include <algorithm>
+#include <numeric>
 
-int CMentionAutomaton::Add(std::string_view pattern)
+namespace {
+
+// The patterns' indices in byte order of their texts, where each node of the trie is a run of patterns that share
+// its prefix, and its children runs of that run.
+std::vector<std::uint32_t> InByteOrder(std::span<const std::string_view> patterns)
 {
-    // Each byte of a pattern is one step down the trie: the trie costs the bytes of the patterns, however many of
-    // them share a prefix.
-    State state = 0;
-    for (const char c : pattern) {
-        const auto byte = static_cast<unsigned char>(c);
-        std::vector<TrieEdge>& edges = m_trie[state];
-        const auto it = std::lower_bound(edges.begin(), edges.end(), byte,
-                                         [](const TrieEdge& e, unsigned char b) { return e.byte < b; });
-        if (it != edges.end() && it->byte == byte) {
-            state = it->target;
-            continue;
-        }
-        const auto next = static_cast<State>(m_trie.size());
-        edges.insert(it, TrieEdge{byte, next});
-        m_trie.emplace_back();
-        m_pattern.push_back(-1);
-        m_depth.push_back(m_depth[state] + 1);
-        state = next;
-    }
-    m_patterns.push_back(pattern);
-    m_pattern[state] = static_cast<int>(m_patterns.size() - 1);
-    return m_pattern[state];
+    std::vector<std::uint32_t> order(patterns.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return patterns[a] < patterns[b]; });
+    return order;
 }
 
-void CMentionAutomaton::Build()
+// One state per distinct prefix, the empty one included: in byte order a pattern adds the prefixes longer than the
+// one it shares with the pattern before it.
+std::size_t StateCount(std::span<const std::string_view> patterns, const std::vector<std::uint32_t>& order)
 {
-    // The trie's edges go into one array, each state's in byte order, beside one record per state.
-    const std::size_t states = m_trie.size();
-    m_states.assign(states, StateRecord{});
-    std::uint32_t first = 0;
-    for (std::size_t s = 0; s < states; ++s) {
-        m_states[s].firstEdge = first;
-        m_states[s].edgeCount = static_cast<std::uint32_t>(m_trie[s].size());
-        first += m_states[s].edgeCount;
+    std::size_t states = 1;
+    std::string_view previous;
+    for (const std::uint32_t p : order) {
+        const std::string_view text = patterns[p];
+        const std::size_t shorter = std::min(text.size(), previous.size());
+        const std::size_t shared =
+            static_cast<std::size_t>(std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(shorter),
+                                                   previous.begin()).first -
+                                     text.begin());
+        states += text.size() - shared;
+        previous = text;
     }
-    m_edges.clear();
-    m_edges.reserve(first);
-    for (std::vector<TrieEdge>& edges : m_trie) {
-        for (const TrieEdge& e : edges) m_edges.push_back(Edge{e.target, e.byte});
-        // Given back state by state, so that the trie and its flat copy are not both held whole.
-        std::vector<TrieEdge>().swap(edges);
-    }
-    m_trie.clear();
-    m_trie.shrink_to_fit();
+    return states;
+}
 
-    // Breadth first, so that every state's failure target is complete before its children need it.
-    std::vector<State> queue;
-    queue.reserve(states);
-    for (std::uint32_t e = 0; e < m_states[0].edgeCount; ++e) {
-        m_rootNext[m_edges[e].byte] = m_edges[e].target;
-        queue.push_back(m_edges[e].target);
+} // namespace
+
+CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns) : m_patterns(patterns)
+{
+    const std::vector<std::uint32_t> order = InByteOrder(patterns);
+    const std::size_t states = StateCount(patterns, order);
+    m_states.reserve(states + 1);
+    m_byte.reserve(states);
+    m_end.resize(patterns.size());
+    m_states.emplace_back();
+    m_byte.push_back(0);
+
+    // The trie, breadth first: the states of one depth are the runs of patterns that share a prefix of that length,
+    // each state's children the runs that go on with the same next byte.
+    struct Run {
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    std::vector<Run> level{{0, static_cast<std::uint32_t>(order.size())}};
+    std::vector<Run> next;
+    State state = 0;
+    for (std::uint32_t depth = 0; !level.empty(); ++depth) {
+        next.clear();
+        for (Run run : level) {
+            m_states[state].firstChild = static_cast<std::uint32_t>(m_states.size());
+            // The pattern that is the prefix itself sorts first in its run.
+            if (run.begin < run.end && patterns[order[run.begin]].size() == depth) {
+                m_states[state].output = static_cast<int>(order[run.begin]);
+                m_end[order[run.begin++]] = state;
+            }
+            for (std::uint32_t i = run.begin; i < run.end;) {
+                const unsigned char byte = static_cast<unsigned char>(patterns[order[i]][depth]);
+                std::uint32_t j = i + 1;
+                while (j < run.end && static_cast<unsigned char>(patterns[order[j]][depth]) == byte) ++j;
+                StateRecord child;
+                child.depth = depth + 1;
+                m_states.push_back(child);
+                m_byte.push_back(byte);
+                next.push_back({i, j});
+                i = j;
+            }
+            ++state;
+        }
+        level.swap(next);
     }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const State state = queue[head];
-        StateRecord& record = m_states[state];
-        record.output = m_pattern[state] >= 0 ? state : m_states[record.fail].output;
-        for (std::uint32_t e = record.firstEdge; e < record.firstEdge + record.edgeCount; ++e) {
-            m_states[m_edges[e].target].fail = Next(record.fail, m_edges[e].byte);
-            queue.push_back(m_edges[e].target);
+    const auto count = static_cast<std::uint32_t>(m_states.size());
+    m_states.emplace_back().firstChild = count;
+
+    // Breadth first, every state's failure target is complete before its children need it.
+    for (std::uint32_t c = m_states[0].firstChild; c < m_states[1].firstChild; ++c) m_rootNext[m_byte[c]] = c;
+    for (State s = 0; s + 1 < m_states.size(); ++s) {
+        for (std::uint32_t c = m_states[s].firstChild; c < m_states[s + 1].firstChild; ++c) {
+            StateRecord& child = m_states[c];
+            child.fail = s == 0 ? 0 : Next(m_states[s].fail, m_byte[c]);
+            // A state that ends no pattern reports those its failure chain ends.
+            if (child.output == kNoMatch) child.output = m_states[child.fail].output;
         }
     }
 }

@@ -12,9 +12,9 @@ constexpr unsigned char kCovered = 2;
 
 CMentionResolver::CMentionResolver(const std::vector<PatternGroup>& groups,
                                    const std::vector<const COutlineItem*>& headings,
-                                   const CMentionAutomaton& automaton, CodePage cp, bool noSelfLinks,
+                                   const CMentionSearch& search, CodePage cp, bool noSelfLinks,
                                    std::size_t fewestToDecide)
-    : m_groups(groups), m_headings(headings), m_automaton(automaton), m_cp(cp), m_noSelfLinks(noSelfLinks),
+    : m_groups(groups), m_headings(headings), m_search(search), m_cp(cp), m_noSelfLinks(noSelfLinks),
       m_fewestToDecide(fewestToDecide)
 {
 }
@@ -25,23 +25,16 @@ void CMentionResolver::Resolve(std::string_view text, int parentId, std::vector<
     MarkMentionEdges(m_cp, text, m_flags);
     m_pending.clear();
     std::size_t decideAt = m_fewestToDecide;
-    CMentionAutomaton::State state = CMentionAutomaton::kStart;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        state = m_automaton.Next(state, static_cast<unsigned char>(text[i]));
-        const std::size_t end = i + 1;
-        if (!(m_flags[end] & kMentionEdge)) continue;
-        for (auto match = m_automaton.FirstMatch(state); match != CMentionAutomaton::kNoMatch;
-             match = m_automaton.NextMatch(match)) {
-            const int pattern = m_automaton.PatternAt(match);
-            const std::size_t begin = end - m_automaton.PatternLength(pattern);
-            if ((m_flags[begin] & kMentionEdge) && Linker(pattern, parentId) != std::string_view::npos)
-                m_pending.push_back({begin, pattern});
-        }
+    m_search.ForEach(text, [&](std::size_t end, int pattern, std::size_t frontier) {
+        if (!(m_flags[end] & kMentionEdge)) return;
+        const std::size_t begin = end - m_search.PatternLength(pattern);
+        if ((m_flags[begin] & kMentionEdge) && Linker(pattern, parentId) != std::string_view::npos)
+            m_pending.push_back({begin, pattern});
         if (m_pending.size() >= decideAt) {
-            Decide(end - m_automaton.Depth(state), parentId, links);
+            Decide(frontier, parentId, links);
             decideAt = std::max(m_fewestToDecide, 2 * m_pending.size());
         }
-    }
+    });
     Decide(text.size(), parentId, links);
     // Rounds decide in link order; the links go out in text order.
     std::sort(links.begin() + static_cast<std::ptrdiff_t>(before), links.end(),
@@ -85,7 +78,7 @@ void CMentionResolver::Decide(std::size_t frontier, int parentId, std::vector<Fo
     std::size_t kept = 0;
     for (const Occurrence& o : m_pending) {
         const std::size_t begin = o.begin;
-        const std::size_t end = begin + m_automaton.PatternLength(o.pattern);
+        const std::size_t end = begin + m_search.PatternLength(o.pattern);
         // Links made before this one in link order are at least as long, so one that overlaps this occurrence
         // covers its first or its last byte. A link made in an earlier round ends at or before that round's
         // frontier, where every occurrence found since begins.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/mention_automaton.h"
+#include "convert/mention_search.h"
 #include "outline/mbcs.h"
 
 #include <string_view>
@@ -29,7 +29,7 @@ struct FoundLink {
 // group's valid occurrences left to right wherever they fit between the links made so far. An occurrence is taken
 // exactly when no occurrence that comes before it in that order and overlaps it is taken.
 //
-// Occurrences are decided while the automaton passes over the text, so only the undecided ones are kept. When
+// Occurrences are decided while the search passes over the text, so only the undecided ones are kept. When
 // enough are pending, they are taken in link order: one that overlaps a link made is dropped; one that may still
 // be overlapped by an occurrence not yet found (it ends after the point where every later match begins), or that
 // overlaps one already left undecided in this round, stays pending; every other one becomes a link, since all
@@ -41,10 +41,10 @@ public:
     // the last one left undecided, so every occurrence takes part in few rounds.
     static constexpr std::size_t kFewestToDecide = 1 << 16;
 
-    // groups: one per pattern of the automaton, patterns numbered in link order (longest first); headings: the
-    // headings in link order.
+    // groups: one per pattern, patterns numbered in link order (longest first); headings: the headings in link
+    // order; search: the patterns of this pass.
     CMentionResolver(const std::vector<PatternGroup>& groups, const std::vector<const COutlineItem*>& headings,
-                     const CMentionAutomaton& automaton, CodePage cp, bool noSelfLinks,
+                     const CMentionSearch& search, CodePage cp, bool noSelfLinks,
                      std::size_t fewestToDecide = kFewestToDecide);
 
     // Appends the links of one text, left to right.
@@ -64,7 +64,7 @@ private:
 
     const std::vector<PatternGroup>& m_groups;
     const std::vector<const COutlineItem*>& m_headings;
-    const CMentionAutomaton& m_automaton;
+    const CMentionSearch& m_search;
     CodePage m_cp;
     bool m_noSelfLinks;
     std::size_t m_fewestToDecide;

@@ -35,13 +35,13 @@ std::vector<std::size_t> SplitIntoRuns(const std::vector<const COutlineItem*>& t
 std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
                                   const std::vector<PatternGroup>& groups,
                                   const std::vector<const COutlineItem*>& headings,
-                                  const std::vector<std::uint32_t>& headingOfRank, const CMentionAutomaton& automaton,
+                                  const std::vector<std::uint32_t>& headingOfRank, const CMentionSearch& search,
                                   bool noSelfLinks, CWorkPool& pool)
 {
     const std::vector<std::size_t> starts = SplitIntoRuns(texts, pool.Threads());
     std::vector<FoundLinks> runLinks(starts.size() - 1);
     pool.Run(runLinks.size(), [&](std::size_t run) {
-        CMentionResolver resolver(groups, headings, automaton, outline.m_codePage, noSelfLinks);
+        CMentionResolver resolver(groups, headings, search, outline.m_codePage, noSelfLinks);
         std::vector<FoundLink> found;
         // The links of the item in hand, gathered here and then stored once at their size: growing a store of all
         // of them would leave its old room behind on this thread's heap.

@@ -13,12 +13,12 @@ struct FoundLinks {
     std::vector<CLinkTable::BlockRun> runs; // each item that gets links, in list order
 };
 
-// The new links of the text items at texts: every mention in the stretches outside the links the items hold
-// already. headingOfRank maps a heading's index in link order to its index in the outline's headings. Runs of
-// consecutive items are searched on the pool, each with a resolver of its own, and come back in list order, so the
-// result is that of one thread.
+// The new links of the text items at texts: every mention of the search's patterns in the stretches outside the
+// links the items hold already. headingOfRank maps a heading's index in link order to its index in the outline's
+// headings. Runs of consecutive items are searched on the pool, each with a resolver of its own, and come back in
+// list order, so the result is that of one thread.
 std::vector<FoundLinks> FindLinks(const COutline& outline, const std::vector<const COutlineItem*>& texts,
                                  const std::vector<PatternGroup>& groups,
                                  const std::vector<const COutlineItem*>& headings,
-                                 const std::vector<std::uint32_t>& headingOfRank, const CMentionAutomaton& automaton,
+                                 const std::vector<std::uint32_t>& headingOfRank, const CMentionSearch& search,
                                  bool noSelfLinks, CWorkPool& pool);

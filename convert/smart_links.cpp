@@ -1,115 +1,70 @@
 #include "convert/smart_links.h"
 
-#include "convert/mention_automaton.h"
 #include "convert/mention_rules.h"
+#include "convert/mention_search.h"
 #include "convert/nearest_heading.h"
+#include "convert/smart_carry.h"
+#include "convert/smart_heading_names.h"
+#include "convert/smart_names.h"
+#include "convert/smart_references.h"
 #include "convert/smart_rules.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
 constexpr std::size_t kNone = CNearestHeading::kNone;
-// Set in the flags per position of a text item where a link, or a repeated mention, covers the position.
+// Set in the flags per position of a text item where a link, or a mention that covers its bytes, stands.
 constexpr unsigned char kCovered = 2;
 
-// The distinct heading texts in link order; group g is pattern g of the automaton. Headings are numbered as in
-// COutline::m_headings.
-struct HeadingGroups {
-    explicit HeadingGroups(const COutline& outline) : headings(outline.m_headings) {}
-
-    const std::vector<const COutlineItem*>& headings; // outline order
-    CMentionAutomaton automaton;
-    std::vector<bool> tooShort;
-    std::vector<std::size_t> groupOf;    // per heading
-    std::vector<std::size_t> parentOf;   // per heading
-};
-
-void CollectGroups(const COutline& outline, const std::vector<const COutlineItem*>& headings, HeadingGroups& groups)
-{
-    std::unordered_map<std::string_view, std::size_t> groupOfText;
-    for (const COutlineItem* heading : headings) {
-        const std::string_view text(heading->m_strText.str());
-        if (text.empty() || !groupOfText.emplace(text, groups.tooShort.size()).second) continue;
-        groups.automaton.Add(text);
-        groups.tooShort.push_back(IsShortHeading(outline.m_codePage, text));
-    }
-    groups.automaton.Build();
-
-    std::unordered_map<int, std::size_t> indexOfId;
-    for (std::size_t index = 0; index < groups.headings.size(); ++index) {
-        const COutlineItem* heading = groups.headings[index];
-        const auto parent = indexOfId.find(heading->m_nParentId);
-        groups.parentOf.push_back(parent == indexOfId.end() ? kNone : parent->second);
-        // After a second root heading ids start again; a parent id names the latest heading that has it.
-        indexOfId[heading->m_nId] = index;
-        const auto group = groupOfText.find(heading->m_strText.str());
-        groups.groupOf.push_back(group == groupOfText.end() ? kNone : group->second);
-    }
-}
-
-// Calls found(begin, pattern) for every occurrence of every pattern in text, in the order the automaton reports
-// them: by where they end, and for one end longest first. Each is decided at once, so none is kept.
-template <typename Found>
-void Scan(const CMentionAutomaton& automaton, std::string_view text, Found found)
-{
-    CMentionAutomaton::State state = CMentionAutomaton::kStart;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        state = automaton.Next(state, static_cast<unsigned char>(text[i]));
-        for (auto m = automaton.FirstMatch(state); m != CMentionAutomaton::kNoMatch; m = automaton.NextMatch(m)) {
-            const int pattern = automaton.PatternAt(m);
-            found(i + 1 - automaton.PatternLength(pattern), pattern);
-        }
-    }
-}
-
-// Makes the records of dropped mentions when they are asked for; all the mentions of one heading text share one
-// copy of it.
+// Makes the records of dropped mentions when they are asked for; all the mentions of one name share one copy of
+// its text.
 class CDropLog {
 public:
-    CDropLog(const HeadingGroups& groups, bool keep)
-        : m_groups(groups), m_keep(keep), m_texts(keep ? groups.tooShort.size() : 0)
+    CDropLog(const HeadingNames& names, bool keep)
+        : m_names(names), m_keep(keep), m_texts(keep ? names.Patterns() : 0)
     {
     }
 
-    bool Keeps() const { return m_keep; }
-
-    void Add(std::vector<CDroppedMention>& to, std::size_t body, std::size_t target, std::size_t group,
-             MentionDrop reason)
+    // A mention of a pattern, or with kNone one of a page reference whose bytes are given.
+    void Add(std::vector<CDroppedMention>& to, std::size_t body, std::size_t target, std::size_t pattern,
+             std::string_view bytes, MentionDrop reason)
     {
         if (!m_keep) return;
-        std::shared_ptr<const CString>& text = m_texts[group];
-        if (!text) text = std::make_shared<const CString>(m_groups.headings[target]->m_strText);
-        to.push_back({m_groups.headings[body]->m_nId, m_groups.headings[target]->m_nId, body, target, text, reason});
+        std::shared_ptr<const CString> text;
+        if (pattern == kNone) {
+            text = std::make_shared<const CString>(std::string(bytes));
+        } else {
+            std::shared_ptr<const CString>& shared = m_texts[pattern];
+            if (!shared) shared = std::make_shared<const CString>(std::string(m_names.patternText[pattern]));
+            text = shared;
+        }
+        to.push_back({m_names.headings[body]->m_nId, m_names.headings[target]->m_nId, body, target, text, reason});
     }
 
 private:
-    const HeadingGroups& m_groups;
+    const HeadingNames& m_names;
     bool m_keep;
-    std::vector<std::shared_ptr<const CString>> m_texts; // per group
-};
-
-// A mention dropped while found, with where it stands, so that one a link covers can be left out of the report.
-struct FoundDrop {
-    std::size_t begin;
-    std::size_t end;
-    CDroppedMention record;
+    std::vector<std::shared_ptr<const CString>> m_texts; // per pattern
 };
 
 // A mention found in a text item, with the heading nearest it.
 struct Candidate {
     std::size_t begin;
-    std::size_t group;
+    std::size_t length;
+    std::size_t order;   // its place in link order: 2 * pattern + 1, or for a page reference OrderOfReference
+    std::size_t pattern; // kNone for a page reference
     std::size_t target;
 };
 
-// A link taken in a text item: where it begins and the heading it links to.
+// A link taken in a text item: where it begins, how long it is and the heading it links to.
 struct TakenLink {
     std::size_t begin;
+    std::size_t length;
     std::size_t target;
 };
 
@@ -134,21 +89,22 @@ void SortByBegin(std::vector<TakenLink>& links, std::vector<TakenLink>& scratch)
     }
 }
 
-// Puts the mentions of one text item, found left to right by where they end, in link order: by group, each group's
-// left to right. With at least as many mentions as groups a counting sort takes time linear in the mentions.
-void SortInLinkOrder(std::vector<Candidate>& candidates, std::size_t groups, std::vector<Candidate>& scratch,
+// Puts the mentions of one text item in link order, each place in it left to right. The mentions of a pattern
+// were found left to right, and so were the page references; with at least as many mentions as places in link
+// order a counting sort takes time linear in the mentions.
+void SortInLinkOrder(std::vector<Candidate>& candidates, std::size_t orders, std::vector<Candidate>& scratch,
                      std::vector<std::size_t>& start)
 {
-    if (candidates.size() < groups) {
+    if (candidates.size() < orders) {
         std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.group < b.group; });
+                         [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
         return;
     }
-    start.assign(groups + 1, 0);
-    for (const Candidate& c : candidates) ++start[c.group + 1];
-    for (std::size_t g = 1; g <= groups; ++g) start[g] += start[g - 1];
+    start.assign(orders + 1, 0);
+    for (const Candidate& c : candidates) ++start[c.order + 1];
+    for (std::size_t o = 1; o <= orders; ++o) start[o] += start[o - 1];
     scratch.resize(candidates.size());
-    for (const Candidate& c : candidates) scratch[start[c.group]++] = c;
+    for (const Candidate& c : candidates) scratch[start[c.order]++] = c;
     candidates.swap(scratch);
 }
 
@@ -175,23 +131,37 @@ struct ItemMentions {
     bool any = false;                  // a mention stands on character boundaries outside markup
 };
 
+// The names one pass over the text items looks for: a batch of the patterns, and the page references whose places
+// in link order fall among theirs.
+struct PassNames {
+    const CMentionSearch& search;
+    std::size_t firstOrder; // the places in link order of the pass's mentions: [firstOrder, endOrder)
+    std::size_t endOrder;
+};
+
 // Finds the mentions of one text item at a time, walking the outline's headings along with the items.
 class CMentionFinder {
 public:
-    CMentionFinder(const COutline& outline, const HeadingGroups& groups, CDropLog& drops)
-        : m_outline(outline), m_groups(groups), m_drops(drops),
-          m_nearest(groups.groupOf, groups.parentOf, groups.tooShort.size()), m_targetOf(groups.tooShort.size()),
-          m_targetItem(groups.tooShort.size(), kNone)
+    CMentionFinder(const COutline& outline, const HeadingNames& names, CDropLog& drops)
+        : m_outline(outline), m_names(names), m_drops(drops), m_nearest(names.members, names.parentOf, names.groups),
+          m_targetOf(names.groups), m_targetItem(names.groups, kNone)
     {
     }
 
+    // Starts the walk again before the first heading, for the next pass.
+    void Restart()
+    {
+        m_nearest.Restart();
+        m_heading = 0;
+        std::fill(m_targetItem.begin(), m_targetItem.end(), kNone);
+    }
     // Steps past the next heading of the outline.
     void EnterHeading() { m_nearest.Enter(m_heading++); }
     // The heading whose body the items now stand in, or kNone before the first.
     std::size_t Body() const { return m_nearest.Current(); }
 
-    // The mentions of item, the index-th text item, in the body of Body().
-    void Find(const COutlineItem& item, std::size_t index, ItemMentions& mentions)
+    // The mentions of item, the index-th text item, in the body of Body(), that the pass looks for.
+    void Find(const COutlineItem& item, std::size_t index, const PassNames& pass, ItemMentions& mentions)
     {
         mentions.candidates.clear();
         mentions.drops.clear();
@@ -199,41 +169,72 @@ public:
         // Mentions are searched in each stretch between the links an earlier export made, as a text of its own.
         ForEachGap(item.m_strText.str(), m_outline.LinksOf(item), [&](std::size_t offset, std::string_view text) {
             bool edgesMarked = false;
-            Scan(m_groups.automaton, text, [&](std::size_t begin, int pattern) {
-                if (!edgesMarked) {
-                    MarkMentionEdges(m_outline.m_codePage, text, m_edges);
-                    edgesMarked = true;
-                }
-                Found(text, offset, begin, pattern, index, mentions);
+            const auto markEdges = [&] {
+                if (!edgesMarked) MarkMentionEdges(m_outline.m_codePage, text, m_edges);
+                edgesMarked = true;
+            };
+            // Each occurrence is decided at once, so none is kept.
+            pass.search.ForEach(text, [&](std::size_t end, int pattern, std::size_t) {
+                markEdges();
+                const auto found = static_cast<std::size_t>(pattern);
+                Found(text, offset, end - pass.search.PatternLength(pattern), found, index, mentions);
             });
+            if (m_names.pageGroupOf.empty()) return;
+            for (std::size_t close = text.find(')'); close != std::string_view::npos; close = text.find(')', close + 1)) {
+                markEdges();
+                FoundReference(text, offset, close + 1, index, pass, mentions);
+            }
         });
     }
 
 private:
-    void Found(std::string_view text, std::size_t offset, std::size_t begin, int pattern, std::size_t index,
-               ItemMentions& mentions)
+    std::size_t Target(std::size_t group, std::size_t index)
     {
-        const auto group = static_cast<std::size_t>(pattern);
-        const std::size_t end = begin + m_groups.automaton.PatternLength(pattern);
-        if (!(m_edges[begin] & kMentionEdge) || !(m_edges[end] & kMentionEdge)) return;
-        mentions.any = true;
         if (m_targetItem[group] != index) {
             m_targetItem[group] = index;
             m_targetOf[group] = m_nearest.Nearest(group);
         }
-        const bool tooShort = m_groups.tooShort[group];
+        return m_targetOf[group];
+    }
+
+    void Found(std::string_view text, std::size_t offset, std::size_t begin, std::size_t pattern, std::size_t index,
+               ItemMentions& mentions)
+    {
+        const std::size_t length = m_names.patternText[pattern].size();
+        const std::size_t end = begin + length;
+        if (!(m_edges[begin] & kMentionEdge) || !(m_edges[end] & kMentionEdge)) return;
+        mentions.any = true;
+        const std::size_t target = Target(pattern, index);
+        const bool tooShort = m_names.traits[pattern].tooShort;
         if (!tooShort && !CutsWord(text, m_edges, begin, end)) {
-            mentions.candidates.push_back({offset + begin, group, m_targetOf[group]});
+            mentions.candidates.push_back({offset + begin, length, 2 * pattern + 1, pattern, target});
             return;
         }
         m_dropped.clear();
-        m_drops.Add(m_dropped, Body(), m_targetOf[group], group,
-                    tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
+        m_drops.Add(m_dropped, Body(), target, pattern, {}, tooShort ? MentionDrop::ShortHeading : MentionDrop::CutWord);
         if (!m_dropped.empty()) mentions.drops.push_back({offset + begin, offset + end, std::move(m_dropped.back())});
     }
 
+    // A manual page reference "name(N)" that ends at end, if the outline has a heading it names: of those whose
+    // text is "name(N)", else of those whose text is "name", ASCII case folded, the nearest.
+    void FoundReference(std::string_view text, std::size_t offset, std::size_t end, std::size_t index,
+                        const PassNames& pass, ItemMentions& mentions)
+    {
+        const std::size_t length = PageReferenceLength(text, m_edges, end);
+        if (length == 0) return;
+        const std::size_t order = m_names.OrderOfReference(length);
+        if (order < pass.firstOrder || order >= pass.endOrder) return;
+        const std::string_view reference = text.substr(end - length, length);
+        auto group = m_names.pageGroupOf.find(FoldAscii(reference));
+        if (group == m_names.pageGroupOf.end())
+            group = m_names.pageGroupOf.find(FoldAscii(reference.substr(0, reference.find('('))));
+        if (group == m_names.pageGroupOf.end()) return;
+        mentions.any = true;
+        mentions.candidates.push_back({offset + end - length, length, order, kNone, Target(group->second, index)});
+    }
+
     const COutline& m_outline;
-    const HeadingGroups& m_groups;
+    const HeadingNames& m_names;
     CDropLog& m_drops;
     CNearestHeading m_nearest;
     std::size_t m_heading = 0; // the headings entered
@@ -244,40 +245,60 @@ private:
     std::vector<CDroppedMention> m_dropped; // what the drop log gives for one mention
 };
 
-// Decides the mentions of one text item at a time and links them.
+// Decides the mentions of one text item at a time and links them. With a carry, what earlier passes covered in the
+// item is covered from the start, and the mentions that only the once-per-body rule may drop go there with the
+// item's other decisions: a heading found by names of several batches may be mentioned in an earlier item of the
+// body by a name of a later batch.
 class CSmartLinker {
 public:
-    CSmartLinker(COutline& outline, const HeadingGroups& groups, bool noSelfLinks, CDropLog& drops)
-        : m_outline(outline), m_groups(groups), m_noSelfLinks(noSelfLinks), m_drops(drops),
-          m_linkedIn(groups.headings.size(), kNone)
+    CSmartLinker(COutline& outline, const HeadingNames& names, bool noSelfLinks, CDropLog& drops, CSmartCarry* carry)
+        : m_outline(outline), m_names(names), m_noSelfLinks(noSelfLinks), m_drops(drops), m_carry(carry),
+          m_references(outline.m_codePage), m_linkedIn(carry ? 0 : names.headings.size(), kNone)
     {
     }
 
-    // candidates: those of the item, in link order, then left to right. The mentions dropped go to dropped.
-    void LinkItem(const COutlineItem& item, std::size_t body, const Candidate* first, const Candidate* last,
-                  std::vector<CDroppedMention>& dropped)
+    // candidates: those of item, the index-th text item, in link order, then left to right. The mentions dropped go
+    // to dropped, or with a carry there.
+    void LinkItem(const COutlineItem& item, std::size_t index, std::size_t body, const Candidate* first,
+                  const Candidate* last, std::vector<CDroppedMention>& dropped)
     {
-        m_flags.assign(item.m_strText.str().size() + 1, 0);
+        const std::string_view text = item.m_strText.str();
+        m_flags.assign(text.size() + 1, 0);
+        if (m_carry) m_carry->MarkCovered(index, m_flags, kCovered);
+        m_edgesMarked = false;
         m_taken.clear();
         for (const Candidate* c = first; c != last; ++c) {
-            const std::size_t end = c->begin + m_groups.automaton.PatternLength(static_cast<int>(c->group));
+            const std::size_t end = c->begin + c->length;
             // Mentions taken before this one are at least as long, so one that overlaps it covers its first or its
             // last byte.
             if ((m_flags[c->begin] & kCovered) || (m_flags[end - 1] & kCovered)) continue;
-            const std::optional<MentionDrop> drop = Drop(*c, body);
+            m_reference.reset();
+            std::optional<MentionDrop> drop = Drop(*c, body, text);
+            if (!drop) {
+                if (m_carry) {
+                    const CTextLink link{LinkOffset(c->begin), LinkOffset(c->length),
+                                         static_cast<std::uint32_t>(c->target)};
+                    const std::uint32_t pattern =
+                        c->pattern == kNone ? CSmartCarry::kNoPattern : static_cast<std::uint32_t>(c->pattern);
+                    m_carry->Take(index, body, item, {link, pattern, Spared(text, *c)});
+                } else if (m_linkedIn[c->target] == body && !Spared(text, *c)) {
+                    drop = MentionDrop::Repeated;
+                } else {
+                    m_linkedIn[c->target] = body;
+                    m_taken.push_back({c->begin, c->length, c->target});
+                }
+            }
             if (drop) {
-                m_drops.Add(dropped, body, c->target, c->group, *drop);
-                if (*drop != MentionDrop::Repeated) continue;
-            } else {
-                m_linkedIn[c->target] = body;
-                m_taken.push_back({c->begin, c->target});
+                Report(dropped, index, body, *c, text, *drop);
+                if (*drop == MentionDrop::OwnHeading) continue;
+                if (m_carry) m_carry->Cover(index, body, item, {c->begin, end});
             }
             for (std::size_t b = c->begin; b < end; ++b) m_flags[b] |= kCovered;
         }
-        Add(item);
+        if (!m_carry) Add(item);
     }
 
-    // Whether a link, or a repeated mention, of the item linked last overlaps [begin, end).
+    // Whether a link, or a mention that covers its bytes, of the item linked last overlaps [begin, end).
     bool Covered(std::size_t begin, std::size_t end) const
     {
         return (m_flags[begin] & kCovered) || (m_flags[end - 1] & kCovered);
@@ -287,12 +308,56 @@ public:
     void Linked(std::size_t body, std::size_t target) { m_linkedIn[target] = body; }
 
 private:
-    // The rules that depend on where the mention stands: in its heading's own body, or after a link in its body.
-    std::optional<MentionDrop> Drop(const Candidate& c, std::size_t body) const
+    // The rules that depend on where the mention stands, but for the once-per-body rule: in its heading's own body,
+    // in another chapter, in passing. Only the first leaves the mention's bytes to shorter headings: the others,
+    // and the once-per-body rule, drop mentions a reader sees.
+    std::optional<MentionDrop> Drop(const Candidate& c, std::size_t body, std::string_view text)
     {
-        if (m_noSelfLinks && c.target == body) return MentionDrop::OwnHeading;
-        if (m_linkedIn[c.target] == body) return MentionDrop::Repeated;
+        const ChapterTree& tree = m_names.tree;
+        // The body's own heading, and the headings it lies under, are where the reader is already.
+        if (m_noSelfLinks && tree.Holds(c.target, body)) return MentionDrop::OwnHeading;
+        if (c.pattern == kNone) return std::nullopt;
+        const NameTraits& traits = m_names.traits[c.pattern];
+        const bool ownChapter = tree.chapterOf[body] != kNone && tree.chapterOf[body] == tree.chapterOf[c.target];
+        if (traits.sectionName && !ownChapter) return MentionDrop::OtherChapter;
+        const std::size_t depth = tree.depth[c.target];
+        // In a page of a manual the words and the code below the page are its own.
+        const bool inPage = depth >= 2 && m_names.pageChapter[tree.chapterOf[c.target]];
+        if (!traits.codeLike) {
+            // Elsewhere a word of a page is the same word of the text; a section directly below the page is named
+            // by it in passing; so is a heading below a chapter whose name is a short word or an English word.
+            if (inPage && !ownChapter) return MentionDrop::OtherChapter;
+            if (((inPage && depth == 2) || (depth >= 2 && (traits.shortWord || traits.lowerWord))) &&
+                !IsReference(text, c))
+                return MentionDrop::NotReference;
+        } else if (traits.scoped && inPage && depth > 2 && !ownChapter) {
+            return MentionDrop::OtherChapter;
+        }
         return std::nullopt;
+    }
+
+    // Whether the once-per-body rule spares the mention: a page reference, or one written as a reference.
+    bool Spared(std::string_view text, const Candidate& c) { return c.pattern == kNone || IsReference(text, c); }
+
+    void Report(std::vector<CDroppedMention>& dropped, std::size_t index, std::size_t body, const Candidate& c,
+                std::string_view text, MentionDrop reason)
+    {
+        std::vector<CDroppedMention>& to = m_carry ? m_record : dropped;
+        m_drops.Add(to, body, c.target, c.pattern, text.substr(c.begin, c.length), reason);
+        if (!m_carry || m_record.empty()) return;
+        m_carry->Drop(index, std::move(m_record.back()));
+        m_record.clear();
+    }
+
+    // Whether the mention is written as a reference, found once per mention.
+    bool IsReference(std::string_view text, const Candidate& c)
+    {
+        if (!m_reference) {
+            if (!m_edgesMarked) MarkMentionEdges(m_outline.m_codePage, text, m_edges);
+            m_edgesMarked = true;
+            m_reference = m_references.IsReference(text, m_edges, c.begin, c.begin + c.length);
+        }
+        return *m_reference;
     }
 
     void Add(const COutlineItem& item)
@@ -300,43 +365,38 @@ private:
         SortByBegin(m_taken, m_scratch);
         std::vector<CTextLink> links;
         links.reserve(m_taken.size());
-        for (const TakenLink& link : m_taken) {
-            const COutlineItem* target = m_groups.headings[link.target];
-            links.push_back({LinkOffset(link.begin), LinkOffset(target->m_strText.str().size()),
-                             static_cast<std::uint32_t>(link.target)});
-        }
+        for (const TakenLink& link : m_taken)
+            links.push_back({LinkOffset(link.begin), LinkOffset(link.length), static_cast<std::uint32_t>(link.target)});
         m_outline.AddLinks(item, std::move(links));
     }
 
     COutline& m_outline;
-    const HeadingGroups& m_groups;
+    const HeadingNames& m_names;
     bool m_noSelfLinks;
     CDropLog& m_drops;
-    std::vector<std::size_t> m_linkedIn; // per heading: the body it was linked in last
+    CSmartCarry* m_carry;
+    CReferenceWords m_references;
+    std::vector<std::size_t> m_linkedIn; // without a carry, per heading: the body it was linked in last
+    std::vector<CDroppedMention> m_record; // with a carry: what the drop log gives for one mention
     std::vector<unsigned char> m_flags; // per position of the item in hand: kCovered
+    std::vector<unsigned char> m_edges; // per position of the item in hand, marked when a reference is looked for
+    bool m_edgesMarked = false;
+    std::optional<bool> m_reference; // of the mention in hand
     std::vector<TakenLink> m_taken; // the links of the item in hand
     std::vector<TakenLink> m_scratch;
 };
 
-} // namespace
-
-std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
-                                       bool noSelfLinks, bool keepDropped)
+// One pass over the text items for the names of one batch. Without a carry the links go into the outline and the
+// dropped mentions to dropped; with one, the decisions go to the carry.
+void LinkPass(const COutline& outline, std::size_t orders, const PassNames& pass, CMentionFinder& finder,
+              CSmartLinker& linker, CSmartCarry* carry, const std::vector<std::pair<std::size_t, std::size_t>>& earlierLinks,
+              std::vector<CDroppedMention>& dropped)
 {
-    HeadingGroups groups(outline);
-    CollectGroups(outline, headings, groups);
-    if (groups.tooShort.empty()) return {};
-    const std::size_t groupCount = groups.tooShort.size();
-    CDropLog drops(groups, keepDropped);
-    CSmartLinker linker(outline, groups, noSelfLinks, drops);
-    CMentionFinder finder(outline, groups, drops);
-    const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
     std::size_t earlier = 0;
     // Each item's mentions are found and linked before the next item is searched, so only one item's are kept.
     ItemMentions mentions;
     std::vector<Candidate> scratch;
     std::vector<std::size_t> start;
-    std::vector<CDroppedMention> dropped;
     std::vector<CDroppedMention> dropsOfItem;
     std::size_t textItem = 0;
     for (const COutlineItem* pos : outline.m_items) {
@@ -344,21 +404,79 @@ std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<cons
         if (item.m_nKind == ITEM_HEADING) finder.EnterHeading();
         if (item.m_nKind != ITEM_TEXT || finder.Body() == kNone) continue;
         const std::size_t body = finder.Body();
-        finder.Find(item, textItem++, mentions);
+        const std::size_t index = textItem++;
+        finder.Find(item, index, pass, mentions);
         if (!mentions.any) continue;
-        for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= body; ++earlier)
-            linker.Linked(earlierLinks[earlier].first, earlierLinks[earlier].second);
+        if (!carry) {
+            for (; earlier < earlierLinks.size() && earlierLinks[earlier].first <= body; ++earlier)
+                linker.Linked(earlierLinks[earlier].first, earlierLinks[earlier].second);
+        }
         const bool linking = !mentions.candidates.empty();
         dropsOfItem.clear();
         if (linking) {
-            SortInLinkOrder(mentions.candidates, groupCount, scratch, start);
-            linker.LinkItem(item, body, mentions.candidates.data(),
+            SortInLinkOrder(mentions.candidates, orders, scratch, start);
+            linker.LinkItem(item, index, body, mentions.candidates.data(),
                             mentions.candidates.data() + mentions.candidates.size(), dropsOfItem);
+        }
+        if (carry) {
+            carry->DropFound(index, mentions.drops);
+            continue;
         }
         // The item's mentions dropped while found come first, but not those that a link covers: they are no mention.
         for (const FoundDrop& d : mentions.drops)
             if (!linking || !linker.Covered(d.begin, d.end)) dropped.push_back(d.record);
         dropped.insert(dropped.end(), dropsOfItem.begin(), dropsOfItem.end());
     }
-    return dropped;
+}
+
+// The places in link order of a batch's mentions: its patterns', and before each pattern the page references that
+// come right before it; the last batch also takes those shorter than every pattern.
+PassNames NamesOfPass(const CMentionSearch& search, const MentionBatch& batch, std::size_t patterns)
+{
+    return {search, 2 * batch.first, 2 * batch.last + (batch.last == patterns ? 1 : 0)};
+}
+
+} // namespace
+
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
+                                       bool noSelfLinks, bool keepDropped)
+{
+    return LinkSmart(outline, headings, noSelfLinks, keepDropped, MentionSearchBytes(outline));
+}
+
+std::vector<CDroppedMention> LinkSmart(COutline& outline, const std::vector<const COutlineItem*>& headings,
+                                       bool noSelfLinks, bool keepDropped, std::size_t searchBytes)
+{
+    HeadingNames names(outline);
+    CollectNames(outline, headings, names);
+    if (names.groups == 0) return {};
+    const std::size_t patterns = names.Patterns();
+    const std::size_t orders = 2 * patterns + 1;
+    const std::vector<MentionBatch> batches = PlanMentionBatches(names.patternText, searchBytes);
+    // The first search is built before the walk's tables are made, which it would otherwise be held beside.
+    std::optional<CMentionSearch> search(std::in_place, names.patternText, batches.front());
+    std::optional<CSmartCarry> carry;
+    if (batches.size() > 1) carry.emplace();
+    CSmartCarry* const carried = carry ? &*carry : nullptr;
+    CDropLog drops(names, keepDropped);
+    CSmartLinker linker(outline, names, noSelfLinks, drops, carried);
+    CMentionFinder finder(outline, names, drops);
+    // The finder keeps the groups in its own form.
+    std::vector<CNearestHeading::Member>().swap(names.members);
+    const std::vector<std::pair<std::size_t, std::size_t>> earlierLinks = EarlierLinks(outline);
+    std::vector<CDroppedMention> dropped;
+    LinkPass(outline, orders, NamesOfPass(*search, batches.front(), patterns), finder, linker, carried, earlierLinks,
+             dropped);
+    if (!carry) return dropped;
+    // A batch's mentions cover stretches of the items for the later batches, which come later in link order.
+    for (std::size_t b = 1; b < batches.size(); ++b) {
+        search.emplace(names.patternText, batches[b]);
+        finder.Restart();
+        LinkPass(outline, orders, NamesOfPass(*search, batches[b], patterns), finder, linker, carried, earlierLinks,
+                 dropped);
+    }
+    return carry->Finish(outline, earlierLinks, names.headings.size(),
+                         [&](std::vector<CDroppedMention>& to, std::size_t body, const CSmartCarry::Mention& mention) {
+                             drops.Add(to, body, mention.link.heading, mention.pattern, {}, MentionDrop::Repeated);
+                         });
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -68,6 +70,28 @@ void CheckCreated(const COutline& outline, const std::vector<std::string>& creat
     }
 }
 
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// Whether a link's text names its heading: the heading's text, after any number; with the smart rule also a name
+// the text holds (the "X" of a gloss "X (Y)", a call "name()" of a signature "name(params)") or a manual page
+// reference "name(N)" to it, ASCII case folded.
+bool NamesHeading(std::string_view heading, std::string_view linked)
+{
+    if (heading.ends_with(linked)) return true;
+    std::string_view call = linked;
+    if (call.ends_with("()")) call.remove_suffix(2);
+    if (!call.empty() && heading.find(call) != std::string_view::npos) return true;
+    const std::string lowerHeading = Lower(heading);
+    const std::string lowerLinked = Lower(linked);
+    return lowerHeading.ends_with(lowerLinked) || lowerHeading.ends_with(lowerLinked.substr(0, lowerLinked.find('(')));
+}
+
 } // namespace
 
 void CheckExported(const COutline& outline, int splitLevel, bool tagsAllowed, const std::vector<std::string>& created)
@@ -108,8 +132,8 @@ void CheckExported(const COutline& outline, int splitLevel, bool tagsAllowed, co
                 from = link.end();
                 Require(link.heading < outline.m_headings.size(), "a link's target is a heading of the list");
                 const std::string_view linked = std::string_view(text).substr(link.begin, link.length);
-                Require(outline.m_headings[link.heading]->m_strText.str().ends_with(linked),
-                        "a link's text is its heading's text, before any number");
+                Require(NamesHeading(outline.m_headings[link.heading]->m_strText.str(), linked),
+                        "a link's text is its heading's text after any number, or a name of it");
                 Require(IsEscaped(linked, false), "a link's text is escaped");
             }
             break;

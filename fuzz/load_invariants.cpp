@@ -19,15 +19,17 @@ struct ExpectedOutline {
     std::size_t bodyLines = 0;
 };
 
-// Lines end at LF, and a CR right before the LF belongs to the line end; a last line without a line end counts.
+// Lines end at LF, and a CR right before the LF belongs to the line end; in a text without LF lines end at CR. A
+// last line without a line end counts.
 ExpectedOutline Expect(std::string_view text)
 {
     ExpectedOutline out;
+    const char end = text.find('\n') == std::string_view::npos ? '\r' : '\n';
     while (!text.empty()) {
-        const std::size_t nl = text.find('\n');
+        const std::size_t nl = text.find(end);
         std::string_view line = text.substr(0, nl);
         text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-        if (nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (end == '\n' && nl != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!line.empty() && line.front() == '.') {
             const std::size_t dots = std::min(line.find_first_not_of('.'), line.size());
             out.headings.push_back({static_cast<int>(dots), std::string(dots == line.size() ? "." : line.substr(dots))});
@@ -56,7 +58,7 @@ void CheckLoaded(const COutline& outline, const LoadResult& result, EncodingMode
     }
     Require(result.status != LoadResult::Status::ReadError && !result.failure,
             "an outline held in memory loads without a failure");
-    if (outline.m_codePage == CodePage::Utf8 && input.starts_with(kUtf8Bom)) input.remove_prefix(kUtf8Bom.size());
+    if (input.starts_with(kUtf8Bom)) input.remove_prefix(kUtf8Bom.size());
     const ExpectedOutline expected = Expect(input);
 
     Require(result.Loaded() == !expected.headings.empty() && outline.m_bLoaded == result.Loaded(),

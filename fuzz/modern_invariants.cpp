@@ -3,6 +3,7 @@
 #include "fuzz/fuzz_check.h"
 #include "html/site_assets.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ void CheckModernSite(const COutline& outline, const ExportResult& result, const 
             "the default style sheet is written");
     Require(std::string_view(script).starts_with(kTreeScript.substr(0, kTreeScript.find('\n'))),
             "the tree script begins with the shared code");
+    Require(std::all_of(script.begin(), script.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }),
+            "the tree script is ASCII");
 
     std::size_t headings = 0;
     std::set<std::string> contentPages;

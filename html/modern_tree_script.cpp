@@ -10,13 +10,12 @@ void WriteTreeScript(const CModernSite& site, CPageSink& sink)
     std::string out(kTreeScript);
     out += "({\"title\":";
     AppendScriptString(out, cp, site.title);
-    out += ",\n\"tree\":\"";
-    out += site.treePageHref;
-    out += "\",\n\"pages\":[";
+    out += ",\n\"tree\":";
+    AppendScriptString(out, cp, site.treePageHref, ScriptText::Plain);
+    out += ",\n\"pages\":[";
     for (std::size_t i = 0; i < site.pageHrefs.size(); ++i) {
-        out += i > 0 ? ",\"" : "\"";
-        out += site.pageHrefs[i];
-        out += '"';
+        if (i > 0) out += ',';
+        AppendScriptString(out, cp, site.pageHrefs[i], ScriptText::Plain);
     }
     out += "],\n\"nodes\":[\n";
     page->WriteString(out);

@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
-// Appends a text that the pages show escaped for HTML as a script string literal in double quotes, holding the text
-// as the pages show it: the entities of escaping turned back into their characters, and the backslash, the double
-// quote and control characters escaped. A CP932 trail byte 0x5C stays part of its character.
-void AppendScriptString(std::string& out, CodePage cp, std::string_view htmlText);
+// How a text to write into script is held: as the pages hold text, escaped for HTML, or plain.
+enum class ScriptText { Html, Plain };
+
+// Appends text as a script string literal in double quotes that holds the characters a browser shows for it: the
+// bytes decoded from the code page (those that make no character as U+FFFD) and, for ScriptText::Html, the entities
+// of escaping turned back into their characters. Only printable ASCII is written as it is, except the double quote,
+// the backslash, "<", ">", "&" and "'"; every other character is written as \uXXXX (two of them, a surrogate pair,
+// beyond U+FFFF). So the literal is ASCII, reads the same in whatever code page a browser takes the file to be in,
+// and no byte of the text can end it or close the script element around it.
+void AppendScriptString(std::string& out, CodePage cp, std::string_view text, ScriptText form = ScriptText::Html);

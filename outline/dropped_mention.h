@@ -10,6 +10,8 @@ enum class MentionDrop {
     ShortHeading, // the heading is one character, or one or two ASCII characters
     CutWord,      // the mention begins or ends inside an ASCII word
     OwnHeading,   // the nearest heading is the one whose body holds the mention, and self links are off
+    OtherChapter, // a section name, or a name in words of a heading inside a chapter, in another chapter
+    NotReference, // a name in words of a section of the mention's chapter, mentioned in passing, not as a reference
     Repeated,     // the heading is linked already in this body
 };
 

@@ -30,17 +30,25 @@ bool CLineReader::Fill()
     std::string reason;
     const long n = m_input->Read(m_block.get() + m_end, kBlockSize - m_end, reason);
     if (n < 0) throw CFileException(m_path, reason);
+    // Once an LF is found the file's line ends are known; until then every block is looked through for both.
+    const char* read = m_block.get() + m_end;
+    if (!m_sawLf) m_sawLf = std::memchr(read, '\n', static_cast<std::size_t>(n)) != nullptr;
+    if (!m_sawLf && !m_sawCr) m_sawCr = std::memchr(read, '\r', static_cast<std::size_t>(n)) != nullptr;
     m_end += static_cast<std::size_t>(n);
     return n > 0;
 }
 
-bool CLineReader::SkipPrefix(std::string_view prefix)
+std::size_t CLineReader::WithoutCr(const char* begin, std::size_t length) const
+{
+    return m_lineEnd == '\n' && length > 0 && begin[length - 1] == '\r' ? length - 1 : length;
+}
+
+void CLineReader::SkipPrefix(std::string_view prefix)
 {
     while (m_end - m_pos < prefix.size() && Fill()) {
     }
-    if (std::string_view(m_block.get() + m_pos, m_end - m_pos).substr(0, prefix.size()) != prefix) return false;
-    m_pos += prefix.size();
-    return true;
+    if (std::string_view(m_block.get() + m_pos, m_end - m_pos).substr(0, prefix.size()) == prefix)
+        m_pos += prefix.size();
 }
 
 bool CLineReader::ReadString(CString& line)
@@ -52,7 +60,7 @@ bool CLineReader::ReadString(CString& line)
         if (m_pos == m_end && !Fill()) return any;
         any = true;
         const char* begin = m_block.get() + m_pos;
-        const auto* nl = static_cast<const char*>(std::memchr(begin, '\n', m_end - m_pos));
+        const auto* nl = static_cast<const char*>(std::memchr(begin, m_lineEnd, m_end - m_pos));
         if (nl == nullptr) {
             out.append(begin, m_end - m_pos);
             m_pos = m_end;
@@ -60,7 +68,7 @@ bool CLineReader::ReadString(CString& line)
         }
         out.append(begin, static_cast<std::size_t>(nl - begin));
         m_pos += static_cast<std::size_t>(nl - begin) + 1;
-        if (!out.empty() && out.back() == '\r') out.pop_back();
+        out.resize(WithoutCr(out.data(), out.size()));
         return true;
     }
 }
@@ -79,16 +87,15 @@ bool CLineReader::ReadRun(CString& lines, char mark)
     bool any = false;
     while (m_pos < m_end && (!any || m_block[m_pos] != mark)) {
         const char* begin = m_block.get() + m_pos;
-        const auto* nl = static_cast<const char*>(std::memchr(begin, '\n', m_end - m_pos));
+        const auto* nl = static_cast<const char*>(std::memchr(begin, m_lineEnd, m_end - m_pos));
         if (nl == nullptr) {
             if (any) break;
             return ReadString(lines);
         }
-        std::size_t length = static_cast<std::size_t>(nl - begin);
+        const auto length = static_cast<std::size_t>(nl - begin);
         m_pos += length + 1;
-        if (length > 0 && begin[length - 1] == '\r') --length;
         if (any) out += '\n';
-        out.append(begin, length);
+        out.append(begin, WithoutCr(begin, length));
         any = true;
     }
     return true;

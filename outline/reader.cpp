@@ -30,7 +30,7 @@ bool TextsAreUtf8(const COutline& outline, CWorkPool& pool)
 
 struct Reading {
     LoadResult result;
-    // The bytes were not UTF-8 after all and a leading UTF-8 byte-order mark was dropped: read again as CP932.
+    // The file holds a CR and no LF: read again with CR as the line end.
     bool readAgain = false;
 };
 
@@ -45,7 +45,8 @@ Reading Failed(const CString& path, CFileFailure failure, COutline& outline)
     return reading;
 }
 
-Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode, COutline& outline)
+Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode, LineEnd lineEnd,
+               COutline& outline)
 {
     outline = COutline{};
     outline.m_strSourcePath = path;
@@ -53,14 +54,15 @@ Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, En
     outline.m_strDir = CString(DirectoryOf(path.str()));
 
     Reading reading;
-    CLineReader file(fileSystem);
+    CLineReader file(fileSystem, lineEnd);
     std::string reason;
     if (!file.Open(path.str(), reason)) {
         reading.result.failure = CFileFailure{path.str(), reason};
         return reading;
     }
     try {
-        const bool bomDropped = mode != EncodingMode::Cp932 && file.SkipPrefix(kUtf8Bom);
+        // A UTF-8 byte-order mark begins no CP932 text, so it is dropped whatever the code page turns out to be.
+        file.SkipPrefix(kUtf8Bom);
         COutlineReader reader(outline);
         bool utf8 = true;
         CString lines;
@@ -74,7 +76,7 @@ Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, En
         }
         if (mode == EncodingMode::Auto && utf8) utf8 = TextsAreUtf8(outline, pool);
         if (!utf8) outline.m_codePage = CodePage::Cp932;
-        reading.readAgain = !utf8 && bomDropped;
+        reading.readAgain = file.HoldsCrWithoutLf();
     } catch (const CFileException& e) {
         return Failed(path, {e.Path(), e.Reason()}, outline);
     } catch (const std::bad_alloc&) {
@@ -91,11 +93,10 @@ Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, En
 LoadResult LoadOutline(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode,
                        COutline& outline)
 {
-    // Reading lines does not depend on the code page; only whether a leading byte-order mark is dropped does. So
-    // "auto" reads once as UTF-8 while checking that the bytes are UTF-8, and reads again as CP932 only when they
-    // are not and a mark was dropped.
-    Reading reading = ReadAs(fileSystem, pool, path, mode, outline);
-    if (reading.readAgain) reading = ReadAs(fileSystem, pool, path, EncodingMode::Cp932, outline);
+    // Reading lines does not depend on the code page, so "auto" reads once while checking that the bytes are UTF-8.
+    // Whether the lines end with CR is known only at the end of the file, which is then read again.
+    Reading reading = ReadAs(fileSystem, pool, path, mode, LineEnd::Lf, outline);
+    if (reading.readAgain) reading = ReadAs(fileSystem, pool, path, mode, LineEnd::Cr, outline);
     return reading.result;
 }
 

@@ -34,7 +34,9 @@ private:
     std::vector<int> m_levelStack;
 };
 
-// Replaces outline with the outline read from path. A file that cannot be opened or holds no heading line leaves
-// outline empty; so does a read error, which is reported, after which nothing of the file is kept.
+// Replaces outline with the outline read from path. A leading UTF-8 byte-order mark is dropped in either code page;
+// lines end with LF (a CR before it dropped), or with CR in a file that has CR and no LF. A file that cannot be
+// opened or holds no heading line leaves outline empty; so does a read error, which is reported, after which
+// nothing of the file is kept.
 LoadResult LoadOutline(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, EncodingMode mode,
                        COutline& outline);

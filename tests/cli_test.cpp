@@ -191,6 +191,32 @@ TEST_F(CliTest, FileNameBeginningWithADashAfterTheEndOfOptions)
     EXPECT_EQ(r.out, (dir / "Nindex.html").string() + "\n");
 }
 
+// Control characters of a title reach the terminal escaped; a path too long to be a file name is listed shortened.
+TEST_F(CliTest, PrintedPathsShowControlCharactersAndLongPathsShortened)
+{
+    Write("bell.txt", ".Bell\x07\x1b[2J\xC2\x9B\nbody\n");
+    Result r = Run("bell.txt -j 99999999999999999999");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, (dir / "Bell").string() + "\\x07\\x1b[2J\\xc2\\x9bindex.html\n");
+    EXPECT_TRUE(fsys::exists(dir / "Bell\x07\x1b[2J\xC2\x9Bindex.html"));
+
+    const std::string title = "\x1b]0;" + std::string(600, 'x');
+    Write("long.txt", "." + title + "\nbody\n");
+    r = Run("long.txt");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_TRUE(r.out.empty());
+    const std::string begin = dir.string() + "/\\x1b]0;";
+    std::size_t lines = 0;
+    for (std::size_t at = 0, end; (end = r.err.find('\n', at)) != std::string::npos; at = end + 1, ++lines) {
+        const std::string line = r.err.substr(at, end - at);
+        EXPECT_EQ(line.rfind(begin, 0), 0U) << line;
+        EXPECT_NE(line.find("x...x"), std::string::npos) << line;
+        EXPECT_NE(line.find("html: File name too long"), std::string::npos) << line;
+        EXPECT_LT(line.size(), 300U) << line;
+    }
+    EXPECT_EQ(lines, 3U) << r.err;
+}
+
 TEST_F(CliTest, PrintedPathThatCannotBeWrittenExitsThree)
 {
     Write("g.txt", ".G\nbody\n");
@@ -305,8 +331,12 @@ TEST_F(CliTest, UsageErrors)
         {"--watch a.txt b.txt", "--watch takes exactly one FILE"},
         {"--link-report r.tsv a.txt b.txt", "--link-report takes exactly one FILE"},
         {"--links some a.txt", ""},
-        {"-j 0 a.txt", ""},
-        {"--threads 0 a.txt", ""},
+        {"-j 0 a.txt", "--jobs must be 1 or more"},
+        {"--jobs=-3 a.txt", "--jobs must be 1 or more"},
+        {"-j many a.txt", "--jobs must be a number, 1 or more: many"},
+        {"--threads 0 a.txt", "--threads must be 1 or more"},
+        {"--threads 2x a.txt", "--threads must be a number, 1 or more: 2x"},
+        {"--lang \"$(printf 'ja\\033JP')\" a.txt", "--lang: not a language tag such as ja or en-GB: ja\\x1bJP"},
         {"--layout grid a.txt", ""},
         {"--lang ja_JP a.txt", "--lang: not a language tag such as ja or en-GB: ja_JP"},
         {"--lang '' a.txt", ""},
@@ -398,9 +428,10 @@ TEST_F(CliTest, LinkReportFile)
     Write("m.txt", ".Man\nSee passwd and pass.\n..pass\n");
     Result r = Run("--links smart --link-report r.tsv --split-level 0 m.txt");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Read(dir / "r.tsv"), "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n"
-                                   "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\t\n"
-                                   "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\tcut word\n");
+    EXPECT_EQ(Read(dir / "r.tsv"),
+              "source\tsource page\ttarget\ttarget page\ttext\tdropped by\tsource place\ttarget place\tsentence\n"
+              "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\t\tMan\tpass\tSee passwd and [[pass]].\n"
+              "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\tcut word\tMan\tpass\t\n");
     fsys::create_directory(dir / "report");
     r = Run("--link-report report m.txt");
     EXPECT_EQ(r.exitCode, 3);

@@ -120,6 +120,55 @@ TEST(CliWatch, ExportsAgainEachTimeTheOutlineIsSaved)
     EXPECT_EQ(ReadFile(dir / ".err"), "");
 }
 
+// The outline is a link into another directory: saves through the link land there, and the link itself may be
+// replaced by one to another file.
+TEST(CliWatch, FollowsASymbolicLinkToItsFileAndToANewTarget)
+{
+    TempDir temp;
+    const fsys::path& dir = temp.path;
+    fsys::create_directories(dir / "notes");
+    fsys::create_directories(dir / "drafts");
+    WriteFile(dir / "notes" / "w.txt", ".W\nfirst\n");
+    WriteFile(dir / "drafts" / "v.txt", ".W\nfrom the draft\n");
+    fsys::create_symlink("notes/w.txt", dir / "w.txt");
+    CWatchProcess watch(dir, "w.txt");
+    const std::regex exported("\\d\\d:\\d\\d:\\d\\d " + (dir / "Windex.html").string());
+    const auto content = [&] { return ReadFile(dir / "Wcontent.html"); };
+    std::string line = watch.ReadLine();
+    EXPECT_TRUE(std::regex_match(line, exported)) << line;
+
+    WriteFile(dir / "w.txt", ".W\nsecond\n"); // through the link, in place
+    line = watch.ReadLine();
+    EXPECT_TRUE(std::regex_match(line, exported)) << line;
+    EXPECT_NE(content().find("second"), std::string::npos);
+
+    WriteFile(dir / "notes" / ".w.txt.swp", ".W\nthird\n"); // by rename beside the link's target
+    fsys::rename(dir / "notes" / ".w.txt.swp", dir / "notes" / "w.txt");
+    line = watch.ReadLine();
+    EXPECT_TRUE(std::regex_match(line, exported)) << line;
+    EXPECT_NE(content().find("third"), std::string::npos);
+
+    fsys::create_symlink("drafts/v.txt", dir / ".w.txt.new"); // the link replaced, as ln -sf does
+    fsys::rename(dir / ".w.txt.new", dir / "w.txt");
+    line = watch.ReadLine();
+    EXPECT_TRUE(std::regex_match(line, exported)) << line;
+    EXPECT_NE(content().find("from the draft"), std::string::npos);
+
+    WriteFile(dir / "drafts" / "v.txt", ".W\nthe new target saved\n");
+    line = watch.ReadLine();
+    EXPECT_TRUE(std::regex_match(line, exported)) << line;
+    EXPECT_NE(content().find("the new target saved"), std::string::npos);
+
+    fsys::remove(dir / "w.txt"); // removed and made anew
+    fsys::create_symlink("notes/w.txt", dir / "w.txt");
+    line = watch.ReadLine();
+    EXPECT_TRUE(std::regex_match(line, exported)) << line;
+    EXPECT_NE(content().find("third"), std::string::npos);
+
+    EXPECT_EQ(watch.Interrupt(), 0);
+    EXPECT_EQ(ReadFile(dir / ".err"), "");
+}
+
 TEST(CliWatch, ADirectoryThatCannotBeWatched)
 {
     TempDir temp;

@@ -104,9 +104,10 @@ TEST_F(ConverterTest, LinkReportOfTheLastExport)
     options.keepDroppedMentions = true;
     converter.Export(options);
     EXPECT_EQ(converter.WriteLinkReport("/docs/links.tsv"), std::nullopt);
-    EXPECT_EQ(fs.files["/docs/links.tsv"], "source\tsource page\ttarget\ttarget page\ttext\tdropped by\n"
-                                           "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\t\n"
-                                           "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\tcut word\n");
+    EXPECT_EQ(fs.files["/docs/links.tsv"],
+              "source\tsource page\ttarget\ttarget page\ttext\tdropped by\tsource place\ttarget place\tsentence\n"
+              "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\t\tMan\tpass\tSee passwd and [[pass]].\n"
+              "Man\tMancontent.html#000000\tpass\tMancontent.html#000002\tpass\tcut word\tMan\tpass\t\n");
     fs.unwritable["/ro/"] = "Permission denied";
     EXPECT_EQ(converter.WriteLinkReport("/ro/links.tsv"), (CFileFailure{"/ro/links.tsv", "Permission denied"}));
     EXPECT_EQ(fs.files.count("/ro/links.tsv"), 0U);

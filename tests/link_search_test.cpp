@@ -99,6 +99,15 @@ private:
     CodePage m_cp;
 };
 
+// The real link step on pool with room for only a few automaton states: the heading texts are searched a few at a
+// time, and those longer than the room each alone, without an automaton.
+LinkStep LinkInSmallBatches(CWorkPool& pool)
+{
+    return [&pool](COutline& outline, const std::vector<const COutlineItem*>& headings, bool noSelfLinks) {
+        LinkHeadings(outline, headings, noSelfLinks, pool, 120);
+    };
+}
+
 ExportOptions Variant(unsigned variant)
 {
     ExportOptions options;
@@ -116,17 +125,21 @@ TEST(LinkSearch, SameItemsAndPagesAsThePerHeadingWalk)
         for (unsigned seed = 1; seed <= 300; ++seed) {
             const std::string text = OutlineMaker(seed, cp).Make();
             Conversion fast;
+            Conversion batched;
             Conversion walk;
-            for (Conversion* r : {&fast, &walk}) {
+            for (Conversion* r : {&fast, &batched, &walk}) {
                 r->Load(text, cp == CodePage::Utf8 ? EncodingMode::Utf8 : EncodingMode::Cp932);
                 ASSERT_FALSE(r->outline.m_items.empty()) << text;
             }
             // The first export and two later ones with other options, on the same load.
             for (const unsigned variant : {seed, seed * 7 + 3, seed * 13 + 8}) {
                 fast.Export(Variant(variant), LinkStep());
+                batched.Export(Variant(variant), LinkInSmallBatches(batched.pool));
                 walk.Export(Variant(variant), LinkEachHeading);
                 ASSERT_EQ(Describe(fast.outline), Describe(walk.outline))
                     << "seed " << seed << " variant " << variant << "\n" << text;
+                ASSERT_EQ(Describe(batched.outline), Describe(walk.outline))
+                    << "in batches: seed " << seed << " variant " << variant << "\n" << text;
                 ASSERT_EQ(fast.outline.m_nLastId, walk.outline.m_nLastId);
                 ASSERT_EQ(fast.fs.files, walk.fs.files) << "seed " << seed;
             }
@@ -138,11 +151,14 @@ TEST(LinkSearch, SameItemsAndPagesAsThePerHeadingWalk)
 void ExpectSameAsThePerHeadingWalk(const std::string& text, unsigned variant)
 {
     Conversion fast;
+    Conversion batched;
     Conversion walk;
-    for (Conversion* r : {&fast, &walk}) r->Load(text, EncodingMode::Auto);
+    for (Conversion* r : {&fast, &batched, &walk}) r->Load(text, EncodingMode::Auto);
     fast.Export(Variant(variant), LinkStep());
+    batched.Export(Variant(variant), LinkInSmallBatches(batched.pool));
     walk.Export(Variant(variant), LinkEachHeading);
     ASSERT_EQ(Describe(fast.outline), Describe(walk.outline)) << "variant " << variant;
+    ASSERT_EQ(Describe(batched.outline), Describe(walk.outline)) << "in batches, variant " << variant;
     EXPECT_EQ(fast.outline.m_nLastId, walk.outline.m_nLastId);
     EXPECT_EQ(fast.fs.files, walk.fs.files);
 }
@@ -222,11 +238,14 @@ TEST(LinkSearch, LongHeadingsInsideLongBodies)
     }
     text += "..End\n" + body + stem + stem + stem + "\n";
     Conversion fast;
+    Conversion batched;
     Conversion walk;
-    for (Conversion* r : {&fast, &walk}) r->Load(text, EncodingMode::Auto);
+    for (Conversion* r : {&fast, &batched, &walk}) r->Load(text, EncodingMode::Auto);
     fast.Export(Variant(1), LinkStep());
+    batched.Export(Variant(1), LinkInSmallBatches(batched.pool));
     walk.Export(Variant(1), LinkEachHeading);
     EXPECT_EQ(Describe(fast.outline), Describe(walk.outline));
+    EXPECT_EQ(Describe(batched.outline), Describe(walk.outline));
     EXPECT_GT(Texts(fast.outline, kLinkView).size(), 68U);
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -19,7 +20,8 @@ struct Headings {
     std::vector<std::unique_ptr<COutlineItem>> items;
     std::vector<const COutlineItem*> inLinkOrder;
     std::vector<PatternGroup> groups;
-    CMentionAutomaton automaton;
+    std::vector<std::string_view> patterns;
+    std::optional<CMentionSearch> search;
 };
 
 // Distinct texts longest first, each the text of one or two headings; ids repeat so that excluded bodies matter.
@@ -53,8 +55,8 @@ void MakeHeadings(Headings& h, std::mt19937& rng, const std::string& alphabet)
                 group.other = r;
         h.groups.push_back(group);
     }
-    for (const PatternGroup& group : h.groups) h.automaton.Add(h.inLinkOrder[group.first]->m_strText.str());
-    h.automaton.Build();
+    for (const PatternGroup& group : h.groups) h.patterns.push_back(h.inLinkOrder[group.first]->m_strText.str());
+    h.search.emplace(h.patterns, MentionBatch{0, h.patterns.size(), false});
 }
 
 TEST(MentionResolver, DecidingAsThePassGoesTakesTheSameLinks)
@@ -71,12 +73,12 @@ TEST(MentionResolver, DecidingAsThePassGoesTakesTheSameLinks)
         const bool noSelfLinks = seed % 2 == 0;
         const int parentId = static_cast<int>(seed % 4);
         std::vector<FoundLink> atTheEnd;
-        CMentionResolver(h.groups, h.inLinkOrder, h.automaton, CodePage::Utf8, noSelfLinks,
+        CMentionResolver(h.groups, h.inLinkOrder, *h.search, CodePage::Utf8, noSelfLinks,
                          std::numeric_limits<std::size_t>::max())
             .Resolve(text, parentId, atTheEnd);
         for (const std::size_t fewest : {std::size_t{1}, std::size_t{3}, std::size_t{17}}) {
             std::vector<FoundLink> asItGoes;
-            CMentionResolver(h.groups, h.inLinkOrder, h.automaton, CodePage::Utf8, noSelfLinks, fewest)
+            CMentionResolver(h.groups, h.inLinkOrder, *h.search, CodePage::Utf8, noSelfLinks, fewest)
                 .Resolve(text, parentId, asItGoes);
             ASSERT_EQ(asItGoes, atTheEnd) << "seed " << seed << " text " << text << " fewest " << fewest;
         }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iconv.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,21 +99,101 @@ TEST(ScriptString, ShowsTheTextAsThePagesDo)
 {
     struct Case {
         CodePage cp;
-        std::string html;
+        std::string text;
+        ScriptText form;
         std::string literal;
     };
     const std::vector<Case> cases = {
-        {CodePage::Utf8, "Q&amp;A", R"("Q&A")"},
-        {CodePage::Utf8, "&quot;hi&quot; &lt;b&gt;", R"("\"hi\" <b>")"},
-        {CodePage::Utf8, "&amp;amp; &copy;", R"("&amp; &copy;")"},
-        {CodePage::Utf8, "a\\b\tc", R"("a\\b\u0009c")"},
-        {CodePage::Utf8, "見出し", "\"見出し\""},
-        {CodePage::Cp932, "\x83\x5C\\", "\"\x83\x5C\\\\\""},
+        {CodePage::Utf8, "Q&amp;A", ScriptText::Html, R"("Q\u0026A")"},
+        {CodePage::Utf8, "&quot;hi&quot; &lt;/script&gt; it's", ScriptText::Html,
+         R"("\u0022hi\u0022 \u003c/script\u003e it\u0027s")"},
+        {CodePage::Utf8, "&amp;amp; &copy;", ScriptText::Html, R"("\u0026amp; \u0026copy;")"},
+        {CodePage::Utf8, "Q&amp;A", ScriptText::Plain, R"("Q\u0026amp;A")"},
+        {CodePage::Utf8, "a\\b\tc\x7F", ScriptText::Html, R"("a\u005cb\u0009c\u007f")"},
+        {CodePage::Utf8, "見出し", ScriptText::Html, R"("\u898b\u51fa\u3057")"},
+        {CodePage::Utf8, "\xF0\xA0\x80\x8B", ScriptText::Html, R"("\ud840\udc0b")"}, // beyond the BMP
+        {CodePage::Utf8, "\xE3\x81\"", ScriptText::Plain, R"("\ufffd\u0022")"},       // a cut-off character
+        {CodePage::Utf8, "\xC0\xAF\xED\xA0\x80", ScriptText::Plain,                  // overlong, a surrogate
+         R"("\ufffd\ufffd\ufffd\ufffd\ufffd")"},
+        {CodePage::Utf8, "\xF4\x90\x80\x80", ScriptText::Plain, R"("\ufffd\ufffd\ufffd\ufffd")"}, // past U+10FFFF
+        {CodePage::Cp932, "\x83\x5C\\", ScriptText::Html, R"("\u30bd\u005c")"},   // ソ, a backslash
+        {CodePage::Cp932, "\x85\x5C&quot;", ScriptText::Html, R"("\ufffd\u005c\u0022")"}, // a pair of no character
+        {CodePage::Cp932, "\x85\x81x", ScriptText::Html, R"("\ufffdx")"},
+        {CodePage::Cp932, "\x81\x7F\x81", ScriptText::Html, R"("\ufffd\u007f\ufffd")"}, // lone lead bytes
+        {CodePage::Cp932, "\xB6\x80\xA0\xFD", ScriptText::Html, R"("\uff76\u0080\ufffd\ufffd")"},
+        {CodePage::Cp932, "\xF0\x40", ScriptText::Html, R"("\ue000")"}, // the first user-defined character
     };
     for (const Case& c : cases) {
         std::string out;
-        AppendScriptString(out, c.cp, c.html);
-        EXPECT_EQ(out, c.literal) << c.html;
+        AppendScriptString(out, c.cp, c.text, c.form);
+        EXPECT_EQ(out, c.literal) << c.text;
+    }
+}
+
+// The code points of a script string literal made only of printable ASCII and \uXXXX escapes, surrogate pairs
+// joined; nothing when the literal holds anything else.
+std::optional<std::u32string> ReadLiteral(std::string_view literal)
+{
+    if (literal.size() < 2 || literal.front() != '"' || literal.back() != '"') return std::nullopt;
+    std::u32string out;
+    for (std::size_t i = 1; i + 1 < literal.size();) {
+        const char c = literal[i];
+        if (c != '\\') {
+            if (c < 0x20 || c > 0x7E || std::string_view("\"<>&'").find(c) != std::string_view::npos)
+                return std::nullopt;
+            out += static_cast<char32_t>(c);
+            ++i;
+            continue;
+        }
+        if (i + 6 > literal.size() - 1 || literal[i + 1] != 'u') return std::nullopt;
+        const char32_t unit = std::stoul(std::string(literal.substr(i + 2, 4)), nullptr, 16);
+        if (unit >= 0xDC00 && unit <= 0xDFFF && !out.empty() && out.back() >= 0xD800 && out.back() <= 0xDBFF)
+            out.back() = 0x10000 + ((out.back() - 0xD800) << 10) + (unit - 0xDC00);
+        else out += unit;
+        i += 6;
+    }
+    return out;
+}
+
+// The character of a CP932 pair as the system's converter reads it, or nothing when the pair is no character.
+std::optional<char32_t> Cp932Pair(unsigned char lead, unsigned char trail)
+{
+    iconv_t cd = iconv_open("UTF-32LE", "CP932");
+    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    char32_t out[2] = {};
+    char* inPtr = in;
+    auto* outPtr = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 2;
+    std::size_t outLeft = sizeof out;
+    const bool converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!converted || inLeft != 0 || outLeft != sizeof out - sizeof(char32_t)) return std::nullopt;
+    return out[0];
+}
+
+// Every byte above 0x7F followed by every ASCII byte, then a quote: the literal is ASCII and holds what a browser
+// decodes. A byte that begins no UTF-8 character, or a Shift_JIS lead byte whose pair makes no character, is U+FFFD
+// and the ASCII byte after it is a character of its own, a backslash or a quote that ends nothing.
+TEST(ScriptString, EveryLeadByteBeforeEveryAsciiByte)
+{
+    for (const CodePage cp : {CodePage::Utf8, CodePage::Cp932}) {
+        for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+            for (unsigned ascii = 0; ascii < 0x80; ++ascii) {
+                const std::string text = {static_cast<char>(lead), static_cast<char>(ascii), '"'};
+                std::string out;
+                AppendScriptString(out, cp, text, ScriptText::Plain);
+                std::u32string expected;
+                const bool isLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+                const std::optional<char32_t> pair =
+                    cp == CodePage::Cp932 && isLead ? Cp932Pair(lead, ascii) : std::nullopt;
+                if (pair) expected = {*pair, U'"'};
+                else if (cp == CodePage::Cp932 && lead == 0x80) expected = {0x80, ascii, U'"'};
+                else if (cp == CodePage::Cp932 && lead >= 0xA1 && lead <= 0xDF) expected = {0xFF61 + lead - 0xA1, ascii, U'"'};
+                else expected = {0xFFFD, ascii, U'"'};
+                EXPECT_EQ(ReadLiteral(out), expected) << (cp == CodePage::Utf8 ? "UTF-8 " : "CP932 ") << lead
+                                                      << " " << ascii << ": " << out;
+            }
+        }
     }
 }
 

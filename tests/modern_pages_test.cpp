@@ -76,7 +76,7 @@ TEST_F(ModernPagesTest, TreeScriptPlainTreeAndStartPage)
 [-1,0,0,"guide","Guide"],
 [0,0,1,"setup","Setup"],
 [1,0,2,"deep","Deep"],
-[0,0,3,"q-a-x","Q&A \"x\""],
+[0,0,3,"q-a-x","Q\u0026A \u0022x\u0022"],
 [3,0,4,"last","Last"]
 ]});
 )");
@@ -129,9 +129,14 @@ TEST_F(ModernPagesTest, ShiftJisOutlineAndNamesInLinks)
           "<a href=\"" + encoded + "content1.html#\x95\xB6\x8F\x91-1\">\x95\xB6\x8F\x91 #1</a>",
           std::string("<h2 id=\"\x8F\x80\x94\xF5\"><span id=\"000001\"></span>\x8F\x80\x94\xF5</h2>")})
         EXPECT_NE(page.find(part), std::string::npos) << part;
-    EXPECT_NE(Page("\xE6\x96\x87\xE6\x9B\xB8 #1tree.js").find("\"pages\":[\"" + encoded + "content1.html\",\"" + encoded +
-                                                            "content2.html\"]"),
-              std::string::npos);
+    // The tree script holds the texts decoded, in ASCII: a server that calls it UTF-8 reads the same.
+    const std::string script = Page("\xE6\x96\x87\xE6\x9B\xB8 #1tree.js");
+    EXPECT_TRUE(std::all_of(script.begin(), script.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    for (const std::string& part :
+         {std::string(R"({"title":"\u6587\u66f8 #1",)"),
+          "\"pages\":[\"" + encoded + "content1.html\",\"" + encoded + "content2.html\"]",
+          std::string(R"([0,1,1,"\u6e96\u5099","\u6e96\u5099"])")})
+        EXPECT_NE(script.find(part), std::string::npos) << part;
 }
 
 TEST_F(ModernPagesTest, LanguageGivenOrFromTheText)

@@ -102,12 +102,42 @@ TEST_F(ReaderTest, BodyLinesKeepTheirBytes)
     EXPECT_EQ(outline.m_items.back()->m_strText.str(), "\n .x\n\t.y\n\xEF\xBC\x8E" "z\n");
 }
 
-TEST_F(ReaderTest, LineEndsAreCrLfOrLf)
+TEST_F(ReaderTest, LineEndsAreCrLfOrLfOrInAFileWithoutLfCr)
 {
-    fs.files[kSource] = ".R\r\na\rb\r\nc\nlast";
+    struct Case {
+        std::string bytes;
+        std::vector<ItemView> items;
+    };
+    const std::vector<Case> cases = {
+        // A file with LF: a lone CR is a byte of its line.
+        {".R\r\na\rb\r\nc\nlast", {{ITEM_HEADING, 0, -1, "R"}, {ITEM_TEXT, 1, 0, "a\rb\nc\nlast\n"}}},
+        {".R\r..S\rx\n", {{ITEM_HEADING, 0, -1, "R\r..S\rx"}}},
+        // A file with CR and no LF: each CR ends a line, two in a row an empty one.
+        {".R\r..S\rtext\r\rmore\r..T", {{ITEM_HEADING, 0, -1, "R"}, {ITEM_HEADING, 1, 0, "S"},
+                                          {ITEM_TEXT, 2, 1, "text\n\nmore\n"}, {ITEM_HEADING, 3, 0, "T"}}},
+        {"\xEF\xBB\xBF.\x8A\x6F\r\x83\x5C\r", {{ITEM_HEADING, 0, -1, "\x8A\x6F"}, {ITEM_TEXT, 1, 0, "\x83\x5C\n"}}},
+    };
+    for (const Case& c : cases) {
+        fs.files[kSource] = c.bytes;
+        Load();
+        EXPECT_EQ(Items(outline), c.items) << c.bytes;
+    }
+}
+
+TEST_F(ReaderTest, CrLineEndsAcrossReadBlocks)
+{
+    // Whether a file has an LF is known only at its end: here past the first block.
+    const std::size_t block = 1 << 16;
+    const std::string body(2 * block, 'x');
+    fs.files[kSource] = ".R\r" + body + "\r..S";
     Load();
-    ASSERT_EQ(outline.m_items.size(), 2U);
-    EXPECT_EQ(outline.m_items.back()->m_strText.str(), "a\rb\nc\nlast\n");
+    const std::vector<ItemView> expected = {
+        {ITEM_HEADING, 0, -1, "R"}, {ITEM_TEXT, 1, 0, body + "\n"}, {ITEM_HEADING, 2, 0, "S"}};
+    EXPECT_EQ(Items(outline), expected);
+    fs.files[kSource] = ".R\r" + body + "\n..S";
+    Load();
+    const std::vector<ItemView> oneLine = {{ITEM_HEADING, 0, -1, "R\r" + body}, {ITEM_HEADING, 1, 0, "S"}};
+    EXPECT_EQ(Items(outline), oneLine);
 }
 
 TEST_F(ReaderTest, LinesRunAcrossReadBlocks)
@@ -172,10 +202,11 @@ TEST_F(ReaderTest, CodePageIsChosenPerLoad)
         {".\xE8\xA6\x9A\n", EncodingMode::Auto, CodePage::Utf8, "\xE8\xA6\x9A"},
         {".\x8A\x6F\n", EncodingMode::Auto, CodePage::Cp932, "\x8A\x6F"},            // not UTF-8: CP932
         {".\xE8\xA6\x9A\n", EncodingMode::Cp932, CodePage::Cp932, "\xE8\xA6\x9A"},   // forced
-        {"\xEF\xBB\xBF.x\n", EncodingMode::Cp932, CodePage::Cp932, ""},               // a body line in CP932
+        {"\xEF\xBB\xBF.x\n", EncodingMode::Cp932, CodePage::Cp932, "x"},              // dropped in CP932 too
         {".\x8A\x6F\n", EncodingMode::Utf8, CodePage::Utf8, "\x8A\x6F"},
-        // Not UTF-8 after all: read again as CP932, where the mark is part of the first line, no heading.
-        {"\xEF\xBB\xBF.x\n.\x8A\x6F\n", EncodingMode::Auto, CodePage::Cp932, "\x8A\x6F"},
+        // Not UTF-8 after all: the mark is still dropped, the title kept.
+        {"\xEF\xBB\xBF.x\n.\x8A\x6F\n", EncodingMode::Auto, CodePage::Cp932, "x"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF.x\n", EncodingMode::Auto, CodePage::Utf8, ""},     // only one mark
     };
     for (const Case& c : cases) {
         fs.files[kSource] = c.bytes;

@@ -24,7 +24,8 @@ int CFakeServices::MessageBox(QWidget* owner, const QString& text, const QString
     return answer;
 }
 
-void CFakeServices::OpenUrl(const QUrl& url)
+std::optional<std::string> CFakeServices::OpenUrl(const QUrl& url)
 {
     m_opened.push_back(url);
+    return m_openFailure;
 }

@@ -23,6 +23,8 @@ public:
     std::deque<QString> m_fileAnswers;
     // Each Yes/No box takes the next answer; an empty queue answers No. Boxes with OK only take none.
     std::deque<int> m_answers;
+    // What every OpenUrl answers: none opens the page, a reason fails.
+    std::optional<std::string> m_openFailure;
 
     QStringList m_filters;
     std::vector<ShownMessage> m_messages;
@@ -30,5 +32,5 @@ public:
 
     std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter) override;
     int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style) override;
-    void OpenUrl(const QUrl& url) override;
+    std::optional<std::string> OpenUrl(const QUrl& url) override;
 };

@@ -272,6 +272,31 @@ private slots:
         QCOMPARE(f.m_services.m_messages[2].text, kQuestion);
     }
 
+    void pageTheBrowserCannotOpenIsReported()
+    {
+        DialogFixture f;
+        QVERIFY(f.IsUp());
+        const QString path = f.WriteFile("資料 フォルダ/manual.txt", ManualOutline());
+        f.Load(path);
+        const QString index = QFileInfo(path).path() + "/Manualindex.html";
+        f.m_services.m_openFailure = "xdg-open: no method available for opening 'Manualindex.html'";
+
+        f.Export(IDYES);
+        QCOMPARE(f.m_services.m_opened.size(), 1u);
+        QCOMPARE(f.m_services.m_messages.size(), 3u);
+        const ShownMessage& failure = f.m_services.m_messages[2];
+        QCOMPARE(failure.text, QStringLiteral("次のファイルをブラウザで開けませんでした。\n") + index +
+                                   QStringLiteral(": xdg-open: no method available for opening 'Manualindex.html'"));
+        QCOMPARE(failure.caption, kTitle);
+        QCOMPARE(failure.style, MB_ICONEXCLAMATION | MB_OK);
+        // The pages stay written and the dialog as it was: the next Export asks again.
+        QVERIFY(QFileInfo::exists(index));
+        QVERIFY(f.Button(IDC_EXPORT)->isEnabled());
+        f.Export(IDNO);
+        QCOMPARE(f.m_services.m_messages.size(), 4u);
+        QCOMPARE(f.m_services.m_messages[3].text, kQuestion);
+    }
+
     void textsCrossTheOutlinesCodePage_data()
     {
         QTest::addColumn<QString>("typed"); // "": keep the proposed name

@@ -1,19 +1,25 @@
 // The desktop's services as the main dialog uses them: message boxes with the style's icon and buttons, the open-file
-// dialog, and Qt's own texts in Japanese.
+// dialog, Qt's own texts in Japanese, and the opener that shows a page in the browser.
 
 #include "dialog_fixture.h"
 
+#include "app/desktop_opener.h"
 #include "app/desktop_services.h"
 #include "app/qt_translations.h"
 #include "app/resource_ids.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -42,6 +48,31 @@ std::pair<ShownBox, int> ShowAndPress(QWidget* owner, unsigned style, QMessageBo
               });
     return {shown, result};
 }
+
+// PATH holds only a directory with the given xdg-open script (none when empty) while it lives.
+class FakeOpenerOnPath {
+public:
+    explicit FakeOpenerOnPath(const QByteArray& script) : m_oldPath(qgetenv("PATH"))
+    {
+        if (!script.isEmpty()) {
+            QFile opener(m_dir.filePath(QStringLiteral("xdg-open")));
+            m_bReady = opener.open(QIODevice::WriteOnly) && opener.write("#!/bin/sh\n" + script) > 0 &&
+                       opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(m_dir.path()));
+    }
+    ~FakeOpenerOnPath() { qputenv("PATH", m_oldPath); }
+    FakeOpenerOnPath(const FakeOpenerOnPath&) = delete;
+    FakeOpenerOnPath& operator=(const FakeOpenerOnPath&) = delete;
+
+    bool IsReady() const { return m_dir.isValid() && m_bReady; }
+    QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldPath;
+    bool m_bReady = true;
+};
 
 } // namespace
 
@@ -122,6 +153,49 @@ private slots:
         QCOMPARE(filters, QStringList{"text file (*.txt)"});
         QCOMPARE(mode, QFileDialog::ExistingFile);
         QCOMPARE(answer, std::nullopt);
+    }
+
+    void openerReportsHowTheDesktopsOpenerEnded_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("watchMs");
+        QTest::addColumn<QByteArray>("reason"); // empty: opened
+        // A failing opener ends by itself, so the watch of the failures is long and never waited out.
+        QTest::newRow("opened") << QByteArray("printf '%s:%s' \"$#\" \"$1\" > \"$0.args\"\n") << 30000 << QByteArray();
+        QTest::newRow("no handler: its last line is the reason")
+            << QByteArray("echo 'some handler noise' >&2\n"
+                          "echo \"xdg-open: no method available for opening '$1'\" >&2\necho >&2\nexit 3\n")
+            << 30000 << QByteArray("xdg-open: no method available for opening 'PAGE'");
+        QTest::newRow("silent failure") << QByteArray("exit 4\n") << 30000
+                                        << QByteArray("xdg-open ended with status 4");
+        QTest::newRow("killed") << QByteArray("kill -9 $$\n") << 30000
+                                << QByteArray("xdg-open was ended by signal 9 (") + strsignal(9) + ")";
+        QTest::newRow("handler still running after the watch") << QByteArray("exec /bin/sleep 3\n") << 300 << QByteArray();
+        QTest::newRow("no xdg-open on PATH") << QByteArray() << 30000
+                                             << QByteArray("xdg-open: ") + std::strerror(ENOENT);
+    }
+
+    void openerReportsHowTheDesktopsOpenerEnded()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(int, watchMs);
+        QFETCH(QByteArray, reason);
+        const FakeOpenerOnPath path(script);
+        QVERIFY(path.IsReady());
+        const QByteArray page = QFile::encodeName(path.FilePath(QStringLiteral("資料 フォルダ/Manualindex.html")));
+        CDesktopOpener opener{std::chrono::milliseconds(watchMs)};
+        const std::optional<std::string> failure = opener.Open(page);
+        if (reason.isEmpty()) {
+            QCOMPARE(failure, std::nullopt);
+        } else {
+            QVERIFY(failure.has_value());
+            QCOMPARE(QByteArray::fromStdString(*failure), reason.replace("PAGE", page));
+        }
+        if (QTest::currentDataTag() == QLatin1String("opened")) {
+            QFile args(path.FilePath(QStringLiteral("xdg-open.args")));
+            QVERIFY(args.open(QIODevice::ReadOnly));
+            QCOMPARE(args.readAll(), "1:" + page); // one argument, spaces and all
+        }
     }
 };
 

@@ -1,17 +1,18 @@
 // Serves the generated sites over HTTP on 127.0.0.1 as a plain web server does: pages as "text/html" with no
-// charset, so that only what the pages declare tells the browser their code page.
+// charset, so that only what the pages declare tells the browser their code page. typeOf, given, names the
+// content type of each file instead, as a server that claims a charset does.
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { resolve, sep } from 'node:path';
 
 const TYPES = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript' };
 
-function typeOf(file) {
+function plainTypeOf(file) {
   const dot = file.lastIndexOf('.');
   return TYPES[dot < 0 ? '' : file.slice(dot)] ?? 'application/octet-stream';
 }
 
-export async function startServer(root) {
+export async function startServer(root, typeOf = plainTypeOf) {
   const base = resolve(root);
   const server = createServer(async (request, response) => {
     let file;

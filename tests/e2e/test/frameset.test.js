@@ -27,7 +27,7 @@ const browser = describeSites('frameset page', async ({ site, page, tree, conten
   assert.equal(await content.locator('h1').textContent(), site.prefix);
 });
 
-// The picture for the README: the numbered English site after "2 Usage" was clicked in its tree.
+// docs/site.png is a copy of this picture: the numbered English site after "2 Usage" was clicked in its tree.
 test('screenshot of a site', async () => {
   const site = loadSites().find((s) => s.name === 'en-split1-numbered');
   const { context, origin } = browser();

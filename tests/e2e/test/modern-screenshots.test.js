@@ -1,5 +1,5 @@
-// The pictures for the README: the English site at "Options" after its tree entry was clicked, on a desktop and
-// on a phone.
+// docs/site-modern.png and docs/site-modern-phone.png are copies of these pictures: the English site at
+// "Options" after its tree entry was clicked, on a desktop and on a phone.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
