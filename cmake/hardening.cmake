@@ -8,4 +8,10 @@ add_compile_options(-fstack-protector-strong)
 if(NOT QUILLMERE_SANITIZE AND NOT QUILLMERE_SANITIZE_THREAD AND NOT QUILLMERE_BUILD_FUZZ)
   add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+if(WIN32)
+  # mingw-w64 keeps the stack protector and the checked functions in libssp, which the driver links for this flag.
+  # A Windows program's imports are bound by its loader: there is no relocation table to make read-only.
+  add_link_options(-fstack-protector-strong)
+else()
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
