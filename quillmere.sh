@@ -11,7 +11,7 @@ ROOT=$(pwd)
 JOBS=${JOBS:-$(nproc)}
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libcli11-dev libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic
-  qt6-translations-l10n librsvg2-bin dpkg-dev)
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools librsvg2-bin dpkg-dev)
 # The package test checks the .deb with lintian, AppStream's validator and the desktop's own tools (desktop entry,
 # MIME database, xdg-mime, gio).
 TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind man-db fonts-ipafont-mincho zsh

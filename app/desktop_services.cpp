@@ -23,9 +23,9 @@ QMessageBox::Icon IconOf(unsigned style)
 
 } // namespace
 
-std::optional<QString> CDesktopServices::GetOpenFileName(QWidget* owner, const QString& filter)
+std::optional<QString> CDesktopServices::GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder)
 {
-    const QString path = QFileDialog::getOpenFileName(owner, QString(), QString(), filter);
+    const QString path = QFileDialog::getOpenFileName(owner, QString(), folder, filter);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -8,6 +8,7 @@
 #include "app/resources.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,11 +18,21 @@
 
 #include <stdexcept>
 
+namespace {
+
+// A text of a template in the interface's language: as written, or from the translation installed.
+QString TemplateText(const char* text)
+{
+    return QCoreApplication::translate("DialogTemplate", text);
+}
+
+} // namespace
+
 CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setWindowTitle(TemplateText(dialogTemplate.caption));
     setFont(DialogFont(dialogTemplate));
     m_baseUnits = BaseUnitsOf(font());
     setFixedSize(MapDialogRect(m_baseUnits, QRect(0, 0, dialogTemplate.cx, dialogTemplate.cy)).size());
@@ -56,7 +67,7 @@ void CDialog::CreateControls(const DialogTemplate& dialogTemplate)
 
 QWidget* CDialog::CreateControl(const ControlTemplate& control)
 {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = TemplateText(control.text);
     switch (control.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {

@@ -6,6 +6,7 @@
 #include "app/quillmere_dlg.h"
 #include "app/resource_ids.h"
 #include "app/resources.h"
+#include "app/settings_dlg.h"
 #include "app/window_menu.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 void CQuillmereDlg::InitWindowChrome()
 {
     m_pSystemMenu = CreateWindowMenu(*this);
+    AppendSettingsEntry(*m_pSystemMenu, LoadString(IDS_SETTINGS));
     AppendAboutEntry(*m_pSystemMenu, LoadString(IDS_ABOUTBOX));
     connect(m_pSystemMenu, &QMenu::triggered, this, [this](QAction* action) { OnSysCommand(action->data().toUInt()); });
     // Shift+F10 and the Menu key open the window menu, and so does Alt+Space where the window manager passes it on.
@@ -47,12 +49,21 @@ void CQuillmereDlg::OnSysCommand(unsigned nID)
         return;
     }
     switch (nID & 0xFFF0) {
+    case IDM_SETTINGS: OnSettings(); break;
     case SC_MOVE:
         if (QWindow* window = windowHandle()) window->startSystemMove();
         break;
     case SC_CLOSE: close(); break;
     default: break;
     }
+}
+
+void CQuillmereDlg::OnSettings()
+{
+    CSettingsDlg dlgSettings(m_commands.Settings(), this);
+    if (dlgSettings.DoModal() != IDOK) return;
+    m_commands.UseSettings(dlgSettings.Settings());
+    RememberSettings(dlgSettings.Settings());
 }
 
 void CQuillmereDlg::contextMenuEvent(QContextMenuEvent* event)

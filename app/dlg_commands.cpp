@@ -52,10 +52,12 @@ void CQuillmereDlg::OnExport()
     m_commands.OnExport(OptionsForExport());
 }
 
-std::optional<std::string> CQuillmereDlg::ChooseFile(const std::string& label, const std::string&)
+std::optional<std::string> CQuillmereDlg::ChooseFile(const std::string& label, const std::string&,
+                                                     const std::string& folder)
 {
     // Qt reads the pattern from the label's parentheses.
-    const std::optional<QString> path = m_services.GetOpenFileName(this, QString::fromUtf8(label));
+    const std::optional<QString> path =
+        m_services.GetOpenFileName(this, QString::fromUtf8(label), QFile::decodeName(QByteArray::fromStdString(folder)));
     if (!path) return std::nullopt;
     return QFile::encodeName(*path).toStdString();
 }
@@ -70,6 +72,11 @@ MessageAnswer CQuillmereDlg::ShowMessage(const std::string& text, MessageIcon ic
 std::optional<std::string> CQuillmereDlg::OpenInBrowser(const std::string& path)
 {
     return m_services.OpenUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
+}
+
+void CQuillmereDlg::RememberSettings(const DialogSettings& settings)
+{
+    m_settingsStore.Save(settings);
 }
 
 void CQuillmereDlg::SetCaption(const std::string& caption)

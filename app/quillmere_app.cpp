@@ -15,7 +15,12 @@ CQuillmereApp::CQuillmereApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
     // Lets the desktop match the window to its desktop entry and icon.
     setDesktopFileName(QStringLiteral("quillmere"));
-    if (LoadQtTranslations(m_qtTranslator, QLocale())) installTranslator(&m_qtTranslator);
+    // The whole interface speaks one language: Japanese, with Qt's own texts in Japanese too, or else English, in
+    // which Qt needs no translation.
+    m_language = UserInterfaceLanguage();
+    if (LoadInterfaceTranslation(m_translator, m_language)) installTranslator(&m_translator);
+    if (m_language == UiLanguage::Japanese && LoadQtTranslations(m_qtTranslator, QLocale(QLocale::Japanese)))
+        installTranslator(&m_qtTranslator);
 
     QCommandLineParser parser;
     DescribeCommandLine(parser);
@@ -37,7 +42,7 @@ bool CQuillmereApp::InitInstance()
 
 void CQuillmereApp::RunMainDialog(IDialogServices& services) const
 {
-    CQuillmereDlg dlg(services);
+    CQuillmereDlg dlg(services, m_language);
     if (!m_strFileToLoad.isEmpty()) dlg.LoadOnStart(m_strFileToLoad);
     dlg.DoModal();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui_language.h"
+
 #include <QApplication>
 #include <QTranslator>
 
@@ -15,6 +17,8 @@ class CQuillmereApp : public QApplication {
 public:
     CQuillmereApp(int& argc, char** argv);
 
+    // The language of the interface, from the user's locale.
+    UiLanguage Language() const { return m_language; }
     // The outline named on the command line as a full path, or empty.
     const QString& FileToLoad() const { return m_strFileToLoad; }
 
@@ -24,6 +28,8 @@ public:
     void RunMainDialog(IDialogServices& services) const;
 
 private:
-    QTranslator m_qtTranslator; // Qt's own texts (file dialog, standard buttons) in the user's language
+    UiLanguage m_language;
+    QTranslator m_translator;   // the dialogs' texts, when the interface is not in Japanese
+    QTranslator m_qtTranslator; // Qt's own texts (file dialog, standard buttons) in the same language
     QString m_strFileToLoad;
 };

@@ -7,10 +7,11 @@
 
 #include <QProgressBar>
 
-CQuillmereDlg::CQuillmereDlg(IDialogServices& services, QWidget* pParent)
-    : CDialog(MainDialogTemplate(), pParent), m_commands(*this), m_hIcon(LoadIcon(IDR_MAINFRAME)),
-      m_services(services)
+CQuillmereDlg::CQuillmereDlg(IDialogServices& services, UiLanguage language, QWidget* pParent)
+    : CDialog(MainDialogTemplate(), pParent), m_commands(*this, EngineEnv{}, language),
+      m_hIcon(LoadIcon(IDR_MAINFRAME)), m_services(services)
 {
+    m_commands.UseSettings(m_settingsStore.Load());
     setAcceptDrops(true);
     // In the free space of the left column, above "終了".
     m_pExportProgress = new QProgressBar(this);

@@ -3,6 +3,7 @@
 #include "app/data_exchange.h"
 #include "app/dialog.h"
 #include "app/export_progress.h"
+#include "app/settings_store.h"
 #include "app/wait_cursor.h"
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_face.h"
@@ -22,7 +23,9 @@ class CQuillmereDlg : public CDialog, private IDialogFace {
     Q_OBJECT
 
 public:
-    explicit CQuillmereDlg(IDialogServices& services, QWidget* pParent = nullptr);
+    // The messages of the commands are in language; the dialog's own texts in the translation installed for it.
+    explicit CQuillmereDlg(IDialogServices& services, UiLanguage language = UiLanguage::Japanese,
+                           QWidget* pParent = nullptr);
 
     CDialogCommands m_commands;
     CButton m_btnExport;
@@ -46,6 +49,8 @@ public:
     // The options the Export command gives the converter: the members.
     ExportOptions OptionsForExport() const;
     void OnSysCommand(unsigned nID);
+    // "設定...": the settings dialog; what it chose is used and stored from then on.
+    void OnSettings();
     QMenu* GetSystemMenu() const { return m_pSystemMenu; }
 
 protected:
@@ -68,7 +73,9 @@ private:
     void ShowSystemMenu(const QPoint& globalPos);
 
     // What the commands ask of the dialog.
-    std::optional<std::string> ChooseFile(const std::string& label, const std::string& pattern) override;
+    std::optional<std::string> ChooseFile(const std::string& label, const std::string& pattern,
+                                          const std::string& folder) override;
+    void RememberSettings(const DialogSettings& settings) override;
     MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     std::optional<std::string> OpenInBrowser(const std::string& path) override;
     void SetCaption(const std::string& caption) override;
@@ -81,6 +88,7 @@ private:
     void EndExport() override;
 
     IDialogServices& m_services;
+    CSettingsStore m_settingsStore;
     QString m_strStartFile; // loaded once the dialog is up; empty: none
     QProgressBar* m_pExportProgress = nullptr; // owned by the dialog; shown during a long export
     std::optional<CExportProgress> m_progress; // while an export runs

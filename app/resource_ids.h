@@ -8,6 +8,7 @@ inline constexpr int IDCANCEL = 2;
 
 // Strings.
 inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int IDS_SETTINGS = 103;
 
 // Icons.
 inline constexpr int IDR_MAINFRAME = 128;
@@ -22,10 +23,22 @@ inline constexpr int IDC_NUMBER_ITEMS = 1005;
 inline constexpr int IDC_SPLIT_NONE = 1006;
 inline constexpr int IDC_ALLOW_TAGS = 1010;
 
+// Controls of the settings dialog: three groups of radio buttons and a check box.
+inline constexpr int IDC_LAYOUT_FRAMESET = 1100;
+inline constexpr int IDC_LAYOUT_MODERN = 1101;
+inline constexpr int IDC_LINKS_ALL = 1102;
+inline constexpr int IDC_LINKS_SMART = 1103;
+inline constexpr int IDC_LINKS_NONE = 1104;
+inline constexpr int IDC_ENCODING_AUTO = 1105;
+inline constexpr int IDC_ENCODING_UTF8 = 1106;
+inline constexpr int IDC_ENCODING_CP932 = 1107;
+inline constexpr int IDC_WRITE_STYLESHEET = 1108;
+
 // A control that no code refers to.
 inline constexpr int IDC_STATIC = -1;
 
 // Window menu commands. The low four bits of a window menu command are reserved for the system.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+inline constexpr unsigned IDM_SETTINGS = 0x0020;
 inline constexpr unsigned SC_MOVE = 0xF010;
 inline constexpr unsigned SC_CLOSE = 0xF060;

@@ -2,10 +2,13 @@
 
 #include "app/resource_ids.h"
 
+#include <QCoreApplication>
+
 QString LoadString(int id)
 {
     switch (id) {
-    case IDS_ABOUTBOX: return QStringLiteral("Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+    case IDS_ABOUTBOX: return QCoreApplication::translate("Resources", "Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+    case IDS_SETTINGS: return QCoreApplication::translate("Resources", "設定(&S)...");
     default: return {};
     }
 }

@@ -10,3 +10,5 @@ QMenu* CreateWindowMenu(QWidget& owner);
 
 // Appends a separator and an entry with the command IDM_ABOUTBOX; an empty text appends neither.
 void AppendAboutEntry(QMenu& menu, const QString& text);
+// The same with the command IDM_SETTINGS.
+void AppendSettingsEntry(QMenu& menu, const QString& text);

@@ -4,10 +4,9 @@
 #include "cli/printable.h"
 #include "platform/paths.h"
 #include "quillmere/converter.h"
+#include "texts/texts.h"
 
 namespace {
-
-constexpr const char* kNotRecognised = "階層付ファイルとして認識出来ませんでした。";
 
 void Fail(CConvertOutcome& outcome, const CFileFailure& failure)
 {
@@ -30,10 +29,15 @@ CConvertOutcome ConvertOutline(const std::string& file, const CConvertSettings& 
         return outcome;
     }
     if (!loaded.Loaded()) {
-        // A file that could not be opened is not recognised either; the system says why.
+        // A file that could not be opened is not recognised either, and the system says why; else nothing in it is a
+        // heading.
         outcome.status = kNotAnOutline;
-        const std::string why = loaded.failure ? "(" + loaded.failure->reason + ")" : "";
-        outcome.errors.push_back(FailureLine(file, kNotRecognised + why));
+        const CTexts texts(settings.language);
+        const std::string why =
+            loaded.failure ? loaded.failure->reason : texts.Text("Command", "ドットで始まる行がありません");
+        std::string message = texts.Text("Command", "階層付ファイルとして認識出来ませんでした。(%1)");
+        message.replace(message.find("%1"), 2, why);
+        outcome.errors.push_back(FailureLine(file, message));
         return outcome;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui_language.h"
 #include "platform/work_pool.h"
 #include "quillmere/options.h"
 
@@ -13,6 +14,7 @@ struct CConvertSettings {
     ExportOptions options;
     EncodingMode encoding = EncodingMode::Auto;
     std::string linkReport; // where the link report goes; empty for none
+    UiLanguage language = UiLanguage::Japanese; // of the messages
 };
 
 // How converting one outline went, ready to print.

@@ -92,6 +92,7 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
                  "written beside each.",
                  "quillmere-convert"};
     CConvertSettings settings;
+    settings.language = UserInterfaceLanguage();
     ExportOptions& options = settings.options;
     bool noTags = false;
     bool allowSelfLinks = false;
@@ -162,6 +163,10 @@ int Run(int argc, char** argv, std::unique_ptr<CWorkPool>& pool, std::unique_ptr
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
+    } catch (const CLI::RequiredError& e) {
+        // Run without arguments, the command says what is missing and where to read how it is called.
+        std::cerr << "quillmere-convert: " << e.what() << "; see quillmere-convert --help\n";
+        return kUsage;
     } catch (const CLI::Error& e) {
         std::cerr << "quillmere-convert: " << Printable(e.what()) << "\n";
         return kUsage;

@@ -1,6 +1,7 @@
 #include "dialog/dialog_commands.h"
 
 #include "dialog/dialog_face.h"
+#include "platform/paths.h"
 #include "platform/work_pool.h"
 
 namespace {
@@ -28,8 +29,9 @@ std::string FailureReport(const std::string& heading, const std::vector<CFileFai
     return text;
 }
 
-CDialogCommands::CDialogCommands(IDialogFace& face, const EngineEnv& env)
-    : m_face(face), m_env(env), m_ownPool(env.pool ? nullptr : std::make_unique<CWorkPool>(DefaultPoolThreads()))
+CDialogCommands::CDialogCommands(IDialogFace& face, const EngineEnv& env, UiLanguage language)
+    : m_face(face), m_texts(language), m_env(env),
+      m_ownPool(env.pool ? nullptr : std::make_unique<CWorkPool>(DefaultPoolThreads()))
 {
     if (m_ownPool) m_env.pool = m_ownPool.get();
     m_converter = std::make_unique<COutlineConverter>(m_env);
@@ -49,26 +51,43 @@ void CDialogCommands::Message(const std::string& text, MessageIcon icon)
 
 void CDialogCommands::OnLoad()
 {
-    if (const std::optional<std::string> path = m_face.ChooseFile("text file (*.txt)", "*.txt")) LoadFile(*path);
+    const std::optional<std::string> path = m_face.ChooseFile("text file (*.txt)", "*.txt", m_settings.lastFolder);
+    if (!path) return;
+    if (std::string folder = DirectoryOf(*path); folder != m_settings.lastFolder) {
+        m_settings.lastFolder = std::move(folder);
+        m_face.RememberSettings(m_settings);
+    }
+    LoadFile(*path);
 }
 
 void CDialogCommands::LoadFile(const std::string& path)
 {
+    // Read into an outline of its own: the loaded one, which the caption names and Export writes, stays until the
+    // new one is known to be an outline.
+    auto fresh = std::make_unique<COutlineConverter>(m_env);
     const LoadResult loaded = [&] {
         const CFaceScope wait(m_face, &IDialogFace::BeginWait, &IDialogFace::EndWait);
-        return m_converter->Load(path);
+        return fresh->Load(path, m_settings.encoding);
     }();
     if (loaded.status == LoadResult::Status::ReadError) {
-        Message(FailureReport("次のファイルを読み込めませんでした。", {*loaded.failure}), MessageIcon::Stop);
+        Message(
+            FailureReport(m_texts.Text("DialogCommands", "次のファイルを読み込めませんでした。"), {*loaded.failure}),
+            MessageIcon::Stop);
         return;
     }
     if (!loaded.Loaded()) {
-        Message("階層付ファイルとして認識出来ませんでした。", MessageIcon::Stop);
+        // Either the file could not be opened, and the system says why, or nothing in it is a heading.
+        const CFileFailure found =
+            loaded.failure ? *loaded.failure
+                           : CFileFailure{path, m_texts.Text("DialogCommands", "ドットで始まる行がありません")};
+        Message(FailureReport(m_texts.Text("DialogCommands", "階層付ファイルとして認識出来ませんでした。"), {found}),
+                MessageIcon::Stop);
         return;
     }
+    m_converter = std::move(fresh);
 
     const OutlineSummary& outline = m_converter->Summary();
-    Message("読み込みました", MessageIcon::Information);
+    Message(m_texts.Text("DialogCommands", "読み込みました"), MessageIcon::Information);
     m_face.SetCaption(outline.sourcePath);
     // The controls are not read first: what was changed in them since the last Export gives way to the members.
     m_face.ShowLoadedOptions(outline.styleSheet);
@@ -82,21 +101,26 @@ void CDialogCommands::OnExport(const ExportOptions& options)
     const ExportResult result = [&] {
         const CFaceScope exporting(m_face, &IDialogFace::BeginExport, &IDialogFace::EndExport);
         const CFaceScope wait(m_face, &IDialogFace::BeginWait, &IDialogFace::EndWait);
-        ExportOptions reporting = options;
-        reporting.progress = [this](std::size_t written, std::size_t total) { m_face.ExportProgress(written, total); };
-        return m_converter->Export(reporting);
+        ExportOptions settled = options;
+        settled.layout = m_settings.layout;
+        settled.links = m_settings.links;
+        settled.writeStyleSheet = m_settings.writeStyleSheet;
+        settled.progress = [this](std::size_t written, std::size_t total) { m_face.ExportProgress(written, total); };
+        return m_converter->Export(settled);
     }();
 
     if (!result.failures.empty()) {
-        Message(FailureReport("次のファイルを書き出せませんでした。", result.failures), MessageIcon::Warning);
+        Message(FailureReport(m_texts.Text("DialogCommands", "次のファイルを書き出せませんでした。"), result.failures),
+                MessageIcon::Warning);
         // A write error ended the export before its last page, and without the frameset page there is nothing to
         // open: either way the question is not asked.
         if (!result.completed || !result.indexWritten) return;
     }
-    if (m_face.ShowMessage("生成したファイルを開きますか？", MessageIcon::Question, MessageButtons::YesNo) !=
-        MessageAnswer::Yes)
+    if (m_face.ShowMessage(m_texts.Text("DialogCommands", "生成したファイルを開きますか？"), MessageIcon::Question,
+                           MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     if (const std::optional<std::string> reason = m_face.OpenInBrowser(result.indexPath))
-        Message(FailureReport("次のファイルをブラウザで開けませんでした。", {{result.indexPath, *reason}}),
+        Message(FailureReport(m_texts.Text("DialogCommands", "次のファイルをブラウザで開けませんでした。"),
+                              {{result.indexPath, *reason}}),
                 MessageIcon::Warning);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialog/dialog_settings.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,9 +18,11 @@ class IDialogFace {
 public:
     virtual ~IDialogFace() = default;
 
-    // The open-file dialog with one filter entry, its label ("text file (*.txt)") and its pattern ("*.txt"): the
-    // full path of the existing file the user chose, or none when the dialog was cancelled.
-    virtual std::optional<std::string> ChooseFile(const std::string& label, const std::string& pattern) = 0;
+    // The open-file dialog with one filter entry, its label ("text file (*.txt)") and its pattern ("*.txt"), opened
+    // in folder (empty: the working directory): the full path of the existing file the user chose, or none when the
+    // dialog was cancelled.
+    virtual std::optional<std::string> ChooseFile(const std::string& label, const std::string& pattern,
+                                                  const std::string& folder) = 0;
     // A modal message box over the dialog, with the application's title as its caption.
     virtual MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons) = 0;
     // Opens the page at path in the desktop's browser; why that failed, in the system's words, or none.
@@ -28,6 +32,8 @@ public:
     virtual void ShowLoadedOptions(const std::string& styleSheet) = 0;
     // The Export button takes clicks from now on.
     virtual void EnableExport() = 0;
+    // Stores the settings for the next run, when the commands changed them (the file dialog's folder).
+    virtual void RememberSettings(const DialogSettings& settings) = 0;
     // The busy cursor is shown from BeginWait to EndWait.
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;

@@ -26,11 +26,13 @@ protected:
     static std::string Read(const fsys::path& path) { return ReadFile(path); }
     void Write(const std::string& name, const std::string& bytes) { WriteFile(dir / name, bytes); }
     // Runs the converter in dir with the arguments, which the tests write without shell metacharacters, after the
-    // shell commands of prefix (a limit, a command that runs it); standard output goes to stdoutPath when given.
+    // shell commands of prefix (a limit, a command that runs it); standard output goes to stdoutPath when given. The
+    // messages are in Japanese unless prefix chooses another locale.
     Result Run(const std::string& args, const std::string& prefix = "", const std::string& stdoutPath = "")
     {
         const std::string out = stdoutPath.empty() ? (dir / ".out").string() : stdoutPath;
-        const std::string command = "cd '" + dir.string() + "' && " + prefix + "'" QUILLMERE_CONVERT "' " + args +
+        const std::string command = "cd '" + dir.string() + "' && export LC_ALL=ja_JP.UTF-8 && " + prefix +
+                                    "'" QUILLMERE_CONVERT "' " + args +
                                     " >'" + out + "' 2>'" + (dir / ".err").string() + "'";
         const int status = std::system(command.c_str());
         Result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir / ".out"), Read(dir / ".err")};
@@ -167,11 +169,37 @@ TEST_F(CliTest, WriteStyleSheetNeverTouchesAnExistingOne)
     EXPECT_EQ(fsys::status(dir / "Doc.css").permissions(), fsys::perms::owner_read);
 }
 
+// The messages are in the language of the user's locale: the first of LC_ALL, LC_MESSAGES and LANG that is set.
+TEST_F(CliTest, MessagesInTheUsersLanguage)
+{
+    Write("plain.txt", "no heading here\n");
+    const std::string japanese =
+        "plain.txt: 階層付ファイルとして認識出来ませんでした。(ドットで始まる行がありません)\n";
+    const std::string english = "plain.txt: not recognised as a hierarchical text file (no line begins with a dot)\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", japanese},
+        {"LC_ALL=ja_JP.eucJP ", japanese},
+        {"LC_ALL=ja ", japanese},
+        {"LC_ALL=en_US.UTF-8 ", english},
+        {"LC_ALL=C ", english},
+        {"LC_ALL=de_DE.UTF-8 ", english},
+        {"LC_ALL=jam_JM.UTF-8 ", english},
+        {"LC_ALL= LC_MESSAGES=en_GB.UTF-8 LANG=ja_JP.UTF-8 ", english},
+        {"LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8 ", japanese},
+        {"unset LC_ALL LC_MESSAGES LANG; ", english},
+    };
+    for (const auto& [prefix, message] : cases) {
+        const Result r = Run("plain.txt", prefix);
+        EXPECT_EQ(r.exitCode, 1) << prefix;
+        EXPECT_EQ(r.err, message) << prefix;
+    }
+}
+
 TEST_F(CliTest, NotAnOutline)
 {
     Write("plain.txt", "no heading here\n");
     const std::pair<std::string, std::string> cases[] = {
-        {"plain.txt", ""},
+        {"plain.txt", "(ドットで始まる行がありません)"},
         {"missing.txt", "(No such file or directory)"},
         {"dir/none.txt", "(No such file or directory)"},
     };
@@ -326,7 +354,7 @@ TEST_F(CliTest, UsageErrors)
         {"--split-level 5 a.txt", "--split-level: 5 is not a split level from 0 to 3"},
         {"--split-level two a.txt", "--split-level: two is not a number"},
         {"--split-level 1.5 a.txt", "--split-level: 1.5 is not a number"},
-        {"", ""},
+        {"", "FILE is required; see quillmere-convert --help"},
         {"--encoding latin1 a.txt", ""},
         {"--watch a.txt b.txt", "--watch takes exactly one FILE"},
         {"--link-report r.tsv a.txt b.txt", "--link-report takes exactly one FILE"},

@@ -30,6 +30,7 @@ public:
             dup2(fds[1], STDOUT_FILENO);
             const int err = open((dir / ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(err, STDERR_FILENO);
+            setenv("LC_ALL", "ja_JP.UTF-8", 1); // the messages in Japanese, as the tests compare them
             if (chdir(dir.c_str()) == 0)
                 execl(QUILLMERE_CONVERT, QUILLMERE_CONVERT, "--watch", "--split-level", "0", file.c_str(), nullptr);
             _exit(127);
@@ -112,8 +113,9 @@ TEST(CliWatch, ExportsAgainEachTimeTheOutlineIsSaved)
 
     WriteFile(dir / "w.txt", "no heading\n");
     line = watch.ReadLine();
-    EXPECT_TRUE(std::regex_match(line, std::regex("\\d\\d:\\d\\d:\\d\\d - failed: w.txt: "
-                                                  "階層付ファイルとして認識出来ませんでした。")))
+    EXPECT_TRUE(std::regex_match(
+        line, std::regex("\\d\\d:\\d\\d:\\d\\d - failed: w.txt: "
+                         "階層付ファイルとして認識出来ませんでした。\\(ドットで始まる行がありません\\)")))
         << line;
 
     EXPECT_EQ(watch.Interrupt(), 0);

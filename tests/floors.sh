@@ -5,10 +5,11 @@
 #   outline            on platform
 #   convert, html      on outline and platform, neither on the other
 #   export             on convert, html, outline and platform
-#   dialog             the dialog's commands, shared by its faces: on the public face and platform
-#   cli                the command: on the public face and platform alone
-#   app                the Qt dialog: on dialog, the public face and platform
-#   win                the Win32 dialog: on dialog, the public face, platform and the Qt dialog's templates (app/)
+#   texts              the texts of the faces without Qt in the user's language: on platform
+#   dialog             the dialog's commands, shared by its faces: on texts, the public face and platform
+#   cli                the command: on texts, the public face and platform
+#   app                the Qt dialog: on dialog, texts, the public face and platform
+#   win                the Win32 dialog: on dialog, texts, the public face, platform and the Qt dialog's templates (app/)
 # Then the public header is compiled on its own with only include/ to find headers in, and must pull in nothing of
 # the project outside include/quillmere/. Above platform/, no code starts a thread (the work pool owns them) or
 # includes a system header of its own (the platform layer wraps them).
@@ -37,10 +38,11 @@ check outline platform
 check convert outline platform
 check html outline platform
 check export convert html outline platform
-check dialog platform
-check cli platform
-check app dialog platform
-check win dialog platform app
+check texts platform
+check dialog texts platform
+check cli texts platform
+check app dialog texts platform
+check win dialog texts platform app
 
 headers=$(echo '#include "quillmere/converter.h"' | "${CXX:-g++}" -std=c++20 -Iinclude -H -fsyntax-only -x c++ - 2>&1 |
   sed -n 's/^\.* //p' | grep -v '^/usr/' || true)
@@ -54,7 +56,7 @@ if [ -n "$outside" ]; then
   printf '  %s\n' "$outside" >&2
   status=1
 fi
-above=(include outline convert html export dialog cli app)
+above=(include outline convert html export texts dialog cli app)
 threads=$(grep -rn --include='*.h' --include='*.cpp' 'std::thread\|std::jthread\|std::async\|std::future' "${above[@]}" ||
   true)
 if [ -n "$threads" ]; then
@@ -70,8 +72,8 @@ if [ -n "$system" ]; then
   printf '%s\n' "$system" >&2
   status=1
 fi
-qt=$(grep -rnE --include='*.h' --include='*.cpp' '^#include <Q' include platform outline convert html export dialog cli win ||
-  true)
+qt=$(grep -rnE --include='*.h' --include='*.cpp' '^#include <Q' include platform outline convert html export texts \
+  dialog cli win || true)
 if [ -n "$qt" ]; then
   echo "Qt outside app/:" >&2
   printf '%s\n' "$qt" >&2

@@ -23,7 +23,8 @@ outline=ノート.txt
 mkdir -p "$scratch/dialog" "$scratch/command"
 cp examples/notes-ja.txt "$scratch/dialog/$outline"
 cp examples/notes-ja.txt "$scratch/command/$outline"
-"$linux/quillmere-convert" --number --split-level 3 "$scratch/command/$outline" >/dev/null
+# The dialog writes the default style sheet where the linked one is missing, as its settings have it by default.
+"$linux/quillmere-convert" --number --split-level 3 --write-stylesheet "$scratch/command/$outline" >/dev/null
 
 # The windows come up in the X server of the wine session: one begun without it must end first.
 wineserver --wait 2>/dev/null || true
@@ -36,7 +37,7 @@ wineserver --wait 2>/dev/null || true
 ' bash "$windows" "$root" "$outline")
 
 status=0
-for page in "$scratch/command"/*.html; do
+for page in "$scratch/command"/*.html "$scratch/command"/*.css; do
   name=$(basename "$page")
   if [ ! -f "$scratch/dialog/$name" ]; then
     echo "the dialog wrote no $name" >&2

@@ -15,5 +15,6 @@ std::wstring ApplicationTitle()
     }
     const std::size_t name = path.find_last_of(L"\\/") + 1;
     const std::size_t extension = path.rfind(L'.');
-    return path.substr(name, extension != std::wstring::npos && extension > name ? extension - name : std::wstring::npos);
+    const bool hasExtension = extension != std::wstring::npos && extension > name;
+    return path.substr(name, hasExtension ? extension - name : std::wstring::npos);
 }

@@ -3,8 +3,10 @@
 
 #include "win/about_dlg.h"
 #include "win/quillmere_dlg.h"
+#include "win/settings_dlg.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -21,10 +23,13 @@ std::wstring LoadResourceString(UINT id)
 void CQuillmereDlg::InitWindowChrome()
 {
     if (const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
-        const std::wstring about = LoadResourceString(IDS_ABOUTBOX);
-        if (!about.empty()) {
+        // Each entry after a separator of its own; one without its text is left out, separator and all.
+        for (const auto& [text, command] :
+             {std::pair{IDS_SETTINGS, IDM_SETTINGS}, std::pair{IDS_ABOUTBOX, IDM_ABOUTBOX}}) {
+            const std::wstring entry = LoadResourceString(text);
+            if (entry.empty()) continue;
             AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-            AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, about.c_str());
+            AppendMenuW(systemMenu, MF_STRING, command, entry.c_str());
         }
     }
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
@@ -35,10 +40,22 @@ void CQuillmereDlg::InitWindowChrome()
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon != nullptr ? smallIcon : m_hIcon));
 }
 
-void CQuillmereDlg::OnSysCommand(UINT)
+void CQuillmereDlg::OnSysCommand(UINT nID)
 {
+    if ((nID & 0xFFF0) == IDM_SETTINGS) {
+        OnSettings();
+        return;
+    }
     CAboutDlg dlgAbout;
     dlgAbout.DoModal(m_hWnd);
+}
+
+void CQuillmereDlg::OnSettings()
+{
+    CSettingsDlg dlgSettings(m_commands.Settings());
+    if (dlgSettings.DoModal(m_hWnd) != IDOK) return;
+    m_commands.UseSettings(dlgSettings.Settings());
+    RememberSettings(dlgSettings.Settings());
 }
 
 bool CQuillmereDlg::OnPaintIconic()

@@ -4,6 +4,7 @@
 #include "platform/win32.h"
 #include "win/app_title.h"
 #include "win/quillmere_dlg.h"
+#include "win/settings_store.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -27,17 +28,20 @@ constexpr DWORD kLongestPath = 32768;
 
 } // namespace
 
-std::optional<std::string> CQuillmereDlg::ChooseFile(const std::string& label, const std::string& pattern)
+std::optional<std::string> CQuillmereDlg::ChooseFile(const std::string& label, const std::string& pattern,
+                                                     const std::string& folder)
 {
     // One entry of the filter: its label and its pattern, each ending in a zero, and a zero after the last entry.
     std::wstring filter = Widen(label) + L'\0' + Widen(pattern) + L'\0';
     std::wstring path(kLongestPath, L'\0');
+    const std::wstring initialFolder = Widen(folder);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = m_hWnd;
     dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = kLongestPath;
+    dialog.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
     if (!GetOpenFileNameW(&dialog)) return std::nullopt;
     path.resize(path.find(L'\0'));
@@ -81,6 +85,11 @@ void CQuillmereDlg::ShowLoadedOptions(const std::string& styleSheet)
 void CQuillmereDlg::EnableExport()
 {
     m_btnExport.EnableWindow(true);
+}
+
+void CQuillmereDlg::RememberSettings(const DialogSettings& settings)
+{
+    SaveSettings(settings);
 }
 
 void CQuillmereDlg::BeginWait()

@@ -16,7 +16,10 @@ namespace {
 // The apartment the shell's file dialog and "open" need, for the run of the program.
 class CComApartment {
 public:
-    CComApartment() : m_bEntered(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    CComApartment()
+        : m_bEntered(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+    {
+    }
     ~CComApartment()
     {
         if (m_bEntered) CoUninitialize();

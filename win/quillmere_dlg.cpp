@@ -1,5 +1,7 @@
 #include "win/quillmere_dlg.h"
 
+#include "win/settings_store.h"
+
 #include "platform/win32.h"
 
 #include <commctrl.h>
@@ -16,6 +18,7 @@ CQuillmereDlg::CQuillmereDlg()
     : CDialogWindow(IDD_MAIN), m_commands(*this),
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
 {
+    m_commands.UseSettings(LoadSettings());
 }
 
 CQuillmereDlg::~CQuillmereDlg() = default;
@@ -57,7 +60,7 @@ std::optional<INT_PTR> CQuillmereDlg::OnMessage(UINT message, WPARAM wParam, LPA
 {
     switch (message) {
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) != IDM_ABOUTBOX) return std::nullopt;
+        if ((wParam & 0xFFF0) != IDM_ABOUTBOX && (wParam & 0xFFF0) != IDM_SETTINGS) return std::nullopt;
         OnSysCommand(static_cast<UINT>(wParam));
         return TRUE;
     case WM_PAINT:

@@ -49,20 +49,23 @@ private:
     void UpdateData(bool bSaveAndValidate);
     void DoDataExchange(const CDataExchange& dx);
     void OnExport();
-    // The window menu's About entry and the window icons.
+    // The window menu's settings and About entries and the window icons.
     void InitWindowChrome();
     void OnSysCommand(UINT nID);
+    void OnSettings();
     // Draws the icon in place of the minimised window; false when the window is not minimised.
     bool OnPaintIconic();
     void OnDropFiles(HDROP hDrop);
 
     // What the commands ask of the dialog.
-    std::optional<std::string> ChooseFile(const std::string& label, const std::string& pattern) override;
+    std::optional<std::string> ChooseFile(const std::string& label, const std::string& pattern,
+                                          const std::string& folder) override;
     MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     std::optional<std::string> OpenInBrowser(const std::string& path) override;
     void SetCaption(const std::string& caption) override;
     void ShowLoadedOptions(const std::string& styleSheet) override;
     void EnableExport() override;
+    void RememberSettings(const DialogSettings& settings) override;
     void BeginWait() override;
     void EndWait() override;
     void BeginExport() override;

@@ -5,6 +5,7 @@
 
 #include "app/dialog_template.h"
 #include "app/resource_ids.h"
+#include "win/dialog_ids.h"
 
 #include <fstream>
 #include <iostream>
@@ -107,13 +108,14 @@ int main(int argc, char** argv)
     }
     std::ofstream out(argv[1], std::ios::binary);
     out << "// Made by quillmere_rc_templates from app/dialog_templates.cpp: edit the templates there.\n\n";
-    WriteDialog(out, {102, MainDialogTemplate(), true,
+    const char* const kModalStyle = "DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU";
+    WriteDialog(out, {IDD_MAIN, MainDialogTemplate(), true,
                       "DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU",
                       "WS_EX_APPWINDOW"});
-    WriteDialog(out, {100, AboutDialogTemplate(), false, "DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU",
-                      nullptr});
-    out << "STRINGTABLE\nBEGIN\n    " << IDS_ABOUTBOX << ", " << Quoted("Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...")
-        << "\nEND\n";
+    WriteDialog(out, {IDD_ABOUTBOX, AboutDialogTemplate(), false, kModalStyle, nullptr});
+    WriteDialog(out, {IDD_SETTINGS, SettingsDialogTemplate(), false, kModalStyle, nullptr});
+    out << "STRINGTABLE\nBEGIN\n    " << IDS_ABOUTBOX << ", " << Quoted("Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...") << "\n    "
+        << IDS_SETTINGS << ", " << Quoted("設定(&S)...") << "\nEND\n";
     out.close();
     if (!out) {
         std::cerr << argv[1] << ": cannot be written\n";

@@ -1,4 +1,5 @@
-// The application's command line: `quillmere FILE` has the main dialog load FILE as soon as it is up.
+// The application's command line: `quillmere FILE` has the main dialog load FILE as soon as it is up; and the
+// language of its interface, from the user's locale (QUILLMERE_EXPECTED_LANGUAGE: ja or en).
 
 #include "fake_services.h"
 
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,12 +21,14 @@ namespace {
 class CClosingServices : public CFakeServices {
 public:
     QString m_strCaptionAtClose;
+    QString m_strLoadButton;
 
     int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style) override
     {
         if (m_messages.empty())
             QTimer::singleShot(0, owner, [this, owner] {
                 m_strCaptionAtClose = owner->windowTitle();
+                m_strLoadButton = owner->findChild<QPushButton*>(QStringLiteral("IDC_LOAD"))->text();
                 owner->close();
             });
         return CFakeServices::MessageBox(owner, text, caption, style);
@@ -47,10 +51,14 @@ private slots:
 
     void mainDialogLoadsTheFileAtStart()
     {
+        const bool japanese = qEnvironmentVariable("QUILLMERE_EXPECTED_LANGUAGE") == QStringLiteral("ja");
+        QCOMPARE(m_app.Language(), japanese ? UiLanguage::Japanese : UiLanguage::English);
         CClosingServices services;
         m_app.RunMainDialog(services);
         QCOMPARE(services.m_messages.size(), 1u);
-        QCOMPARE(services.m_messages[0].text, QStringLiteral("読み込みました"));
+        QCOMPARE(services.m_messages[0].text,
+                 japanese ? QStringLiteral("読み込みました") : QStringLiteral("The outline was loaded."));
+        QCOMPARE(services.m_strLoadButton, japanese ? QStringLiteral("読み込み") : QStringLiteral("Load"));
         QVERIFY(services.m_filters.isEmpty()); // no file dialog
         QCOMPARE(services.m_strCaptionAtClose, m_path);
     }

@@ -138,7 +138,7 @@ private slots:
         QTest::addColumn<bool>("closes");
         QTest::newRow("about") << uint(IDM_ABOUTBOX) << true << false;
         QTest::newRow("about, low bits set") << uint(IDM_ABOUTBOX | 0x000F) << true << false;
-        QTest::newRow("another command") << 0x0020u << false << false;
+        QTest::newRow("another command") << 0x0030u << false << false;
         QTest::newRow("close") << uint(SC_CLOSE) << false << true;
     }
 

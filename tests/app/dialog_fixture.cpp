@@ -13,8 +13,15 @@
 #include <QTest>
 #include <QTimer>
 
-DialogFixture::DialogFixture() : m_dlg(std::make_unique<CQuillmereDlg>(m_services))
+void ResetSettings()
 {
+    CSettingsStore().Save(DialogSettings{});
+}
+
+DialogFixture::DialogFixture(UiLanguage language)
+{
+    ResetSettings();
+    m_dlg = std::make_unique<CQuillmereDlg>(m_services, language);
     m_dlg->show();
     m_bUp = QTest::qWaitForWindowActive(m_dlg.get());
 }

@@ -14,10 +14,15 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-// The main dialog on screen with answering services, and a temporary directory for outline files.
+// Stores the default settings, so that the next dialog starts with them whatever an earlier one stored.
+void ResetSettings();
+
+// The main dialog on screen with answering services, and a temporary directory for outline files. It starts with
+// the default settings.
 class DialogFixture {
 public:
-    DialogFixture();
+    // The commands' messages in language; the dialog's texts in the translation installed.
+    explicit DialogFixture(UiLanguage language = UiLanguage::Japanese);
 
     // Whether the dialog came up as the active window; every test checks this first.
     bool IsUp() const { return m_bUp; }

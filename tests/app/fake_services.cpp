@@ -4,9 +4,10 @@
 
 #include <QWidget>
 
-std::optional<QString> CFakeServices::GetOpenFileName(QWidget*, const QString& filter)
+std::optional<QString> CFakeServices::GetOpenFileName(QWidget*, const QString& filter, const QString& folder)
 {
     m_filters << filter;
+    m_folders << folder;
     if (m_fileAnswers.empty()) return std::nullopt;
     const QString answer = m_fileAnswers.front();
     m_fileAnswers.pop_front();

@@ -27,10 +27,11 @@ public:
     std::optional<std::string> m_openFailure;
 
     QStringList m_filters;
+    QStringList m_folders; // where each open-file dialog opened
     std::vector<ShownMessage> m_messages;
     std::vector<QUrl> m_opened;
 
-    std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter) override;
+    std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder) override;
     int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned style) override;
     std::optional<std::string> OpenUrl(const QUrl& url) override;
 };

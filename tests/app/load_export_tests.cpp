@@ -26,6 +26,7 @@ const QString kTitle = QStringLiteral("load_export_tests");
 const QString kLoaded = QStringLiteral("読み込みました");
 const QString kNotRecognised = QStringLiteral("階層付ファイルとして認識出来ませんでした。");
 const QString kQuestion = QStringLiteral("生成したファイルを開きますか？");
+const QString kNoHeading = QStringLiteral("ドットで始まる行がありません");
 
 // Drags data onto widget and drops it there; returns whether the widget took the drag.
 bool Drop(QWidget* widget, const QMimeData& data)
@@ -38,11 +39,6 @@ bool Drop(QWidget* widget, const QMimeData& data)
     QDropEvent drop(QPointF(pos), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &drop);
     return drop.isAccepted();
-}
-
-QStringList DirectoryEntries(const QString& dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -108,15 +104,19 @@ private slots:
         QTest::addColumn<QString>("file"); // "": not created
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("found"); // the line below the message, after the path
         const QString readError = QStringLiteral("次のファイルを読み込めませんでした。");
         for (const bool loadedBefore : {false, true}) {
             const char* state = loadedBefore ? "after a load" : "at start";
-            QTest::addRow("empty file %s", state) << loadedBefore << "empty.txt" << QByteArray() << kNotRecognised;
+            QTest::addRow("empty file %s", state)
+                << loadedBefore << "empty.txt" << QByteArray() << kNotRecognised << kNoHeading;
             QTest::addRow("no heading %s", state)
                 << loadedBefore << "plain.txt" << QByteArray("just text\n  .indented is no heading\n")
-                << kNotRecognised;
-            QTest::addRow("missing file %s", state) << loadedBefore << "" << QByteArray() << kNotRecognised;
-            QTest::addRow("read error %s", state) << loadedBefore << "folder.txt/" << QByteArray() << readError;
+                << kNotRecognised << kNoHeading;
+            QTest::addRow("missing file %s", state)
+                << loadedBefore << "" << QByteArray() << kNotRecognised << "No such file or directory";
+            QTest::addRow("read error %s", state)
+                << loadedBefore << "folder.txt/" << QByteArray() << readError << "not a regular file";
         }
     }
 
@@ -126,6 +126,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
+        QFETCH(QString, found);
         DialogFixture f;
         QVERIFY(f.IsUp());
         if (loadedBefore) f.Load(f.WriteFile("manual.txt", ManualOutline()));
@@ -146,24 +147,22 @@ private slots:
         const ShownMessage& shown = f.m_services.m_messages[0];
         QCOMPARE(shown.style, MB_ICONHAND | MB_OK);
         QCOMPARE(shown.caption, kTitle);
-        if (message == kNotRecognised) {
-            QCOMPARE(shown.text, message);
-        } else {
-            // A read error names the file and the system's reason, each on a line of its own.
-            QCOMPARE(shown.text, message + "\n" + path + ": not a regular file");
-        }
+        // The message, then the file and what was found in it (or the system's reason), each on a line of its own.
+        QCOMPARE(shown.text, message + "\n" + path + ": " + found);
         QCOMPARE(f.m_dlg->windowTitle(), caption);
         QCOMPARE(f.StyleSheetEdit()->text(), QStringLiteral("kept.css"));
         QCOMPARE(f.Button(IDC_EXPORT)->isEnabled(), loadedBefore);
-        QVERIFY(!f.m_dlg->m_commands.Summary().loaded);
+        QCOMPARE(f.m_dlg->m_commands.Summary().loaded, loadedBefore);
 
         if (!loadedBefore) return;
-        // Emptied: Export reads the controls and does nothing else.
-        const QStringList before = DirectoryEntries(f.m_dir.path());
+        // Export writes the outline the caption names, with the options of now, and asks its question.
         f.Export(IDYES);
-        QCOMPARE(f.m_services.m_messages.size(), 1u);
-        QCOMPARE(DirectoryEntries(f.m_dir.path()), before);
-        QCOMPARE(f.m_dlg->m_strStyleSheet, std::string("kept.css"));
+        QCOMPARE(f.m_services.m_messages.size(), 2u);
+        QCOMPARE(f.m_services.m_messages[1].text, kQuestion);
+        QCOMPARE(f.m_services.m_opened, std::vector<QUrl>{QUrl::fromLocalFile(f.m_dir.filePath("Manualindex.html"))});
+        QFile page(f.m_dir.filePath("Manualcontent1.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(page.readAll().contains("href=\"kept.css\""));
     }
 
     void cancelledLoadChangesNothing_data()
@@ -375,7 +374,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::newRow("outline") << ManualOutline() << kLoaded;
-        QTest::newRow("no outline") << QByteArray("no heading here\n") << kNotRecognised;
+        QTest::newRow("no outline") << QByteArray("no heading here\n") << kNotRecognised + "\n%1: " + kNoHeading;
     }
 
     void droppedFileLoadsAsTheLoadCommandDoes()
@@ -389,7 +388,7 @@ private slots:
         data.setUrls({QUrl(QStringLiteral("https://example.org/other.txt")), QUrl::fromLocalFile(path)});
         QVERIFY(Drop(f.m_dlg.get(), data));
         QTRY_COMPARE(f.m_services.m_messages.size(), 1u);
-        QCOMPARE(f.m_services.m_messages[0].text, message);
+        QCOMPARE(f.m_services.m_messages[0].text, message.arg(path));
         QVERIFY(f.m_services.m_filters.isEmpty()); // no file dialog
         const bool loaded = message == kLoaded;
         QCOMPARE(f.m_dlg->windowTitle(), loaded ? path : QStringLiteral("階層テキスト→HTML"));
@@ -434,7 +433,8 @@ private slots:
         QVERIFY(services.m_messages.empty());
         dlg.show();
         QTRY_COMPARE(services.m_messages.size(), 1u);
-        QCOMPARE(services.m_messages[0].text, exists ? kLoaded : kNotRecognised);
+        QCOMPARE(services.m_messages[0].text,
+                 exists ? kLoaded : kNotRecognised + "\n" + path + ": No such file or directory");
         QCOMPARE(services.m_messages[0].ownerCaption, QStringLiteral("階層テキスト→HTML"));
         QCOMPARE(dlg.windowTitle(), exists ? path : QStringLiteral("階層テキスト→HTML"));
         QCOMPARE(qobject_cast<QPushButton*>(dlg.GetDlgItem(IDC_EXPORT))->isEnabled(), exists);
@@ -476,15 +476,16 @@ private slots:
 
         f.Export(IDNO);
 
-        // Three content pages at split level 1, then the frameset and tree pages.
+        // Three content pages at split level 1, the frameset and tree pages, and the style sheet, written where it is
+        // missing.
         QList<int> values;
         for (const Seen& s : seen) {
             values << s.value;
-            QCOMPARE(s.maximum, 5);
+            QCOMPARE(s.maximum, 6);
             QVERIFY(s.visible);
             QVERIFY(s.busy);
         }
-        const QList<int> expected = shown ? QList<int>{1, 2, 3, 4, 5} : QList<int>();
+        const QList<int> expected = shown ? QList<int>{1, 2, 3, 4, 5, 6} : QList<int>();
         QCOMPARE(values, expected);
         QVERIFY(!bar->isVisible()); // nothing left on screen
         QVERIFY(f.m_dlg->isVisible());

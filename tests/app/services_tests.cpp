@@ -9,6 +9,7 @@
 #include "app/resource_ids.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLocale>
@@ -132,26 +133,31 @@ private slots:
         QCOMPARE(shown.yesText, QStringLiteral("はい(&Y)"));
     }
 
-    void openFileDialogOffersTextFilesOnly()
+    void openFileDialogOffersTextFilesOnlyInTheFolderGiven()
     {
         DialogFixture f;
         QVERIFY(f.IsUp());
         CDesktopServices services;
         QStringList filters;
         QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        QString opened;
         std::optional<QString> answer = QString();
         const bool shown = WithModal(
-            [&] { answer = services.GetOpenFileName(f.m_dlg.get(), QStringLiteral("text file (*.txt)")); },
+            [&] {
+                answer = services.GetOpenFileName(f.m_dlg.get(), QStringLiteral("text file (*.txt)"), f.m_dir.path());
+            },
             [&](QWidget* modal) {
                 if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                     filters = dialog->nameFilters();
                     mode = dialog->fileMode();
+                    opened = dialog->directory().absolutePath();
                 }
                 QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
             });
         QVERIFY(shown);
         QCOMPARE(filters, QStringList{"text file (*.txt)"});
         QCOMPARE(mode, QFileDialog::ExistingFile);
+        QCOMPARE(opened, QDir(f.m_dir.path()).absolutePath());
         QCOMPARE(answer, std::nullopt);
     }
 

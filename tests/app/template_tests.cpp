@@ -2,8 +2,10 @@
 // (template 100) with its kind, text, rectangle and styles, against the live dialog, and room for every label.
 
 #include "dialog_fixture.h"
+#include "label_room.h"
 
 #include "app/about_dlg.h"
+#include "app/settings_dlg.h"
 #include "app/group_box.h"
 #include "app/resource_ids.h"
 
@@ -84,15 +86,6 @@ QRect Pixels(const QSizeF& base, int x, int y, int cx, int cy)
             Scale(cy, base.height(), 8)};
 }
 
-QString TextOf(QWidget* widget)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-    if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    return {};
-}
-
 void CompareControls(const CDialog& dialog, std::span<const Expected> expected)
 {
     const QSizeF base = BaseUnits(dialog.font());
@@ -138,43 +131,6 @@ void CompareControls(const CDialog& dialog, std::span<const Expected> expected)
             radioGroup = radio->group();
         }
     }
-}
-
-// The pixels the control has for its text, and the pixels the text takes.
-std::pair<int, int> TextRoomAndWidth(QWidget* w)
-{
-    const QString text = TextOf(w);
-    const int width = w->fontMetrics().horizontalAdvance(text);
-    if (qobject_cast<QAbstractButton*>(w) != nullptr) {
-        QStyleOptionButton option;
-        option.initFrom(w);
-        option.text = text;
-        const QStyle::SubElement element = qobject_cast<QCheckBox*>(w) != nullptr     ? QStyle::SE_CheckBoxContents
-                                           : qobject_cast<QRadioButton*>(w) != nullptr ? QStyle::SE_RadioButtonContents
-                                                                                      : QStyle::SE_PushButtonContents;
-        return {w->style()->subElementRect(element, &option, w).width(), width};
-    }
-    if (auto* box = qobject_cast<CGroupBox*>(w))
-        return {box->width() - 2 * box->TitleRect().left(), box->TitleRect().width()};
-    return {w->contentsRect().width(), width};
-}
-
-void CheckLabelsFit(const CDialog& dialog)
-{
-    QStringList cut;
-    for (const CDialog::CControl& control : dialog.Controls()) {
-        if (TextOf(control.widget).isEmpty()) continue;
-        const auto [room, width] = TextRoomAndWidth(control.widget);
-        if (width > room)
-            cut << QStringLiteral("\"%1\" takes %2 px, its control has %3 px")
-                       .arg(TextOf(control.widget))
-                       .arg(width)
-                       .arg(room);
-    }
-    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("font %1, %2 px: ")
-                                           .arg(QFontInfo(dialog.font()).family())
-                                           .arg(QFontInfo(dialog.font()).pixelSize()) +
-                                       cut.join(QStringLiteral("; "))));
 }
 
 } // namespace
@@ -225,6 +181,10 @@ private slots:
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         CheckLabelsFit(about);
+        CSettingsDlg settings{DialogSettings{}};
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        CheckLabelsFit(settings);
     }
 };
 

@@ -15,8 +15,9 @@ protected:
     DataExchangeTest()
     {
         const std::vector<WORD> words = HiddenCopy(m_program.Japanese(RT_DIALOG, IDD_MAIN));
-        m_dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()),
-                                              nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+        m_dialog = CreateDialogIndirectParamW(
+            GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()), nullptr,
+            [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
     }
     ~DataExchangeTest() override { DestroyWindow(m_dialog); }
 

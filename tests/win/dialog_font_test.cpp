@@ -53,9 +53,9 @@ TEST_P(TemplateWithFaceTest, KeepsEverythingButTheFace)
     const CProgramResources program;
     const std::span<const WORD> original = program.Japanese(RT_DIALOG, GetParam().id);
     ASSERT_FALSE(original.empty());
-    const std::vector<WORD> rewritten =
-        TemplateWithFace(GetParam().id == IDD_MAIN ? HiddenCopy(original) : std::vector<WORD>(original.begin(), original.end()),
-                         GetParam().face);
+    const std::vector<WORD> shown =
+        GetParam().id == IDD_MAIN ? HiddenCopy(original) : std::vector<WORD>(original.begin(), original.end());
+    const std::vector<WORD> rewritten = TemplateWithFace(shown, GetParam().face);
 
     const ReadDialog before = ReadDialogTemplate(original);
     const ReadDialog after = ReadDialogTemplate(rewritten);

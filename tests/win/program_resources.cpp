@@ -21,7 +21,8 @@ CProgramResources::~CProgramResources()
 
 std::span<const WORD> CProgramResources::Japanese(const wchar_t* type, int id) const
 {
-    const HRSRC found = FindResourceExW(m_module, type, MAKEINTRESOURCEW(id), MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
+    const HRSRC found =
+        FindResourceExW(m_module, type, MAKEINTRESOURCEW(id), MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
     if (found == nullptr) return {};
     const auto* words = static_cast<const WORD*>(LockResource(LoadResource(m_module, found)));
     return {words, SizeofResource(m_module, found) / sizeof(WORD)};

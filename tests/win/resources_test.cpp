@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,6 +74,8 @@ const DialogCase kDialogs[] = {
      DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, WS_EX_APPWINDOW},
     {"about", IDD_ABOUTBOX, AboutDialogTemplate, false, DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
      0},
+    {"settings", IDD_SETTINGS, SettingsDialogTemplate, false,
+     DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0},
 };
 
 class DialogResourceTest : public testing::TestWithParam<DialogCase> {};
@@ -109,20 +112,24 @@ TEST_P(DialogResourceTest, HoldsTheTemplateOfTheQtDialog)
             EXPECT_EQ(Narrow(got.text.name), control.text);
         EXPECT_EQ(got.style, ExpectedStyle(control)) << std::hex << got.style << " " << ExpectedStyle(control);
         EXPECT_EQ(got.exStyle, 0u);
-        EXPECT_EQ((std::array{got.x, got.y, got.cx, got.cy}), (std::array{control.x, control.y, control.cx, control.cy}));
+        EXPECT_EQ((std::array{got.x, got.y, got.cx, got.cy}),
+                  (std::array{control.x, control.y, control.cx, control.cy}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogResourceTest, testing::ValuesIn(kDialogs),
                          [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
-TEST(ProgramResourcesTest, WindowMenuEntryIsStringOneHundredAndOne)
+TEST(ProgramResourcesTest, WindowMenuEntriesAreStrings)
 {
     const CProgramResources program;
-    const wchar_t* text = nullptr;
-    const int length = LoadStringW(program.Module(), IDS_ABOUTBOX, reinterpret_cast<wchar_t*>(&text), 0);
-    ASSERT_GT(length, 0);
-    EXPECT_EQ(Narrow({text, static_cast<std::size_t>(length)}), "Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+    for (const auto& [id, expected] :
+         {std::pair{IDS_ABOUTBOX, "Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)..."}, std::pair{IDS_SETTINGS, "設定(&S)..."}}) {
+        const wchar_t* text = nullptr;
+        const int length = LoadStringW(program.Module(), id, reinterpret_cast<wchar_t*>(&text), 0);
+        ASSERT_GT(length, 0) << id;
+        EXPECT_EQ(Narrow({text, static_cast<std::size_t>(length)}), expected);
+    }
 }
 
 TEST(ProgramResourcesTest, VersionBlockNamesTheProgramInJapanese)

@@ -1,0 +1,9 @@
+#include "platform/ui_language.h"
+
+#include <windows.h>
+
+UiLanguage UserInterfaceLanguage()
+{
+    // The language the user reads Windows in, as the system's own dialogs and messages follow it.
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? UiLanguage::Japanese : UiLanguage::English;
+}
