@@ -56,8 +56,8 @@ std::optional<std::string> CQuillmereDlg::ChooseFile(const std::string& label, c
                                                      const std::string& folder)
 {
     // Qt reads the pattern from the label's parentheses.
-    const std::optional<QString> path =
-        m_services.GetOpenFileName(this, QString::fromUtf8(label), QFile::decodeName(QByteArray::fromStdString(folder)));
+    const std::optional<QString> path = m_services.GetOpenFileName(
+        this, QString::fromUtf8(label), QFile::decodeName(QByteArray::fromStdString(folder)));
     if (!path) return std::nullopt;
     return QFile::encodeName(*path).toStdString();
 }

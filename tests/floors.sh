@@ -12,7 +12,7 @@
 #   win                the Win32 dialog: on dialog, texts, the public face, platform and the Qt dialog's templates (app/)
 # Then the public header is compiled on its own with only include/ to find headers in, and must pull in nothing of
 # the project outside include/quillmere/. Above platform/, no code starts a thread (the work pool owns them) or
-# includes a system header of its own (the platform layer wraps them).
+# includes a system header of its own (the platform layer wraps them), and below app/ no code includes Qt.
 #   CXX  the compiler (default: g++)
 set -euo pipefail
 cd "$(dirname "$0")/.."
