@@ -5,6 +5,8 @@
 #   ./quillmere.sh bench    build and run the benchmarks (not part of the tests)
 #   ./quillmere.sh package  install what is missing, build and write build/quillmere_VERSION_ARCH.deb
 #   ./quillmere.sh screenshot  build and take docs/dialog.png of the dialog under Xvfb
+#   ./quillmere.sh windows  install what is missing, cross-build for Windows and write the zip and the installer
+#                           into build-windows/
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -18,6 +20,10 @@ TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind
   lintian appstream desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin python3)
 BENCH_PACKAGES=(libbenchmark-dev time manpages-ja manpages-ja-dev nodejs python3)
 SCREENSHOT_PACKAGES=(xvfb xauth x11-utils imagemagick)
+# The cross-build for 64-bit Windows (its threads need the posix flavour of mingw-w64) and the installer; wine runs
+# the Windows tests (wine64 runs 64-bit programs, without the i386 architecture).
+WINDOWS_PACKAGES=(cmake make libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev nsis)
+WINE_PACKAGES=(wine wine64)
 
 install_packages() {
   local missing=()
@@ -50,11 +56,11 @@ demo() {
 }
 
 test_all() {
-  install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+  install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
   configure_and_build build
   echo "== unit, converter and dialog tests"
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
-  for extra in tests/e2e/run.sh fuzz/run.sh tests/sanitize.sh; do
+  for extra in tests/e2e/run.sh fuzz/run.sh tests/sanitize.sh tests/windows/run.sh; do
     if [ -x "$extra" ]; then
       echo "== $extra"
       "$extra"
@@ -81,11 +87,20 @@ screenshot() {
   docs/screenshot.sh build
 }
 
+windows() {
+  install_packages "${WINDOWS_PACKAGES[@]}"
+  cmake -S "$ROOT" -B build-windows -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMERE_BUILD_TESTS=OFF >/dev/null
+  cmake --build build-windows -j "$JOBS" --target windows_package
+  ls "$ROOT"/build-windows/quillmere-*-windows-x64.zip "$ROOT"/build-windows/quillmere-*-windows-x64-setup.exe
+}
+
 case "${1:-}" in
   demo) demo ;;
   test) test_all ;;
   bench) bench ;;
   package) package ;;
   screenshot) screenshot ;;
-  *) echo "usage: $0 demo|test|bench|package|screenshot" >&2; exit 2 ;;
+  windows) windows ;;
+  *) echo "usage: $0 demo|test|bench|package|screenshot|windows" >&2; exit 2 ;;
 esac

@@ -9,9 +9,9 @@ if(NOT QUILLMERE_SANITIZE AND NOT QUILLMERE_SANITIZE_THREAD AND NOT QUILLMERE_BU
   add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
 if(WIN32)
-  # mingw-w64 keeps the stack protector and the checked functions in libssp, which the driver links for this flag.
-  # A Windows program's imports are bound by its loader: there is no relocation table to make read-only.
-  add_link_options(-fstack-protector-strong)
+  # A Windows program's counterparts: loaded at a random address, its data never run as code. The stack protector
+  # and the checked functions take their code from libssp there.
+  add_link_options(LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va -fstack-protector-strong)
 else()
   add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()

@@ -4,6 +4,8 @@
 #include "platform/temporary_names.h"
 #include "platform/win32.h"
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -12,7 +14,6 @@ namespace {
 
 constexpr const char* kNotRegular = "not a regular file";
 constexpr const char* kReadOnly = "read-only, kept as it is";
-constexpr const char* kDirectory = "a directory, not a file";
 
 std::string LastReason()
 {
@@ -165,7 +166,7 @@ std::optional<std::string> RealFileSystem::State::RefusalOf(const std::string& p
 {
     WIN32_FILE_ATTRIBUTE_DATA found{};
     if (GetFileAttributesExW(LongPath(path).c_str(), GetFileExInfoStandard, &found)) {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::string(kDirectory);
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::strerror(EISDIR);
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return std::string(kReadOnly);
         return std::nullopt;
     }

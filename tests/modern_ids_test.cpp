@@ -4,11 +4,12 @@
 #include "html/page_language.h"
 #include "html/script_string.h"
 #include "html/site_assets.h"
+#include "platform/code_page_conversion.h"
+#include "platform/code_points.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iconv.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,17 +159,13 @@ std::optional<std::u32string> ReadLiteral(std::string_view literal)
 // The character of a CP932 pair as the system's converter reads it, or nothing when the pair is no character.
 std::optional<char32_t> Cp932Pair(unsigned char lead, unsigned char trail)
 {
-    iconv_t cd = iconv_open("UTF-32LE", "CP932");
-    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-    char32_t out[2] = {};
-    char* inPtr = in;
-    auto* outPtr = reinterpret_cast<char*>(out);
-    std::size_t inLeft = 2;
-    std::size_t outLeft = sizeof out;
-    const bool converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
-    if (!converted || inLeft != 0 || outLeft != sizeof out - sizeof(char32_t)) return std::nullopt;
-    return out[0];
+    CCodePageConversion conversion(CodePage::Cp932, CodePage::Utf8);
+    const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+    std::string utf8;
+    if (conversion.ConvertStart(pair, utf8) != pair.size() || utf8.empty()) return std::nullopt;
+    const DecodedChar decoded = DecodeChar(CodePage::Utf8, utf8, 0);
+    if (decoded.length != utf8.size()) return std::nullopt;
+    return decoded.codePoint;
 }
 
 // Every byte above 0x7F followed by every ASCII byte, then a quote: the literal is ASCII and holds what a browser

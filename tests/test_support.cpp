@@ -4,7 +4,8 @@
 
 #include <fstream>
 #include <ostream>
-#include <stdlib.h>
+#include <random>
+#include <stdexcept>
 
 LoadResult OutlineFixture::LoadLines(const std::vector<std::string>& lines, EncodingMode mode)
 {
@@ -98,9 +99,18 @@ std::string Lines(const std::vector<std::string>& lines)
 
 TempDir::TempDir()
 {
-    char name[] = "/tmp/quillmere-test-XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("cannot create a temporary directory");
-    path = name;
+    // A name no other directory has, taken by creating it: create_directory fails on one that exists.
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path name = base / ("quillmere-test-" + std::to_string(random()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(name, ec)) {
+            path = name;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary directory");
 }
 
 TempDir::~TempDir()

@@ -3,21 +3,41 @@
 
 #include "platform/cores.h"
 #include "platform/work_pool.h"
+#include "tests/environment.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 namespace {
+
+// Tasks that wait here until all of them have come. (std::barrier of GCC 12's runtime can miss a wake-up where the
+// system has no futex, as on Windows, and hang the test.)
+class CMeeting {
+public:
+    explicit CMeeting(std::size_t count) : m_missing(count) {}
+    void ArriveAndWait()
+    {
+        std::unique_lock lock(m_mutex);
+        if (--m_missing == 0) m_allCame.notify_all();
+        m_allCame.wait(lock, [&] { return m_missing == 0; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_allCame;
+    std::size_t m_missing;
+};
 
 // The threads that ran tasks, and the most that ran at once.
 class CThreadCount {
@@ -58,11 +78,11 @@ TEST(WorkPoolTest, RunsOnAsManyThreadsAsItWasMadeWith)
         CWorkPool pool(size);
         EXPECT_EQ(pool.Threads(), size);
         // All of them at once: every task waits until the others have come.
-        std::barrier meeting(static_cast<std::ptrdiff_t>(size));
+        CMeeting meeting(size);
         CThreadCount count;
         pool.Run(size, [&](std::size_t) {
             count.Enter();
-            meeting.arrive_and_wait();
+            meeting.ArriveAndWait();
             count.Leave();
         });
         EXPECT_EQ(count.Threads(), size);
@@ -212,16 +232,16 @@ TEST(WorkPoolTest, ThreadCountsFromTheEnvironment)
         EXPECT_EQ(ParseThreadCount(bad), std::nullopt) << bad;
 
     const char* before = std::getenv("QUILLMERE_THREADS");
-    const std::string saved = before ? before : "";
-    setenv("QUILLMERE_THREADS", "3", 1);
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    SetEnvironment("QUILLMERE_THREADS", "3");
     EXPECT_EQ(DefaultPoolThreads(), 3U);
-    setenv("QUILLMERE_THREADS", "many", 1);
+    SetEnvironment("QUILLMERE_THREADS", "many");
     EXPECT_EQ(DefaultPoolThreads(), UsableCores()) << "a value that is no thread count is passed over";
-    unsetenv("QUILLMERE_THREADS");
+    SetEnvironment("QUILLMERE_THREADS", std::nullopt);
     EXPECT_EQ(DefaultPoolThreads(), UsableCores());
     EXPECT_GE(UsableCores(), 1U);
     EXPECT_LE(UsableCores(), std::max(1U, std::thread::hardware_concurrency()));
-    if (before) setenv("QUILLMERE_THREADS", saved.c_str(), 1);
+    if (saved) SetEnvironment("QUILLMERE_THREADS", saved);
 }
 
 } // namespace
