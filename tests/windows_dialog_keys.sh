@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives quillmere.exe under wine in the X server of DISPLAY by keys, from the current directory (see
 # windows_dialog.sh): loads OUTLINE from the command line, numbers the headings, splits at level 3, exports and
-# answers the question No, then closes the dialog.
+# answers the question No, opens and closes the About box through the window menu, then closes the dialog.
 #   windows_dialog_keys.sh QUILLMERE_EXE OUTLINE
 set -euo pipefail
 exe=$1
@@ -47,10 +47,23 @@ keys "$dialog" Tab Tab Tab Tab Tab Tab Tab space Up shift+Tab shift+Tab shift+Ta
 box=$(wait_window '^quillmere$' 'with the question "生成したファイルを開きますか？"')
 # Yes has the focus; Tab moves to No.
 keys "$box" Tab Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^quillmere$' >/dev/null 2>&1 || break
-  sleep 0.2
-done
+# Waits until no visible window's caption matches the pattern; fails after 10 s.
+wait_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  echo "$2 did not close" >&2
+  return 1
+}
+wait_gone '^quillmere$' 'the question'
+
+# Alt+Space opens the window menu; Up goes round to its last entry, "Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...", and Enter opens
+# the About box, which Esc closes.
+keys "$dialog" alt+space Up Return
+about=$(wait_window '^Quillmereのﾊﾞｰｼﾞｮﾝ情報$' '"Quillmereのﾊﾞｰｼﾞｮﾝ情報" from the window menu')
+keys "$about" Escape
+wait_gone '^Quillmereのﾊﾞｰｼﾞｮﾝ情報$' 'the About box'
 keys "$dialog" Escape
 
 for _ in $(seq 100); do
