@@ -2,8 +2,8 @@
 # The Win32 dialog's tests (tests/win/), then the dialog itself, under wine in an X server of their own. The dialog
 # is driven by keys as a user would drive it: started with an outline on its command line (a Japanese file name,
 # given relative), the message of the load answered, the options changed with the keyboard, Export pressed and its
-# question answered No, the About box opened from the window menu and closed, the dialog closed. Its pages must be those the Linux command writes for the same outline and
-# options, byte for byte and under the same names.
+# question answered No, the About box opened from the window menu and closed, the dialog closed. Its pages must be
+# those the Linux command writes for the same outline and options, byte for byte and under the same names.
 #   tests/windows_dialog.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 # QUILLMERE_WINEPREFIX, when set, is the wine prefix to use; by default WINDOWS_BUILD_DIR/wineprefix, made on its
 # first use (which takes about 15 s).
