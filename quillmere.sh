@@ -23,7 +23,9 @@ BENCH_PACKAGES=(libbenchmark-dev time manpages-ja manpages-ja-dev nodejs python3
 SCREENSHOT_PACKAGES=(xvfb xauth x11-utils imagemagick)
 # The cross-build for 64-bit Windows (its threads need the posix flavour of mingw-w64) and the installer; wine runs
 # the Windows tests (wine64 runs 64-bit programs, without the i386 architecture).
-WINDOWS_PACKAGES=(cmake make libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev nsis
+# The build machine's own compiler builds the programs that the build runs (cmake/host_tool.cmake); the dialog's icon
+# is drawn from the scalable one.
+WINDOWS_PACKAGES=(cmake make libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev nsis g++
   librsvg2-bin icoutils)
 # The Win32 dialog's tests drive it under wine in Xvfb by keys.
 WINDOWS_DIALOG_TEST_PACKAGES=(xvfb xauth xdotool)

@@ -26,7 +26,7 @@ std::optional<std::wstring> ReadString(HKEY key, const wchar_t* name)
     std::wstring value(size / sizeof(wchar_t), L'\0');
     if (RegGetValueW(key, nullptr, name, RRF_RT_REG_SZ, nullptr, value.data(), &size) != ERROR_SUCCESS)
         return std::nullopt;
-    value.resize(value.find(L'\0'));
+    if (const std::size_t end = value.find(L'\0'); end != std::wstring::npos) value.resize(end);
     return value;
 }
 
