@@ -4,6 +4,8 @@
 #include "platform/paths.h"
 #include "platform/work_pool.h"
 
+#include <vector>
+
 namespace {
 
 // Holds a state of the face for a scope (begun at its start, ended at its end, also when it is left by an exception).
@@ -20,14 +22,15 @@ private:
     Step m_end;
 };
 
-} // namespace
-
+// The failures, each as "PATH: reason" on a line of its own, under a heading line.
 std::string FailureReport(const std::string& heading, const std::vector<CFileFailure>& failures)
 {
     std::string text = heading;
     for (const CFileFailure& failure : failures) text += "\n" + failure.path + ": " + failure.reason;
     return text;
 }
+
+} // namespace
 
 CDialogCommands::CDialogCommands(IDialogFace& face, const EngineEnv& env, UiLanguage language)
     : m_face(face), m_texts(language), m_env(env),

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class CWorkPool;
 
@@ -50,6 +49,3 @@ private:
     std::unique_ptr<COutlineConverter> m_converter;
     DialogSettings m_settings;
 };
-
-// The failures, each as "PATH: reason" on a line of its own, under a heading line.
-std::string FailureReport(const std::string& heading, const std::vector<CFileFailure>& failures);
