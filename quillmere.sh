@@ -4,7 +4,8 @@
 #   ./quillmere.sh test     install what is missing, build and run every test
 #   ./quillmere.sh bench    build and run the benchmarks (not part of the tests)
 #   ./quillmere.sh package  install what is missing, build and write build/quillmere_VERSION_ARCH.deb
-#   ./quillmere.sh screenshot  build and take docs/dialog.png of the dialog under Xvfb
+#   ./quillmere.sh screenshot  build and take docs/dialog.png of the dialog under Xvfb, and docs/windows-dialog.png
+#                              of the Win32 dialog under wine
 #   ./quillmere.sh windows  install what is missing, cross-build for Windows and write the zip and the installer
 #                           into build-windows/
 set -euo pipefail
@@ -22,7 +23,12 @@ BENCH_PACKAGES=(libbenchmark-dev time man-db bsdextrautils manpages-ja manpages-
 SCREENSHOT_PACKAGES=(xvfb xauth x11-utils imagemagick)
 # The cross-build for 64-bit Windows (its threads need the posix flavour of mingw-w64) and the installer; wine runs
 # the Windows tests (wine64 runs 64-bit programs, without the i386 architecture).
-WINDOWS_PACKAGES=(cmake make libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev nsis)
+# The build machine's own compiler builds the programs that the build runs (cmake/host_tool.cmake); the dialog's icon
+# is drawn from the scalable one.
+WINDOWS_PACKAGES=(cmake make libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev nsis g++
+  librsvg2-bin icoutils)
+# The Win32 dialog's tests drive it under wine in Xvfb by keys.
+WINDOWS_DIALOG_TEST_PACKAGES=(xvfb xauth xdotool)
 WINE_PACKAGES=(wine wine64)
 
 install_packages() {
@@ -56,7 +62,8 @@ demo() {
 }
 
 test_all() {
-  install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+  install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}" \
+    "${WINDOWS_DIALOG_TEST_PACKAGES[@]}"
   configure_and_build build
   echo "== unit, converter and dialog tests"
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
@@ -66,6 +73,9 @@ test_all() {
       "$extra"
     fi
   done
+  # On the Windows build that tests/windows/run.sh made.
+  echo "== tests/windows_dialog.sh"
+  tests/windows_dialog.sh build-windows build
 }
 
 bench() {
@@ -82,9 +92,13 @@ package() {
 }
 
 screenshot() {
-  install_packages "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}"
+  install_packages "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}" \
+    "${WINDOWS_DIALOG_TEST_PACKAGES[@]}"
   configure_and_build build -DQUILLMERE_BUILD_TESTS=OFF
   docs/screenshot.sh build
+  cmake -S "$ROOT" -B build-windows -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" >/dev/null
+  cmake --build build-windows -j "$JOBS" --target quillmere
+  docs/windows-screenshot.sh build-windows
 }
 
 windows() {

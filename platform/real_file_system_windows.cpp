@@ -164,6 +164,13 @@ DWORD CRealFileSystem::State::NameMax(const std::string& dir)
     return known->second;
 }
 
+std::optional<std::size_t> CRealFileSystem::LongestName(const std::string& dir)
+{
+    // The volume counts UTF-16 units, and a unit is at most three bytes of UTF-8 (a pair of them four): a name of
+    // more bytes than that cannot be held whatever its characters.
+    return static_cast<std::size_t>(m_state->NameMax(dir)) * 3;
+}
+
 std::optional<std::string> CRealFileSystem::State::RefusalOf(const std::string& path, const std::string& dir)
 {
     WIN32_FILE_ATTRIBUTE_DATA found{};

@@ -24,6 +24,8 @@ int RunInShell(const std::filesystem::path& dir, const std::string& prefix, cons
 std::string ConvertCommand();
 // What the system says of a file that is not there.
 std::string NoSuchFile();
+// What the command says of a file that is no outline, in the language it speaks to the tests.
+std::string NotRecognised();
 
 class CliTest : public ::testing::Test {
 protected:

@@ -274,4 +274,40 @@ TEST_F(CliTest, MessagesInTheUsersLanguage)
 
 } // namespace
 
+TEST_F(CliTest, OutlinesThatWouldWriteTheSamePagesOrOverAnotherAreRefused)
+{
+    Write("a.txt", ".Same\nfrom a\n");
+    Write("b.txt", ".Same\nfrom b\n");
+    Write("p.txt", ".P\nbody\n");
+    Write("Ptree.html", ".Q\nan outline named as a page of p.txt\n");
+    Write("c.txt", ".Other\nbody\n");
+    fsys::create_directory(dir / "sub");
+    Write("sub/same.txt", ".Same\nelsewhere\n");
+    const Result r = Run("a.txt p.txt c.txt b.txt Ptree.html sub/same.txt");
+    EXPECT_EQ(r.exitCode, 3);
+    const std::string a = (dir / "a.txt").string(), b = (dir / "b.txt").string(), p = (dir / "p.txt").string(),
+                      tree = (dir / "Ptree.html").string();
+    EXPECT_EQ(r.err, a + ": not converted: its pages would have the names of the pages of " + b + "\n" + p +
+                         ": not converted: a page of it would replace the outline " + tree + "\n" + b +
+                         ": not converted: its pages would have the names of the pages of " + a + "\n" + tree +
+                         ": not converted: it has the name of a page of " + p + "\n");
+    EXPECT_EQ(r.out, (dir / "Otherindex.html").string() + "\n" + (dir / "sub/Sameindex.html").string() + "\n");
+    for (const char* page : {"Sameindex.html", "Pindex.html", "Qindex.html"}) EXPECT_FALSE(fsys::exists(dir / page));
+    EXPECT_EQ(Read(dir / "Ptree.html"), ".Q\nan outline named as a page of p.txt\n");
+    EXPECT_NE(Read(dir / "sub/Samecontent1.html").find("elsewhere"), std::string::npos);
+
+    // The style sheet an outline's export writes, Xsite.css, would have the name of the modern layout's style sheet
+    // of the outline titled X.
+    Write("xsite.txt", ".Xsite\nbody\n");
+    Write("x.txt", ".X\nbody\n");
+    const std::string xsite = (dir / "xsite.txt").string(), x = (dir / "x.txt").string();
+    const Result sheets = Run("--write-stylesheet xsite.txt x.txt");
+    EXPECT_EQ(sheets.exitCode, 3);
+    EXPECT_EQ(sheets.err, xsite + ": not converted: the style sheet it writes would have the name of a page of " + x +
+                              "\n" + x + ": not converted: a page of it would have the name of the style sheet " +
+                              "written for " + xsite + "\n");
+    EXPECT_FALSE(fsys::exists(dir / "Xsite.css"));
+    ASSERT_EQ(Run("xsite.txt x.txt").exitCode, 0) << "without the style sheet written, the two go together";
+}
+
 } // namespace quillmere

@@ -116,9 +116,11 @@ TEST_F(DiskWindowsTest, NamesAreLimitedInUtf16Units)
     EXPECT_TRUE(fsys::exists(Utf8Path(Utf8(dir) + "\\" + kanji + "content2.html")));
     Write(dir / "t.txt", "." + latin + "\nbody\n..A\n");
     const ExportResult result = Export(dir / "t.txt", 1);
-    ASSERT_EQ(result.failures.size(), 1U);
+    ASSERT_EQ(result.failures.size(), 2U);
     EXPECT_EQ(result.failures[0].path, (dir / (latin + "content1.html")).string());
     EXPECT_FALSE(result.failures[0].reason.empty());
+    EXPECT_EQ(result.failures[1], (CFileFailure{(dir / (latin + "content2.html")).string(),
+                                                "not written, an earlier page could not be opened"}));
     EXPECT_TRUE(fsys::exists(dir / (latin + "index.html"))) << "253 units fit";
 }
 

@@ -22,6 +22,12 @@ std::string ConvertCommand()
     return "'" QUILLMERE_CONVERT "'";
 }
 
+std::string NotRecognised()
+{
+    // RunInShell gives the command a Japanese locale.
+    return "階層付ファイルとして認識出来ませんでした。";
+}
+
 std::string NoSuchFile()
 {
     return std::strerror(ENOENT);

@@ -1,5 +1,6 @@
 #include "tests/cli_fixture.h"
 
+#include "platform/ui_language.h"
 #include "platform/win32.h"
 #include "tests/helper_process.h"
 
@@ -24,6 +25,13 @@ std::string ConvertCommand()
     command.insert(command.begin(), '"');
     command += '"';
     return command;
+}
+
+std::string NotRecognised()
+{
+    // The command speaks the user's display language, which the tests share with it.
+    return UserInterfaceLanguage() == UiLanguage::Japanese ? "階層付ファイルとして認識出来ませんでした。"
+                                                           : "not recognised as a hierarchical text file ";
 }
 
 std::string NoSuchFile()

@@ -25,11 +25,12 @@ fail() {
 }
 
 # Runs the Linux command in linux/CASE and the Windows one in windows/CASE with the same arguments; each side's
-# status, output and errors go to its .status, .out and .err beside the case's folder.
+# status, output and errors go to its .status, .out and .err beside the case's folder. wine's Windows is an
+# English one, so the Linux command runs in an English locale too.
 run_both() { # case, arguments...
   local name=$1
   shift
-  (cd "$scratch/linux/$name" && set +e && "$linux" "$@" >"../$name.out" 2>"../$name.err"; echo $? >"../$name.status")
+  (cd "$scratch/linux/$name" && set +e && env LC_ALL=C.UTF-8 "$linux" "$@" >"../$name.out" 2>"../$name.err"; echo $? >"../$name.status")
   (cd "$scratch/windows/$name" && set +e && "$wine" "$windows" "$@" >"../$name.out" 2>"../$name.err"
    echo $? >"../$name.status")
 }

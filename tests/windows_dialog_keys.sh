@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Drives quillmere.exe under wine in the X server of DISPLAY by keys, from the current directory (see
+# windows_dialog.sh): loads OUTLINE from the command line, numbers the headings, splits at level 3, exports and
+# answers the question No, opens and closes the About box through the window menu, then closes the dialog.
+#   windows_dialog_keys.sh QUILLMERE_EXE OUTLINE
+set -euo pipefail
+exe=$1
+outline=$2
+
+wine "$exe" "$outline" &
+app=$!
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+# The visible window whose caption matches the pattern; fails after 60 s (the first start of a wine prefix takes
+# about 15).
+wait_window() {
+  local window
+  for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    if [ -n "$window" ]; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "no window $2 came up" >&2
+  return 1
+}
+
+# Keys go to the window that has the X input focus; with no window manager, the test gives it.
+keys() {
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window" key --delay 50 "$@"
+}
+
+# Message boxes have the program's name as their caption.
+box=$(wait_window '^quillmere$' 'for the load ("読み込みました")')
+keys "$box" Return
+dialog=$(wait_window "^[A-Z]:\\\\.*\\\\${outline//./\\.}\$" 'with the full path of the outline as its caption')
+
+# From "終了", which has the focus since the start, Tab visits "読み込み", "書き出し", the two check boxes and the
+# style sheet box, then the checked split level (a Win32 radio button is a tab stop while it is checked), so seven
+# tabs reach "項目番号をふる". Space checks it, Up moves to the split level "３" and checks it, and four Shift+Tabs
+# lead back over the style sheet's controls to "書き出し".
+keys "$dialog" Tab Tab Tab Tab Tab Tab Tab space Up shift+Tab shift+Tab shift+Tab shift+Tab Return
+box=$(wait_window '^quillmere$' 'with the question "生成したファイルを開きますか？"')
+# Yes has the focus; Tab moves to No.
+keys "$box" Tab Return
+# Waits until no visible window's caption matches the pattern; fails after 10 s.
+wait_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  echo "$2 did not close" >&2
+  return 1
+}
+wait_gone '^quillmere$' 'the question'
+
+# Alt+Space opens the window menu; Up goes round to its last entry, "Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...", and Enter opens
+# the About box, which Esc closes.
+keys "$dialog" alt+space Up Return
+about=$(wait_window '^Quillmereのﾊﾞｰｼﾞｮﾝ情報$' '"Quillmereのﾊﾞｰｼﾞｮﾝ情報" from the window menu')
+keys "$about" Escape
+wait_gone '^Quillmereのﾊﾞｰｼﾞｮﾝ情報$' 'the About box'
+keys "$dialog" Escape
+
+for _ in $(seq 100); do
+  if ! kill -0 $app 2>/dev/null; then
+    wait $app
+    exit $?
+  fi
+  sleep 0.2
+done
+echo "the dialog did not end on Esc" >&2
+exit 1

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "win/dialog_window.h"
+
+namespace quillmere {
+
+// The About box, template 100: the icon, the version line and OK; OK, Enter, Esc and the close box end it.
+class CAboutDlg : public CDialogWindow {
+public:
+    CAboutDlg() : CDialogWindow(IDD_ABOUTBOX) {}
+};
+
+} // namespace quillmere
