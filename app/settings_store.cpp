@@ -1,37 +1,27 @@
 #include "app/settings_store.h"
 
+#include "dialog/settings_choices.h"
+
 #include <QFile>
 
 #include <span>
-#include <utility>
+#include <string_view>
 
 namespace quillmere {
 
 namespace {
 
-// The words of an enumeration's values.
 template <typename T>
-using Words = std::span<const std::pair<T, const char*>>;
-constexpr std::pair<Layout, const char*> kLayouts[] = {{Layout::Frameset, "frameset"}, {Layout::Modern, "modern"}};
-constexpr std::pair<LinkRule, const char*> kLinkRules[] = {
-    {LinkRule::All, "all"}, {LinkRule::Smart, "smart"}, {LinkRule::None, "none"}};
-constexpr std::pair<EncodingMode, const char*> kEncodings[] = {
-    {EncodingMode::Auto, "auto"}, {EncodingMode::Utf8, "utf-8"}, {EncodingMode::Cp932, "cp932"}};
-
-template <typename T>
-T Read(const QSettings& settings, const char* key, Words<T> words, T fallback)
+T Read(const QSettings& settings, const char* key, std::span<const SettingChoice<T>> choices, T fallback)
 {
-    const QString word = settings.value(QLatin1String(key)).toString();
-    for (const auto& [value, text] : words)
-        if (word == QLatin1String(text)) return value;
-    return fallback;
+    return ValueOfWord(choices, settings.value(QLatin1String(key)).toString().toStdString(), fallback);
 }
 
 template <typename T>
-void Write(QSettings& settings, const char* key, Words<T> words, T value)
+void Write(QSettings& settings, const char* key, std::span<const SettingChoice<T>> choices, T value)
 {
-    for (const auto& [known, text] : words)
-        if (known == value) settings.setValue(QLatin1String(key), QLatin1String(text));
+    const std::string_view word = WordOf(choices, value);
+    if (!word.empty()) settings.setValue(QLatin1String(key), QString::fromLatin1(word.data(), qsizetype(word.size())));
 }
 
 } // namespace

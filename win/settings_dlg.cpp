@@ -1,34 +1,12 @@
 #include "win/settings_dlg.h"
 
+#include "dialog/settings_choices.h"
+
 namespace quillmere {
 
-namespace {
-
-// The radio buttons of each group, in template order.
-constexpr Layout kLayouts[] = {Layout::Frameset, Layout::Modern};
-constexpr LinkRule kLinkRules[] = {LinkRule::All, LinkRule::Smart, LinkRule::None};
-constexpr EncodingMode kEncodings[] = {EncodingMode::Auto, EncodingMode::Utf8, EncodingMode::Cp932};
-
-template <typename T, std::size_t N>
-int RadioIndexOf(const T (&values)[N], T value)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (values[i] == value) return static_cast<int>(i);
-    return 0;
-}
-
-// The value of a checked radio button; none checked (-1) keeps the first.
-template <typename T, std::size_t N>
-T ValueAt(const T (&values)[N], int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < N ? values[index] : values[0];
-}
-
-} // namespace
-
 CSettingsDlg::CSettingsDlg(const DialogSettings& settings)
-    : CDialogWindow(IDD_SETTINGS), m_nLayout(RadioIndexOf(kLayouts, settings.layout)),
-      m_nLinks(RadioIndexOf(kLinkRules, settings.links)), m_nEncoding(RadioIndexOf(kEncodings, settings.encoding)),
+    : CDialogWindow(IDD_SETTINGS), m_nLayout(RadioIndexOf<Layout>(kLayouts, settings.layout)),
+      m_nLinks(RadioIndexOf<LinkRule>(kLinkRules, settings.links)), m_nEncoding(RadioIndexOf<EncodingMode>(kEncodings, settings.encoding)),
       m_bWriteStyleSheet(settings.writeStyleSheet), m_shown(settings)
 {
 }
@@ -36,9 +14,9 @@ CSettingsDlg::CSettingsDlg(const DialogSettings& settings)
 DialogSettings CSettingsDlg::Settings() const
 {
     DialogSettings settings = m_shown;
-    settings.layout = ValueAt(kLayouts, m_nLayout);
-    settings.links = ValueAt(kLinkRules, m_nLinks);
-    settings.encoding = ValueAt(kEncodings, m_nEncoding);
+    settings.layout = ValueAt<Layout>(kLayouts, m_nLayout);
+    settings.links = ValueAt<LinkRule>(kLinkRules, m_nLinks);
+    settings.encoding = ValueAt<EncodingMode>(kEncodings, m_nEncoding);
     settings.writeStyleSheet = m_bWriteStyleSheet;
     return settings;
 }

@@ -1,25 +1,18 @@
 #include "win/settings_store.h"
 
+#include "dialog/settings_choices.h"
 #include "platform/win32.h"
 
 #include <optional>
 #include <span>
-#include <utility>
+#include <string>
+#include <string_view>
 
 namespace quillmere {
 
 namespace {
 
 constexpr const wchar_t* kKey = L"Software\\Quillmere";
-
-// The words of an enumeration's values, those of the Qt dialog's configuration file.
-template <typename T>
-using Words = std::span<const std::pair<T, const wchar_t*>>;
-constexpr std::pair<Layout, const wchar_t*> kLayouts[] = {{Layout::Frameset, L"frameset"}, {Layout::Modern, L"modern"}};
-constexpr std::pair<LinkRule, const wchar_t*> kLinkRules[] = {
-    {LinkRule::All, L"all"}, {LinkRule::Smart, L"smart"}, {LinkRule::None, L"none"}};
-constexpr std::pair<EncodingMode, const wchar_t*> kEncodings[] = {
-    {EncodingMode::Auto, L"auto"}, {EncodingMode::Utf8, L"utf-8"}, {EncodingMode::Cp932, L"cp932"}};
 
 std::optional<std::wstring> ReadString(HKEY key, const wchar_t* name)
 {
@@ -39,21 +32,17 @@ bool WriteString(HKEY key, const wchar_t* name, const std::wstring& value)
 }
 
 template <typename T>
-T Read(HKEY key, const wchar_t* name, Words<T> words, T fallback)
+T Read(HKEY key, const wchar_t* name, std::span<const SettingChoice<T>> choices, T fallback)
 {
     const std::optional<std::wstring> word = ReadString(key, name);
-    if (word)
-        for (const auto& [value, text] : words)
-            if (*word == text) return value;
-    return fallback;
+    return word ? ValueOfWord(choices, Narrow(*word), fallback) : fallback;
 }
 
 template <typename T>
-bool Write(HKEY key, const wchar_t* name, Words<T> words, T value)
+bool Write(HKEY key, const wchar_t* name, std::span<const SettingChoice<T>> choices, T value)
 {
-    for (const auto& [known, text] : words)
-        if (known == value) return WriteString(key, name, text);
-    return false;
+    const std::string_view word = WordOf(choices, value);
+    return !word.empty() && WriteString(key, name, Widen(word));
 }
 
 // A registry key that closes itself.
