@@ -3,28 +3,13 @@
 
 #include "app/dialog_services.h"
 #include "app/quillmere_dlg.h"
+#include "dialog/message_style.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QUrl>
 
 namespace quillmere {
-
-namespace {
-
-unsigned StyleOf(MessageIcon icon, MessageButtons buttons)
-{
-    const unsigned type = buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK;
-    switch (icon) {
-    case MessageIcon::Information: return type | MB_ICONASTERISK;
-    case MessageIcon::Stop: return type | MB_ICONHAND;
-    case MessageIcon::Question: return type | MB_ICONQUESTION;
-    case MessageIcon::Warning: return type | MB_ICONEXCLAMATION;
-    }
-    return type;
-}
-
-} // namespace
 
 void CQuillmereDlg::OnLoad()
 {
@@ -34,18 +19,6 @@ void CQuillmereDlg::OnLoad()
 void CQuillmereDlg::LoadFile(const QString& path)
 {
     m_commands.LoadFile(QFile::encodeName(path).toStdString());
-}
-
-ExportOptions CQuillmereDlg::OptionsForExport() const
-{
-    ExportOptions options;
-    options.useStyleSheet = m_bUseStyleSheet;
-    options.noSelfLinks = m_bNoSelfLinks;
-    options.styleSheet = m_strStyleSheet;
-    options.splitLevel = m_nSplitLevel;
-    options.numberItems = m_bNumberItems;
-    options.allowTags = m_bAllowTags;
-    return options;
 }
 
 void CQuillmereDlg::OnExport()
@@ -66,7 +39,7 @@ std::optional<std::string> CQuillmereDlg::ChooseFile(const std::string& label, c
 
 MessageAnswer CQuillmereDlg::ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons)
 {
-    const int pressed = Message(QString::fromUtf8(text), StyleOf(icon, buttons));
+    const int pressed = Message(QString::fromUtf8(text), MessageStyleOf(icon, buttons));
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     return pressed == IDYES ? MessageAnswer::Yes : MessageAnswer::No;
 }
@@ -88,7 +61,7 @@ void CQuillmereDlg::SetCaption(const std::string& caption)
 
 void CQuillmereDlg::ShowLoadedOptions(const std::string& styleSheet)
 {
-    m_strStyleSheet = styleSheet;
+    m_options.styleSheet = styleSheet;
     UpdateData(false);
 }
 

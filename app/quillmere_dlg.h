@@ -7,6 +7,7 @@
 #include "app/wait_cursor.h"
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_face.h"
+#include "dialog/dialog_options.h"
 
 #include <QIcon>
 
@@ -32,12 +33,7 @@ public:
     CDialogCommands m_commands;
     CButton m_btnExport;
     CButton m_btnLoad;
-    bool m_bNoSelfLinks = true;
-    std::string m_strStyleSheet; // as shown in the edit box, UTF-8
-    bool m_bUseStyleSheet = true;
-    int m_nSplitLevel = 1;
-    bool m_bNumberItems = false;
-    bool m_bAllowTags = true;
+    DialogOptions m_options;
     QIcon m_hIcon;
     // How long an export runs before the dialog shows its progress.
     std::chrono::milliseconds m_progressDelay{500};
@@ -48,8 +44,8 @@ public:
     // Has the dialog load path (full path) as soon as it is up.
     void LoadOnStart(const QString& path) { m_strStartFile = path; }
     void OnExport();
-    // The options the Export command gives the converter: the members.
-    ExportOptions OptionsForExport() const;
+    // The options the Export command gives the converter: those of the controls.
+    ExportOptions OptionsForExport() const { return m_options.ToExportOptions(); }
     void OnSysCommand(unsigned nID);
     // "設定...": the settings dialog; what it chose is used and stored from then on.
     void OnSettings();

@@ -1,6 +1,7 @@
 // The main dialog as the face of the Load and Export commands (dialog/dialog_face.h): their message boxes, the
 // open-file dialog, the browser, the caption, the Export button, the busy cursor and the progress, in Win32.
 
+#include "dialog/message_style.h"
 #include "platform/win32.h"
 #include "win/app_title.h"
 #include "win/quillmere_dlg.h"
@@ -13,17 +14,10 @@ namespace quillmere {
 
 namespace {
 
-UINT StyleOf(MessageIcon icon, MessageButtons buttons)
-{
-    const UINT type = buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK;
-    switch (icon) {
-    case MessageIcon::Information: return type | MB_ICONASTERISK;
-    case MessageIcon::Stop: return type | MB_ICONHAND;
-    case MessageIcon::Question: return type | MB_ICONQUESTION;
-    case MessageIcon::Warning: return type | MB_ICONEXCLAMATION;
-    }
-    return type;
-}
+static_assert(MessageStyleOf(MessageIcon::Stop, MessageButtons::YesNo) == (MB_ICONHAND | MB_YESNO) &&
+              MessageStyleOf(MessageIcon::Information, MessageButtons::Ok) == (MB_ICONASTERISK | MB_OK) &&
+              MessageStyleOf(MessageIcon::Question, MessageButtons::YesNo) == (MB_ICONQUESTION | MB_YESNO) &&
+              MessageStyleOf(MessageIcon::Warning, MessageButtons::Ok) == MB_ICONEXCLAMATION);
 
 // The longest path the open-file dialog gives back, in UTF-16 units.
 constexpr DWORD kLongestPath = 32768;
@@ -52,7 +46,7 @@ std::optional<std::string> CQuillmereDlg::ChooseFile(const std::string& label, c
 
 MessageAnswer CQuillmereDlg::ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons)
 {
-    const int pressed = MessageBoxW(m_hWnd, Widen(text).c_str(), ApplicationTitle().c_str(), StyleOf(icon, buttons));
+    const int pressed = MessageBoxW(m_hWnd, Widen(text).c_str(), ApplicationTitle().c_str(), MessageStyleOf(icon, buttons));
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     return pressed == IDYES ? MessageAnswer::Yes : MessageAnswer::No;
 }
@@ -80,7 +74,7 @@ void CQuillmereDlg::SetCaption(const std::string& caption)
 
 void CQuillmereDlg::ShowLoadedOptions(const std::string& styleSheet)
 {
-    m_strStyleSheet = styleSheet;
+    m_options.styleSheet = styleSheet;
     UpdateData(false);
 }
 

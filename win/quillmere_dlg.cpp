@@ -29,12 +29,12 @@ void CQuillmereDlg::DoDataExchange(const CDataExchange& dx)
 {
     DDX_Control(dx, IDC_EXPORT, m_btnExport);
     DDX_Control(dx, IDC_LOAD, m_btnLoad);
-    DDX_Check(dx, IDC_NO_SELF_LINKS, m_bNoSelfLinks);
-    DDX_Text(dx, IDC_STYLESHEET, m_strStyleSheet);
-    DDX_Check(dx, IDC_USE_STYLESHEET, m_bUseStyleSheet);
-    DDX_Radio(dx, IDC_SPLIT_NONE, m_nSplitLevel);
-    DDX_Check(dx, IDC_NUMBER_ITEMS, m_bNumberItems);
-    DDX_Check(dx, IDC_ALLOW_TAGS, m_bAllowTags);
+    DDX_Check(dx, IDC_NO_SELF_LINKS, m_options.noSelfLinks);
+    DDX_Text(dx, IDC_STYLESHEET, m_options.styleSheet);
+    DDX_Check(dx, IDC_USE_STYLESHEET, m_options.useStyleSheet);
+    DDX_Radio(dx, IDC_SPLIT_NONE, m_options.splitLevel);
+    DDX_Check(dx, IDC_NUMBER_ITEMS, m_options.numberItems);
+    DDX_Check(dx, IDC_ALLOW_TAGS, m_options.allowTags);
 }
 
 void CQuillmereDlg::UpdateData(bool bSaveAndValidate)
@@ -94,18 +94,6 @@ void CQuillmereDlg::OnCancel()
 {
     if (m_progress) return;
     CDialogWindow::OnCancel();
-}
-
-ExportOptions CQuillmereDlg::OptionsForExport() const
-{
-    ExportOptions options;
-    options.useStyleSheet = m_bUseStyleSheet;
-    options.noSelfLinks = m_bNoSelfLinks;
-    options.styleSheet = m_strStyleSheet;
-    options.splitLevel = m_nSplitLevel;
-    options.numberItems = m_bNumberItems;
-    options.allowTags = m_bAllowTags;
-    return options;
 }
 
 void CQuillmereDlg::OnExport()

@@ -2,6 +2,7 @@
 
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_face.h"
+#include "dialog/dialog_options.h"
 #include "win/data_exchange.h"
 #include "win/dialog_window.h"
 #include "win/export_progress.h"
@@ -23,20 +24,15 @@ public:
     CDialogCommands m_commands;
     CButton m_btnExport;
     CButton m_btnLoad;
-    bool m_bNoSelfLinks = true;
-    std::string m_strStyleSheet; // as shown in the edit box, UTF-8
-    bool m_bUseStyleSheet = true;
-    int m_nSplitLevel = 1;
-    bool m_bNumberItems = false;
-    bool m_bAllowTags = true;
+    DialogOptions m_options;
     HICON m_hIcon; // the window icon at the large size; shared, never destroyed
     // How long an export runs before the dialog shows its progress.
     std::chrono::milliseconds m_progressDelay{500};
 
     // Has the dialog load path (full path, UTF-8) as soon as it is up.
     void LoadOnStart(const std::string& path) { m_strStartFile = path; }
-    // The options the Export command gives the converter: the members.
-    ExportOptions OptionsForExport() const;
+    // The options the Export command gives the converter: those of the controls.
+    ExportOptions OptionsForExport() const { return m_options.ToExportOptions(); }
 
 protected:
     std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

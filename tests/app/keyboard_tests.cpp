@@ -174,7 +174,7 @@ private slots:
         QVERIFY(f.Check(IDC_ALLOW_TAGS)->isChecked());
         // The split level a Load restores is the member's until an Export reads the controls.
         f.m_dlg->UpdateData(true);
-        QCOMPARE(f.m_dlg->m_nSplitLevel, splitLevel);
+        QCOMPARE(f.m_dlg->m_options.splitLevel, splitLevel);
     }
 
     void arrowKeysSkipDisabledControlsAndWrap()
