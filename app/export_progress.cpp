@@ -1,5 +1,7 @@
 #include "app/export_progress.h"
 
+#include "dialog/export_progress_timing.h"
+
 #include <QCoreApplication>
 #include <QProgressBar>
 
@@ -8,9 +10,6 @@
 namespace quillmere {
 
 namespace {
-
-// Repaints are let through at most this often: a page can take far less time than a repaint.
-constexpr qint64 kRepaintInterval = 50;
 
 int Clamped(std::size_t value)
 {
@@ -36,7 +35,7 @@ void CExportProgress::Update(std::size_t written, std::size_t total)
     m_bar.setRange(0, Clamped(total));
     if (!m_bar.isVisible()) m_bar.show();
     m_bar.setValue(Clamped(std::min(written, total)));
-    if (m_lastRepaint >= 0 && now - m_lastRepaint < kRepaintInterval && written < total) return;
+    if (m_lastRepaint >= 0 && now - m_lastRepaint < kProgressRepaintInterval.count() && written < total) return;
     m_lastRepaint = now;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

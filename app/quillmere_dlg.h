@@ -8,6 +8,7 @@
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_face.h"
 #include "dialog/dialog_options.h"
+#include "dialog/export_progress_timing.h"
 
 #include <QIcon>
 
@@ -36,7 +37,7 @@ public:
     DialogOptions m_options;
     QIcon m_hIcon;
     // How long an export runs before the dialog shows its progress.
-    std::chrono::milliseconds m_progressDelay{500};
+    std::chrono::milliseconds m_progressDelay = kExportProgressDelay;
 
     void OnLoad();
     // Loads the outline at path (full path) as the Load command does after its file dialog, with the same messages.

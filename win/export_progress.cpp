@@ -1,5 +1,7 @@
 #include "win/export_progress.h"
 
+#include "dialog/export_progress_timing.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -8,9 +10,6 @@
 namespace quillmere {
 
 namespace {
-
-// Repaints are let through at most this often: a page can take far less time than a repaint.
-constexpr std::chrono::milliseconds kRepaintInterval{50};
 
 int Clamped(std::size_t value)
 {
@@ -40,7 +39,7 @@ void CExportProgress::Update(std::size_t written, std::size_t total)
     SendMessageW(m_hBar, PBM_SETRANGE32, 0, Clamped(total));
     SendMessageW(m_hBar, PBM_SETPOS, Clamped(std::min(written, total)), 0);
     if (!IsWindowVisible(m_hBar)) ShowWindow(m_hBar, SW_SHOWNA);
-    if (now - m_lastRepaint < kRepaintInterval && written < total) return;
+    if (now - m_lastRepaint < kProgressRepaintInterval && written < total) return;
     m_lastRepaint = now;
     RepaintWaiting();
 }

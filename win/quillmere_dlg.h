@@ -3,6 +3,7 @@
 #include "dialog/dialog_commands.h"
 #include "dialog/dialog_face.h"
 #include "dialog/dialog_options.h"
+#include "dialog/export_progress_timing.h"
 #include "win/data_exchange.h"
 #include "win/dialog_window.h"
 #include "win/export_progress.h"
@@ -27,7 +28,7 @@ public:
     DialogOptions m_options;
     HICON m_hIcon; // the window icon at the large size; shared, never destroyed
     // How long an export runs before the dialog shows its progress.
-    std::chrono::milliseconds m_progressDelay{500};
+    std::chrono::milliseconds m_progressDelay = kExportProgressDelay;
 
     // Has the dialog load path (full path, UTF-8) as soon as it is up.
     void LoadOnStart(const std::string& path) { m_strStartFile = path; }
