@@ -85,6 +85,13 @@ bool IsValidUtf8(std::string_view s)
             ++i;
             continue;
         }
+        // Three bytes led by E1 to EC or EE to EF, as most kana and kanji are, are valid with any two continuation
+        // bytes: only E0 (too short a form) and ED (surrogates) restrict them further.
+        const auto continues = [&](std::size_t at) { return (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80; };
+        if (b >= 0xE1 && b <= 0xEF && b != 0xED && i + 3 <= s.size() && continues(i + 1) && continues(i + 2)) {
+            i += 3;
+            continue;
+        }
         std::size_t n = 0;
         unsigned cp = 0;
         if (b >= 0xC2 && b <= 0xDF) {

@@ -86,6 +86,24 @@ TEST(MbcsUtf8, ValidatesWholeText)
     EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
 }
 
+// Every three-byte sequence after a lead byte of the three-byte forms, against the code point it stands for: valid
+// exactly when both bytes continue it, it is not an overlong form, and it is no surrogate.
+TEST(MbcsUtf8, JudgesEveryThreeByteSequence)
+{
+    for (unsigned lead = 0xE0; lead <= 0xEF; ++lead) {
+        for (unsigned second = 0; second < 0x100; ++second) {
+            for (unsigned third = 0; third < 0x100; ++third) {
+                const bool continued = (second & 0xC0) == 0x80 && (third & 0xC0) == 0x80;
+                const unsigned cp = ((lead & 0x0F) << 12) | ((second & 0x3F) << 6) | (third & 0x3F);
+                const bool valid = continued && cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
+                const std::string text = {'a', static_cast<char>(lead), static_cast<char>(second),
+                                          static_cast<char>(third)};
+                ASSERT_EQ(IsValidUtf8(text), valid) << std::hex << lead << " " << second << " " << third;
+            }
+        }
+    }
+}
+
 TEST(MbcsUtf8, FindsTheOffendingByteAtEveryOffsetOfALongText)
 {
     // ASCII is checked eight bytes at a time: a byte that spoils the text must be found wherever it stands, in the
