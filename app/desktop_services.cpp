@@ -1,7 +1,7 @@
 #include "app/desktop_services.h"
 
-#include "app/resource_ids.h"
 #include "app/wait_cursor.h"
+#include "dialog/resource_ids.h"
 
 #include <QFile>
 #include <QFileDialog>

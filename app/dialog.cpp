@@ -4,8 +4,8 @@
 #include "app/dialog_font.h"
 #include "app/dialog_style.h"
 #include "app/group_box.h"
-#include "app/resource_ids.h"
 #include "app/resources.h"
+#include "dialog/resource_ids.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

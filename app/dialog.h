@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/dialog_template.h"
 #include "app/dialog_units.h"
+#include "dialog/dialog_template.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "app/dialog_font.h"
 
-#include "app/dialog_template.h"
+#include "dialog/dialog_template.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 
 #include "app/dialog.h"
 
-#include "app/resource_ids.h"
+#include "dialog/resource_ids.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

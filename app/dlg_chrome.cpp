@@ -4,10 +4,10 @@
 #include "app/about_dlg.h"
 #include "app/icon_position.h"
 #include "app/quillmere_dlg.h"
-#include "app/resource_ids.h"
 #include "app/resources.h"
 #include "app/settings_dlg.h"
 #include "app/window_menu.h"
+#include "dialog/resource_ids.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,6 +1,7 @@
 #include "app/resources.h"
 
-#include "app/resource_ids.h"
+#include "dialog/dialog_template.h"
+#include "dialog/resource_ids.h"
 
 #include <QCoreApplication>
 
@@ -14,11 +15,7 @@ namespace quillmere {
 
 QString LoadString(int id)
 {
-    switch (id) {
-    case IDS_ABOUTBOX: return QCoreApplication::translate("Resources", "Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...");
-    case IDS_SETTINGS: return QCoreApplication::translate("Resources", "設定...");
-    default: return {};
-    }
+    return QCoreApplication::translate("Resources", ResourceString(id));
 }
 
 QIcon LoadIcon(int id)

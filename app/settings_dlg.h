@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/dialog.h"
-#include "dialog/dialog_settings.h"
+#include "dialog/settings_controls.h"
 
 namespace quillmere {
 
@@ -14,18 +14,12 @@ public:
     explicit CSettingsDlg(const DialogSettings& settings, QWidget* pParent = nullptr);
 
     // The settings shown, and after OK those chosen; what the dialog does not show is kept.
-    DialogSettings Settings() const;
+    DialogSettings Settings() const { return m_controls.Settings(); }
 
-    int m_nLayout;   // 0 frameset, 1 modern
-    int m_nLinks;    // 0 all, 1 smart, 2 none
-    int m_nEncoding; // 0 auto, 1 UTF-8, 2 CP932
-    bool m_bWriteStyleSheet;
+    CSettingsControls m_controls;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
-
-private:
-    DialogSettings m_shown;
 };
 
 } // namespace quillmere

@@ -1,6 +1,6 @@
 #include "app/window_menu.h"
 
-#include "app/resource_ids.h"
+#include "dialog/resource_ids.h"
 
 #include <QCoreApplication>
 #include <QMenu>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/resource_ids.h"
 #include "quillmere/options.h"
 
 #include <string>
@@ -27,6 +28,19 @@ struct DialogOptions {
         options.numberItems = numberItems;
         options.allowTags = allowTags;
         return options;
+    }
+
+    // Between the options and the main dialog's controls, in the order of the controls, through the DDX_ functions of
+    // the face whose CDataExchange dx is.
+    template <typename DataExchange>
+    void DoDataExchange(DataExchange& dx)
+    {
+        DDX_Check(dx, IDC_NO_SELF_LINKS, noSelfLinks);
+        DDX_Text(dx, IDC_STYLESHEET, styleSheet);
+        DDX_Check(dx, IDC_USE_STYLESHEET, useStyleSheet);
+        DDX_Radio(dx, IDC_SPLIT_NONE, splitLevel);
+        DDX_Check(dx, IDC_NUMBER_ITEMS, numberItems);
+        DDX_Check(dx, IDC_ALLOW_TAGS, allowTags);
     }
 };
 

@@ -9,7 +9,7 @@
 #   dialog             the dialog's commands, shared by its faces: on texts, the public face and platform
 #   cli                the command: on texts, the public face and platform
 #   app                the Qt dialog: on dialog, texts, the public face and platform
-#   win                the Win32 dialog: on dialog, texts, the public face, platform and the Qt dialog's templates (app/)
+#   win                the Win32 dialog: on dialog, texts, the public face and platform
 # Then the public header is compiled on its own with only include/ to find headers in, and must pull in nothing of
 # the project outside include/quillmere/. Above platform/, no code starts a thread (the work pool owns them) or
 # includes a system header of its own (the platform layer wraps them), and below app/ no code includes Qt.
@@ -42,7 +42,7 @@ check texts platform
 check dialog texts platform
 check cli texts platform
 check app dialog texts platform
-check win dialog texts platform app
+check win dialog texts platform
 
 headers=$(echo '#include "quillmere/converter.h"' | "${CXX:-g++}" -std=c++20 -Iinclude -H -fsyntax-only -x c++ - 2>&1 |
   sed -n 's/^\.* //p' | grep -v '^/usr/' || true)

@@ -29,12 +29,7 @@ void CQuillmereDlg::DoDataExchange(const CDataExchange& dx)
 {
     DDX_Control(dx, IDC_EXPORT, m_btnExport);
     DDX_Control(dx, IDC_LOAD, m_btnLoad);
-    DDX_Check(dx, IDC_NO_SELF_LINKS, m_options.noSelfLinks);
-    DDX_Text(dx, IDC_STYLESHEET, m_options.styleSheet);
-    DDX_Check(dx, IDC_USE_STYLESHEET, m_options.useStyleSheet);
-    DDX_Radio(dx, IDC_SPLIT_NONE, m_options.splitLevel);
-    DDX_Check(dx, IDC_NUMBER_ITEMS, m_options.numberItems);
-    DDX_Check(dx, IDC_ALLOW_TAGS, m_options.allowTags);
+    m_options.DoDataExchange(dx);
 }
 
 void CQuillmereDlg::UpdateData(bool bSaveAndValidate)

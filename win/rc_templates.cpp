@@ -1,11 +1,10 @@
 // Writes the dialog templates and the string table of the Win32 dialog as resource script statements, from the
-// templates the Qt dialog is built on, so that the two dialogs cannot drift apart. It runs on the build machine;
-// windres compiles its output into quillmere.exe.
+// templates the Qt dialog is built on too (dialog/), so that the two dialogs cannot drift apart. It runs on the build
+// machine; windres compiles its output into quillmere.exe.
 //   quillmere_rc_templates OUTPUT
 
-#include "app/dialog_template.h"
-#include "app/resource_ids.h"
-#include "win/dialog_ids.h"
+#include "dialog/dialog_template.h"
+#include "dialog/resource_ids.h"
 
 #include <fstream>
 #include <iostream>
@@ -113,15 +112,17 @@ int main(int argc, char** argv)
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary);
-    out << "// Made by quillmere_rc_templates from app/dialog_templates.cpp: edit the templates there.\n\n";
+    out << "// Made by quillmere_rc_templates from dialog/dialog_templates.cpp: edit the templates there.\n\n";
     const char* const kModalStyle = "DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU";
     WriteDialog(out, {IDD_MAIN, MainDialogTemplate(), true,
                       "DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU",
                       "WS_EX_APPWINDOW"});
     WriteDialog(out, {IDD_ABOUTBOX, AboutDialogTemplate(), false, kModalStyle, nullptr});
     WriteDialog(out, {IDD_SETTINGS, SettingsDialogTemplate(), false, kModalStyle, nullptr});
-    out << "STRINGTABLE\nBEGIN\n    " << IDS_ABOUTBOX << ", " << Quoted("Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...") << "\n    "
-        << IDS_SETTINGS << ", " << Quoted("設定...") << "\nEND\n";
+    out << "STRINGTABLE\nBEGIN\n";
+    for (const StringResource& string : StringResources())
+        out << "    " << string.id << ", " << Quoted(string.text) << "\n";
+    out << "END\n";
     out.close();
     if (!out) {
         std::cerr << argv[1] << ": cannot be written\n";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog/dialog_settings.h"
+#include "dialog/settings_controls.h"
 #include "win/data_exchange.h"
 #include "win/dialog_window.h"
 
@@ -13,21 +13,16 @@ public:
     explicit CSettingsDlg(const DialogSettings& settings);
 
     // The settings shown, and after OK those chosen; what the dialog does not show is kept.
-    DialogSettings Settings() const;
+    DialogSettings Settings() const { return m_controls.Settings(); }
 
-    int m_nLayout;   // 0 frameset, 1 modern
-    int m_nLinks;    // 0 all, 1 smart, 2 none
-    int m_nEncoding; // 0 auto, 1 UTF-8, 2 CP932
-    bool m_bWriteStyleSheet;
+    CSettingsControls m_controls;
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
 
 private:
-    void DoDataExchange(const CDataExchange& dx);
-
-    DialogSettings m_shown;
+    void DoDataExchange(const CDataExchange& dx) { m_controls.DoDataExchange(dx); }
 };
 
 } // namespace quillmere

@@ -4,9 +4,9 @@
 
 #include "app/about_dlg.h"
 #include "app/icon_position.h"
-#include "app/resource_ids.h"
 #include "app/resources.h"
 #include "app/window_menu.h"
+#include "dialog/resource_ids.h"
 
 #include <QAction>
 #include <QApplication>

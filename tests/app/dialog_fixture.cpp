@@ -1,6 +1,6 @@
 #include "dialog_fixture.h"
 
-#include "app/resource_ids.h"
+#include "dialog/resource_ids.h"
 
 #include <QApplication>
 #include <QCheckBox>

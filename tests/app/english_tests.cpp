@@ -6,8 +6,8 @@
 
 #include "app/about_dlg.h"
 #include "app/qt_translations.h"
-#include "app/resource_ids.h"
 #include "app/settings_dlg.h"
+#include "dialog/resource_ids.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "fake_services.h"
 
-#include "app/resource_ids.h"
+#include "dialog/resource_ids.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 
 #include "app/dialog_font.h"
 #include "app/dialog_units.h"
-#include "app/resource_ids.h"
+#include "dialog/resource_ids.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "dialog_fixture.h"
 
-#include "app/resource_ids.h"
+#include "dialog/resource_ids.h"
 
 #include <QApplication>
 #include <QCheckBox>

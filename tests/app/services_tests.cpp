@@ -6,7 +6,7 @@
 #include "app/desktop_opener.h"
 #include "app/desktop_services.h"
 #include "app/qt_translations.h"
-#include "app/resource_ids.h"
+#include "dialog/resource_ids.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "dialog_fixture.h"
 
-#include "app/resource_ids.h"
 #include "app/settings_dlg.h"
+#include "dialog/resource_ids.h"
 
 #include <QAction>
 #include <QApplication>

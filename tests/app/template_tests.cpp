@@ -7,7 +7,7 @@
 #include "app/about_dlg.h"
 #include "app/settings_dlg.h"
 #include "app/group_box.h"
-#include "app/resource_ids.h"
+#include "dialog/resource_ids.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

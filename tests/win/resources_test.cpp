@@ -2,7 +2,7 @@
 // Japanese, with the Win32 styles of their kinds; the window menu's string; the version block; the icon; the
 // manifest.
 
-#include "app/dialog_template.h"
+#include "dialog/dialog_template.h"
 #include "platform/win32.h"
 #include "tests/win/program_resources.h"
 #include "tests/win/template_reader.h"

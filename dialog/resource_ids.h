@@ -1,8 +1,24 @@
 #pragma once
 
+// windows.h defines IDOK, IDCANCEL, SC_MOVE and SC_CLOSE too, as macros of the same values, which must not rewrite
+// the declarations below whichever of the two comes first.
+#pragma push_macro("IDOK")
+#pragma push_macro("IDCANCEL")
+#pragma push_macro("SC_MOVE")
+#pragma push_macro("SC_CLOSE")
+#undef IDOK
+#undef IDCANCEL
+#undef SC_MOVE
+#undef SC_CLOSE
+
 namespace quillmere {
 
-// Identifiers of the dialogs, controls, strings and icon of the application.
+// Identifiers of the dialogs, controls, strings and icon of the application, the same in both faces.
+
+// Dialog templates, by resource id in the Win32 dialog's resources.
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_MAIN = 102;
+inline constexpr int IDD_SETTINGS = 104;
 
 // Command ids that the dialogs themselves handle.
 inline constexpr int IDOK = 1;
@@ -46,3 +62,8 @@ inline constexpr unsigned SC_MOVE = 0xF010;
 inline constexpr unsigned SC_CLOSE = 0xF060;
 
 } // namespace quillmere
+
+#pragma pop_macro("IDOK")
+#pragma pop_macro("IDCANCEL")
+#pragma pop_macro("SC_MOVE")
+#pragma pop_macro("SC_CLOSE")

@@ -56,4 +56,15 @@ const DialogTemplate& MainDialogTemplate();
 const DialogTemplate& AboutDialogTemplate();
 const DialogTemplate& SettingsDialogTemplate();
 
+// A string of the string table, written as the interface shows it in Japanese and marked for translation in the
+// context "Resources".
+struct StringResource {
+    int id;
+    const char* text;
+};
+
+std::span<const StringResource> StringResources();
+// The string of that id; empty when the table has none.
+const char* ResourceString(int id);
+
 } // namespace quillmere
