@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives quillmere.exe under wine in the X server of DISPLAY by keys, from the current directory (see
 # windows_dialog.sh): loads OUTLINE from the command line, numbers the headings, splits at level 3, exports and
-# answers the question No, opens and closes the About box through the window menu, then closes the dialog.
+# answers the question No, opens and closes the About box through the window menu, then closes the dialog. The locale
+# of windows_dialog.sh (C.UTF-8) gives a user's interface in English: the dialog's texts are its English ones.
 #   windows_dialog_keys.sh QUILLMERE_EXE OUTLINE
 set -euo pipefail
 exe=$1
@@ -35,16 +36,16 @@ keys() {
 }
 
 # Message boxes have the program's name as their caption.
-box=$(wait_window '^quillmere$' 'for the load ("読み込みました")')
+box=$(wait_window '^quillmere$' 'for the load ("The outline was loaded.")')
 keys "$box" Return
 dialog=$(wait_window "^[A-Z]:\\\\.*\\\\${outline//./\\.}\$" 'with the full path of the outline as its caption')
 
-# From "終了", which has the focus since the start, Tab visits "読み込み", "書き出し", the two check boxes and the
+# From "Quit" ("終了"), which has the focus since the start, Tab visits "Load", "Export", the two check boxes and the
 # style sheet box, then the checked split level (a Win32 radio button is a tab stop while it is checked), so seven
-# tabs reach "項目番号をふる". Space checks it, Up moves to the split level "３" and checks it, and four Shift+Tabs
-# lead back over the style sheet's controls to "書き出し".
+# tabs reach "Number headings". Space checks it, Up moves to the split level "3" and checks it, and four Shift+Tabs
+# lead back over the style sheet's controls to "Export".
 keys "$dialog" Tab Tab Tab Tab Tab Tab Tab space Up shift+Tab shift+Tab shift+Tab shift+Tab Return
-box=$(wait_window '^quillmere$' 'with the question "生成したファイルを開きますか？"')
+box=$(wait_window '^quillmere$' 'with the question "Open the pages just written?"')
 # Yes has the focus; Tab moves to No.
 keys "$box" Tab Return
 # Waits until no visible window's caption matches the pattern; fails after 10 s.
@@ -58,12 +59,12 @@ wait_gone() {
 }
 wait_gone '^quillmere$' 'the question'
 
-# Alt+Space opens the window menu; Up goes round to its last entry, "Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)...", and Enter opens
-# the About box, which Esc closes.
+# Alt+Space opens the window menu; Up goes round to its last entry, "&About Quillmere...", and Enter opens the About
+# box, which Esc closes.
 keys "$dialog" alt+space Up Return
-about=$(wait_window '^Quillmereのﾊﾞｰｼﾞｮﾝ情報$' '"Quillmereのﾊﾞｰｼﾞｮﾝ情報" from the window menu')
+about=$(wait_window '^About Quillmere$' '"About Quillmere" from the window menu')
 keys "$about" Escape
-wait_gone '^Quillmereのﾊﾞｰｼﾞｮﾝ情報$' 'the About box'
+wait_gone '^About Quillmere$' 'the About box'
 keys "$dialog" Escape
 
 for _ in $(seq 100); do

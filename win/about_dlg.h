@@ -7,7 +7,7 @@ namespace quillmere {
 // The About box, template 100: the icon, the version line and OK; OK, Enter, Esc and the close box end it.
 class CAboutDlg : public CDialogWindow {
 public:
-    CAboutDlg() : CDialogWindow(IDD_ABOUTBOX) {}
+    explicit CAboutDlg(UiLanguage language) : CDialogWindow(IDD_ABOUTBOX, language) {}
 };
 
 } // namespace quillmere

@@ -1,6 +1,7 @@
 #include "win/dialog_window.h"
 
 #include "win/dialog_font.h"
+#include "win/resource_language.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,12 +11,9 @@ namespace quillmere {
 INT_PTR CDialogWindow::DoModal(HWND owner)
 {
     const HINSTANCE module = GetModuleHandleW(nullptr);
-    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(m_templateId), RT_DIALOG);
-    const HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
-    const auto* words = loaded != nullptr ? static_cast<const WORD*>(LockResource(loaded)) : nullptr;
-    if (words == nullptr) return -1;
-    const std::vector<WORD> dialogTemplate =
-        TemplateInDialogFace({words, SizeofResource(module, found) / sizeof(WORD)});
+    const std::span<const WORD> words = FindResourceIn(module, RT_DIALOG, m_templateId, m_language);
+    if (words.empty()) return -1;
+    const std::vector<WORD> dialogTemplate = TemplateInDialogFace(words);
     return DialogBoxIndirectParamW(module, reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()), owner,
                                    DialogProc, reinterpret_cast<LPARAM>(this));
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "platform/ui_language.h"
 #include "win/win32_ids.h"
 
 #include <optional>
 
 namespace quillmere {
 
-// A modal dialog made from a dialog template of the program's resources, whose messages go to the virtual members
-// of the object that runs it. The template's font face is used where it is installed; elsewhere the system's
+// A modal dialog made from a dialog template of the program's resources in a language of the interface, whose
+// messages go to the virtual members of the object that runs it. The template's font face is used where it is installed; elsewhere the system's
 // Japanese face of the same size takes its place (dialog_font.h).
 class CDialogWindow {
 public:
-    explicit CDialogWindow(int templateId) : m_templateId(templateId) {}
+    CDialogWindow(int templateId, UiLanguage language) : m_templateId(templateId), m_language(language) {}
     virtual ~CDialogWindow() = default;
     CDialogWindow(const CDialogWindow&) = delete;
     CDialogWindow& operator=(const CDialogWindow&) = delete;
@@ -21,6 +22,8 @@ public:
     INT_PTR DoModal(HWND owner = nullptr);
     HWND GetSafeHwnd() const { return m_hWnd; }
     HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+    // The language of the dialog's texts.
+    UiLanguage Language() const { return m_language; }
 
 protected:
     // A message of the dialog: what the dialog procedure returns for it, or none to leave it to the system.
@@ -40,6 +43,7 @@ private:
     void CenterWindow();
 
     const int m_templateId;
+    const UiLanguage m_language;
 };
 
 } // namespace quillmere

@@ -3,24 +3,12 @@
 
 #include "win/about_dlg.h"
 #include "win/quillmere_dlg.h"
+#include "win/resource_language.h"
 #include "win/settings_dlg.h"
 
-#include <string>
 #include <utility>
 
 namespace quillmere {
-
-namespace {
-
-std::wstring LoadResourceString(UINT id)
-{
-    const wchar_t* text = nullptr;
-    // With no buffer, the length of the string in the resources and where it lies there.
-    const int length = LoadStringW(GetModuleHandleW(nullptr), id, reinterpret_cast<wchar_t*>(&text), 0);
-    return length > 0 ? std::wstring(text, static_cast<std::size_t>(length)) : std::wstring();
-}
-
-} // namespace
 
 void CQuillmereDlg::InitWindowChrome()
 {
@@ -28,7 +16,7 @@ void CQuillmereDlg::InitWindowChrome()
         // Each entry after a separator of its own; one without its text is left out, separator and all.
         for (const auto& [text, command] :
              {std::pair{IDS_SETTINGS, IDM_SETTINGS}, std::pair{IDS_ABOUTBOX, IDM_ABOUTBOX}}) {
-            const std::wstring entry = LoadResourceString(text);
+            const std::wstring entry = LoadStringIn(GetModuleHandleW(nullptr), text, Language());
             if (entry.empty()) continue;
             AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
             AppendMenuW(systemMenu, MF_STRING, command, entry.c_str());
@@ -48,13 +36,13 @@ void CQuillmereDlg::OnSysCommand(UINT nID)
         OnSettings();
         return;
     }
-    CAboutDlg dlgAbout;
+    CAboutDlg dlgAbout(Language());
     dlgAbout.DoModal(m_hWnd);
 }
 
 void CQuillmereDlg::OnSettings()
 {
-    CSettingsDlg dlgSettings(m_commands.Settings());
+    CSettingsDlg dlgSettings(m_commands.Settings(), Language());
     if (dlgSettings.DoModal(m_hWnd) != IDOK) return;
     m_commands.UseSettings(dlgSettings.Settings());
     RememberSettings(dlgSettings.Settings());

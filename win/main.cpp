@@ -1,8 +1,10 @@
 // quillmere.exe: the dialog, or what the command line asked for in a message box.
 
+#include "platform/ui_language.h"
+#include "platform/win32.h"
 #include "win/app_title.h"
 #include "win/command_line.h"
-#include "platform/win32.h"
+#include "win/dialog_services.h"
 #include "win/quillmere_dlg.h"
 
 #include <commctrl.h>
@@ -68,7 +70,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
     const CComApartment apartment;
-    CQuillmereDlg dlg;
+    CSystemServices services;
+    CQuillmereDlg dlg(services, UserInterfaceLanguage());
     if (!commandLine.fileToLoad.empty()) dlg.LoadOnStart(Narrow(FullPath(commandLine.fileToLoad)));
     dlg.DoModal();
     return 0;

@@ -16,9 +16,9 @@ constexpr UINT WM_LOAD_START_FILE = WM_APP + 1;
 
 } // namespace
 
-CQuillmereDlg::CQuillmereDlg()
-    : CDialogWindow(IDD_MAIN), m_commands(*this),
-      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
+CQuillmereDlg::CQuillmereDlg(IDialogServices& services, UiLanguage language)
+    : CDialogWindow(IDD_MAIN, language), m_commands(*this, EngineEnv{}, language),
+      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))), m_services(services)
 {
     m_commands.UseSettings(LoadSettings());
 }

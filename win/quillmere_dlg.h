@@ -15,11 +15,14 @@
 
 namespace quillmere {
 
+class IDialogServices;
+
 // The main dialog, template 102: the output options, and the Load and Export commands with the one loaded outline
 // of the run, to which it is the face.
 class CQuillmereDlg : public CDialogWindow, private IDialogFace {
 public:
-    CQuillmereDlg();
+    // The dialogs and the messages of the commands are in language; services must outlive the dialog.
+    CQuillmereDlg(IDialogServices& services, UiLanguage language);
     ~CQuillmereDlg() override;
 
     CDialogCommands m_commands;
@@ -71,6 +74,7 @@ private:
     void ExportProgress(std::size_t written, std::size_t total) override;
     void EndExport() override;
 
+    IDialogServices& m_services;
     std::string m_strStartFile; // loaded once the dialog is up; empty: none
     HWND m_hExportProgress = nullptr; // a child of the dialog; shown during a long export
     std::optional<CExportProgress> m_progress; // while an export runs

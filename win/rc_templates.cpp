@@ -5,10 +5,13 @@
 
 #include "dialog/dialog_template.h"
 #include "dialog/resource_ids.h"
+#include "texts/texts.h"
 
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace quillmere {
 
@@ -24,16 +27,16 @@ struct DialogResource {
 };
 
 // A string in resource script notation: quotes doubled, backslashes escaped; the text stays UTF-8.
-std::string Quoted(const char* text)
+std::string Quoted(std::string_view text)
 {
     std::string quoted = "\"";
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (*p == '"')
+    for (const char c : text) {
+        if (c == '"')
             quoted += "\"\"";
-        else if (*p == '\\')
+        else if (c == '\\')
             quoted += "\\\\";
         else
-            quoted += *p;
+            quoted += c;
     }
     return quoted + "\"";
 }
@@ -79,19 +82,22 @@ std::string Styles(const ControlTemplate& control)
     return styles;
 }
 
-void WriteDialog(std::ostream& out, const DialogResource& resource)
+// The dialog with its texts in the language of texts, each through its translation in the context the Qt dialog
+// shows it in.
+void WriteDialog(std::ostream& out, const DialogResource& resource, const CTexts& texts)
 {
     const DialogTemplate& dialog = resource.dialog;
     out << resource.id << (resource.extended ? " DIALOGEX" : " DIALOG") << " 0, 0, " << dialog.cx << ", "
         << dialog.cy << "\nSTYLE " << resource.style << "\n";
     if (resource.exStyle != nullptr) out << "EXSTYLE " << resource.exStyle << "\n";
-    out << "CAPTION " << Quoted(dialog.caption) << "\nFONT " << dialog.pointSize << ", " << Quoted(dialog.faceName);
+    out << "CAPTION " << Quoted(texts.Text("DialogTemplate", dialog.caption)) << "\nFONT " << dialog.pointSize << ", " << Quoted(dialog.faceName);
     if (resource.extended) out << ", 400, 0, 0x0";
     out << "\nBEGIN\n";
     for (const ControlTemplate& control : dialog.controls) {
         // A static icon names its icon resource where other controls have their text.
         const std::string text =
-            control.kind == ControlKind::Icon ? std::to_string(control.resource) : Quoted(control.text);
+            control.kind == ControlKind::Icon ? std::to_string(control.resource)
+                                               : Quoted(texts.Text("DialogTemplate", control.text));
         out << "    CONTROL " << text << ", " << control.id << ", " << Quoted(WindowClass(control.kind)) << ", "
             << Styles(control) << ", " << control.x << ", " << control.y << ", " << control.cx << ", " << control.cy
             << "\n";
@@ -113,16 +119,24 @@ int main(int argc, char** argv)
     }
     std::ofstream out(argv[1], std::ios::binary);
     out << "// Made by quillmere_rc_templates from dialog/dialog_templates.cpp: edit the templates there.\n\n";
-    const char* const kModalStyle = "DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU";
-    WriteDialog(out, {IDD_MAIN, MainDialogTemplate(), true,
-                      "DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU",
-                      "WS_EX_APPWINDOW"});
-    WriteDialog(out, {IDD_ABOUTBOX, AboutDialogTemplate(), false, kModalStyle, nullptr});
-    WriteDialog(out, {IDD_SETTINGS, SettingsDialogTemplate(), false, kModalStyle, nullptr});
-    out << "STRINGTABLE\nBEGIN\n";
-    for (const StringResource& string : StringResources())
-        out << "    " << string.id << ", " << Quoted(string.text) << "\n";
-    out << "END\n";
+    // Japanese, the program's own language, and English for every other language of the user's interface, from the
+    // same translation as the Qt dialog's.
+    for (const auto& [language, statement] : {std::pair{UiLanguage::Japanese, "LANG_JAPANESE, SUBLANG_DEFAULT"},
+                                              std::pair{UiLanguage::English, "LANG_ENGLISH, SUBLANG_ENGLISH_US"}}) {
+        const CTexts texts(language);
+        out << "LANGUAGE " << statement << "\n\n";
+        const char* const kModalStyle = "DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU";
+        WriteDialog(out,
+                    {IDD_MAIN, MainDialogTemplate(), true,
+                     "DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU", "WS_EX_APPWINDOW"},
+                    texts);
+        WriteDialog(out, {IDD_ABOUTBOX, AboutDialogTemplate(), false, kModalStyle, nullptr}, texts);
+        WriteDialog(out, {IDD_SETTINGS, SettingsDialogTemplate(), false, kModalStyle, nullptr}, texts);
+        out << "STRINGTABLE\nBEGIN\n";
+        for (const StringResource& string : StringResources())
+            out << "    " << string.id << ", " << Quoted(texts.Text("Resources", string.text)) << "\n";
+        out << "END\n\n";
+    }
     out.close();
     if (!out) {
         std::cerr << argv[1] << ": cannot be written\n";

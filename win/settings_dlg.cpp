@@ -2,7 +2,10 @@
 
 namespace quillmere {
 
-CSettingsDlg::CSettingsDlg(const DialogSettings& settings) : CDialogWindow(IDD_SETTINGS), m_controls(settings) {}
+CSettingsDlg::CSettingsDlg(const DialogSettings& settings, UiLanguage language)
+    : CDialogWindow(IDD_SETTINGS, language), m_controls(settings)
+{
+}
 
 bool CSettingsDlg::OnInitDialog()
 {

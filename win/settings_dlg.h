@@ -10,7 +10,7 @@ namespace quillmere {
 // sheet where the linked one does not exist.
 class CSettingsDlg : public CDialogWindow {
 public:
-    explicit CSettingsDlg(const DialogSettings& settings);
+    CSettingsDlg(const DialogSettings& settings, UiLanguage language);
 
     // The settings shown, and after OK those chosen; what the dialog does not show is kept.
     DialogSettings Settings() const { return m_controls.Settings(); }

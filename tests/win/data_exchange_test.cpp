@@ -16,7 +16,7 @@ class DataExchangeTest : public testing::Test {
 protected:
     DataExchangeTest()
     {
-        const std::vector<WORD> words = HiddenCopy(m_program.Japanese(RT_DIALOG, IDD_MAIN));
+        const std::vector<WORD> words = HiddenCopy(m_program.Find(RT_DIALOG, IDD_MAIN));
         m_dialog = CreateDialogIndirectParamW(
             GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()), nullptr,
             [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);

@@ -53,7 +53,7 @@ class TemplateWithFaceTest : public testing::TestWithParam<RewriteCase> {};
 TEST_P(TemplateWithFaceTest, KeepsEverythingButTheFace)
 {
     const CProgramResources program;
-    const std::span<const WORD> original = program.Japanese(RT_DIALOG, GetParam().id);
+    const std::span<const WORD> original = program.Find(RT_DIALOG, GetParam().id);
     ASSERT_FALSE(original.empty());
     const std::vector<WORD> shown =
         GetParam().id == IDD_MAIN ? HiddenCopy(original) : std::vector<WORD>(original.begin(), original.end());

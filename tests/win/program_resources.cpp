@@ -1,6 +1,7 @@
 #include "tests/win/program_resources.h"
 
 #include "platform/win32.h"
+#include "win/resource_language.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -21,13 +22,9 @@ CProgramResources::~CProgramResources()
     FreeLibrary(m_module);
 }
 
-std::span<const WORD> CProgramResources::Japanese(const wchar_t* type, int id) const
+std::span<const WORD> CProgramResources::Find(const wchar_t* type, int id, UiLanguage language) const
 {
-    const HRSRC found =
-        FindResourceExW(m_module, type, MAKEINTRESOURCEW(id), MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
-    if (found == nullptr) return {};
-    const auto* words = static_cast<const WORD*>(LockResource(LoadResource(m_module, found)));
-    return {words, SizeofResource(m_module, found) / sizeof(WORD)};
+    return FindResourceIn(m_module, type, id, language);
 }
 
 } // namespace quillmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui_language.h"
 #include "win/win32_ids.h"
 
 #include <span>
@@ -17,8 +18,8 @@ public:
 
     const std::wstring& Path() const { return m_path; }
     HMODULE Module() const { return m_module; }
-    // The resource of that type and id in Japanese, as 16-bit words; empty when there is none.
-    std::span<const WORD> Japanese(const wchar_t* type, int id) const;
+    // The resource of that type and id in language, as 16-bit words; empty when there is none.
+    std::span<const WORD> Find(const wchar_t* type, int id, UiLanguage language = UiLanguage::Japanese) const;
 
 private:
     std::wstring m_path;

@@ -1,16 +1,19 @@
 // The resources compiled into quillmere.exe: the dialog templates as the Qt dialog's templates describe them, in
-// Japanese, with the Win32 styles of their kinds; the window menu's string; the version block; the icon; the
-// manifest.
+// Japanese and in the English the Qt dialog shows, with the Win32 styles of their kinds; the window menu's strings;
+// the version block; the icon; the manifest.
 
 #include "dialog/dialog_template.h"
 #include "platform/win32.h"
 #include "tests/win/program_resources.h"
 #include "tests/win/template_reader.h"
+#include "texts/texts.h"
+#include "win/resource_language.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,15 +83,17 @@ const DialogCase kDialogs[] = {
      DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0},
 };
 
-class DialogResourceTest : public testing::TestWithParam<DialogCase> {};
+class DialogResourceTest : public testing::TestWithParam<std::tuple<DialogCase, UiLanguage>> {};
 
+// Each text as the Qt dialog shows it in the language: through the same translation, in the same context.
 TEST_P(DialogResourceTest, HoldsTheTemplateOfTheQtDialog)
 {
     const CProgramResources program;
-    const DialogCase& expected = GetParam();
+    const auto& [expected, language] = GetParam();
+    const CTexts texts(language);
     const DialogTemplate& dialog = expected.dialog();
-    const std::span<const WORD> words = program.Japanese(RT_DIALOG, expected.id);
-    ASSERT_FALSE(words.empty()) << "no Japanese dialog " << expected.id;
+    const std::span<const WORD> words = program.Find(RT_DIALOG, expected.id, language);
+    ASSERT_FALSE(words.empty()) << "no dialog " << expected.id << " in that language";
     const ReadDialog read = ReadDialogTemplate(words);
 
     EXPECT_EQ(read.extended, expected.extended);
@@ -98,7 +103,7 @@ TEST_P(DialogResourceTest, HoldsTheTemplateOfTheQtDialog)
     EXPECT_EQ(read.y, 0);
     EXPECT_EQ(read.cx, dialog.cx);
     EXPECT_EQ(read.cy, dialog.cy);
-    EXPECT_EQ(Narrow(read.caption), dialog.caption);
+    EXPECT_EQ(Narrow(read.caption), texts.Text("DialogTemplate", dialog.caption));
     EXPECT_EQ(Narrow(read.face), dialog.faceName);
     EXPECT_EQ(read.pointSize, dialog.pointSize);
     ASSERT_EQ(read.controls.size(), dialog.controls.size());
@@ -111,7 +116,7 @@ TEST_P(DialogResourceTest, HoldsTheTemplateOfTheQtDialog)
         if (control.kind == ControlKind::Icon)
             EXPECT_EQ(got.text, (NameOrOrdinal{{}, control.resource}));
         else
-            EXPECT_EQ(Narrow(got.text.name), control.text);
+            EXPECT_EQ(Narrow(got.text.name), texts.Text("DialogTemplate", control.text));
         EXPECT_EQ(got.style, ExpectedStyle(control)) << std::hex << got.style << " " << ExpectedStyle(control);
         EXPECT_EQ(got.exStyle, 0u);
         EXPECT_EQ((std::array{got.x, got.y, got.cx, got.cy}),
@@ -119,19 +124,43 @@ TEST_P(DialogResourceTest, HoldsTheTemplateOfTheQtDialog)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, DialogResourceTest, testing::ValuesIn(kDialogs),
-                         [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Templates, DialogResourceTest,
+                         testing::Combine(testing::ValuesIn(kDialogs),
+                                          testing::Values(UiLanguage::Japanese, UiLanguage::English)),
+                         [](const testing::TestParamInfo<std::tuple<DialogCase, UiLanguage>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == UiLanguage::Japanese ? "_japanese" : "_english");
+                         });
 
-TEST(ProgramResourcesTest, WindowMenuEntriesAreStrings)
+// A few of the English texts spelled out, so that a catalogue that lost them cannot pass for one that has them.
+TEST(ProgramResourcesTest, EnglishTemplatesHoldTheEnglishTexts)
 {
     const CProgramResources program;
-    for (const auto& [id, expected] :
-         {std::pair{IDS_ABOUTBOX, "Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)..."}, std::pair{IDS_SETTINGS, "設定..."}}) {
-        const wchar_t* text = nullptr;
-        const int length = LoadStringW(program.Module(), id, reinterpret_cast<wchar_t*>(&text), 0);
-        ASSERT_GT(length, 0) << id;
-        EXPECT_EQ(Narrow({text, static_cast<std::size_t>(length)}), expected);
-    }
+    const ReadDialog main = ReadDialogTemplate(program.Find(RT_DIALOG, IDD_MAIN, UiLanguage::English));
+    EXPECT_EQ(main.caption, L"Hierarchical Text → HTML");
+    EXPECT_EQ(main.controls[0].text.name, L"Quit");
+    EXPECT_EQ(main.controls[1].text.name, L"Load");
+    const ReadDialog settings = ReadDialogTemplate(program.Find(RT_DIALOG, IDD_SETTINGS, UiLanguage::English));
+    EXPECT_EQ(settings.caption, L"Settings");
+    EXPECT_EQ(settings.controls.back().text.name, L"Cancel");
+}
+
+TEST(ProgramResourcesTest, WindowMenuEntriesAreStringsInBothLanguages)
+{
+    const CProgramResources program;
+    const struct {
+        int id;
+        UiLanguage language;
+        const char* text;
+    } kStrings[] = {
+        {IDS_ABOUTBOX, UiLanguage::Japanese, "Quillmere のﾊﾞｰｼﾞｮﾝ情報(&A)..."},
+        {IDS_SETTINGS, UiLanguage::Japanese, "設定..."},
+        {IDS_ABOUTBOX, UiLanguage::English, "&About Quillmere..."},
+        {IDS_SETTINGS, UiLanguage::English, "&Settings..."},
+    };
+    for (const auto& [id, language, text] : kStrings)
+        EXPECT_EQ(Narrow(LoadStringIn(program.Module(), id, language)), text) << id;
+    EXPECT_EQ(LoadStringIn(program.Module(), IDS_ABOUTBOX + 1, UiLanguage::English), L"");
 }
 
 TEST(ProgramResourcesTest, VersionBlockNamesTheProgramInJapanese)
@@ -170,7 +199,7 @@ TEST(ProgramResourcesTest, VersionBlockNamesTheProgramInJapanese)
 TEST(ProgramResourcesTest, IconHasTheSmallAndLargeSizes)
 {
     const CProgramResources program;
-    const std::span<const WORD> group = program.Japanese(RT_GROUP_ICON, IDR_MAINFRAME);
+    const std::span<const WORD> group = program.Find(RT_GROUP_ICON, IDR_MAINFRAME);
     ASSERT_GE(group.size(), 3u);
     // The group's header (reserved, type, count), then 14 bytes per image: its width and height first.
     const auto* bytes = reinterpret_cast<const BYTE*>(group.data());
