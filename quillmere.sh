@@ -20,7 +20,8 @@ BUILD_PACKAGES=(g++ cmake make pkg-config libcli11-dev libgtest-dev libgmock-dev
 TEST_PACKAGES=(xvfb xauth chromium nodejs clang libclang-rt-14-dev llvm valgrind man-db fonts-ipafont-mincho zsh
   lintian appstream desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin python3)
 BENCH_PACKAGES=(libbenchmark-dev time man-db bsdextrautils manpages-ja manpages-ja-dev nodejs python3)
-SCREENSHOT_PACKAGES=(xvfb xauth x11-utils imagemagick)
+# The pictures show the dialogs in Japanese, in a locale made from the locales package for the run.
+SCREENSHOT_PACKAGES=(xvfb xauth x11-utils imagemagick locales)
 # The cross-build for 64-bit Windows (its threads need the posix flavour of mingw-w64) and the installer; wine runs
 # the Windows tests (wine64 runs 64-bit programs, without the i386 architecture).
 # The build machine's own compiler builds the programs that the build runs (cmake/host_tool.cmake); the dialog's icon

@@ -7,20 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build-windows}" && pwd)
 export WINEPREFIX=${QUILLMERE_WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all
-# The windows come up in the X server of the wine session: one begun without it must end first.
+# The windows come up in the X server of the wine session: one begun without it must end first, and this one ends
+# with the picture.
 wineserver --wait 2>/dev/null || true
-xvfb-run --auto-servernum --server-args="-screen 0 800x600x24 -dpi 96" bash -c '
-  set -euo pipefail
-  wine "$1/win/quillmere.exe" & app=$!
-  trap "wineserver -k 2>/dev/null || true" EXIT
-  # The dialog is the visible window with its caption; the first start of a wine prefix takes about 15 s.
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "HTML\$" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || { echo "the dialog did not come up" >&2; exit 1; }
-  sleep 0.5
-  import -window "$window" docs/windows-dialog.png
-' bash "$build"
-echo "docs/windows-dialog.png: $(identify -format "%w x %h" docs/windows-dialog.png)"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+# The dialog is the visible window with its caption.
+docs/screenshot_window.sh docs/windows-dialog.png 'xdotool search --onlyvisible --name "HTML\$" | head -1' \
+  wine "$build/win/quillmere.exe"
