@@ -23,6 +23,20 @@ std::string CrLf(const std::string& text)
 const std::vector<std::string> kGuide = {".Guide", "Welcome.", "..Setup", "Read Usage first.", "..Usage",
                                          "...Options", "Back to Usage."};
 
+// How a page without a style sheet begins, up to its body.
+const std::string kPlainHead =
+    "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n</head>\n<body>\n";
+
+// A large page compared whole, the first byte that differs named rather than both pages printed.
+void ExpectSamePage(const std::string& written, const std::string& expected)
+{
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected) << "the page differs at byte "
+                                     << std::mismatch(written.begin(), written.end(), expected.begin(),
+                                                      expected.end()).first -
+                                            written.begin();
+}
+
 class PagesTest : public ::testing::Test, public OutlineFixture {
 protected:
     const std::string& Raw(const std::string& name)
@@ -34,6 +48,15 @@ protected:
             return none;
         }
         return it->second;
+    }
+
+    // Exports the outline loaded as one content page, its text as it is, linking no style sheet.
+    ExportResult ExportPlain()
+    {
+        options.splitLevel = 0;
+        options.allowTags = false;
+        options.useStyleSheet = false;
+        return Export();
     }
 };
 
@@ -165,19 +188,31 @@ TEST_F(PagesTest, TreePage)
 )"));
 }
 
-TEST_F(PagesTest, TreeFollowsParentIdsNotDepths)
+struct TreeCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string page;
+    std::string body; // between <body> and </body>
+};
+
+class TreePageTest : public PagesTest, public ::testing::WithParamInterface<TreeCase> {};
+
+TEST_P(TreePageTest, NestsTheHeadings)
 {
-    LoadLines({".Guide", "..Install", "....Options", "....Paths", "...Registry", "..Use"});
-    options.splitLevel = 0;
-    options.allowTags = false;
-    options.useStyleSheet = false;
-    Export();
-    EXPECT_EQ(Page("Guidetree.html"), R"(<html>
-<head>
-<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
-</head>
-<body>
-<a href="Guidecontent.html#000000" target=content>Guide</a>
+    const TreeCase& expected = GetParam();
+    LoadLines(expected.lines);
+    ExportPlain();
+    EXPECT_EQ(Page(expected.page), kPlainHead + expected.body + "</body>\n</html>\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, TreePageTest,
+    ::testing::Values(
+        // The levels skipped (from 2 to 4) open one list, as the parent ids say, not one per level.
+        TreeCase{"parent_ids_not_depths",
+                 {".Guide", "..Install", "....Options", "....Paths", "...Registry", "..Use"},
+                 "Guidetree.html",
+                 R"(<a href="Guidecontent.html#000000" target=content>Guide</a>
 <ul>
 <li><a href="Guidecontent.html#000001" target=content>Install</a>
 <ul>
@@ -188,24 +223,11 @@ TEST_F(PagesTest, TreeFollowsParentIdsNotDepths)
 <li><a href="Guidecontent.html#000004" target=content>Registry</a>
 </ul>
 <li><a href="Guidecontent.html#000005" target=content>Use</a>
-</body>
-</html>
-)");
-}
-
-TEST_F(PagesTest, TreeWithASecondRootStopsAtTheBottomOfTheStack)
-{
-    LoadLines({".One", "..A", "...B", ".Two", "..C"});
-    options.splitLevel = 0;
-    options.allowTags = false;
-    options.useStyleSheet = false;
-    Export();
-    EXPECT_EQ(Page("Onetree.html"), R"(<html>
-<head>
-<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
-</head>
-<body>
-<a href="Onecontent.html#000000" target=content>One</a>
+)"},
+        TreeCase{"second_root_stops_at_the_bottom_of_the_stack",
+                 {".One", "..A", "...B", ".Two", "..C"},
+                 "Onetree.html",
+                 R"(<a href="Onecontent.html#000000" target=content>One</a>
 <ul>
 <li><a href="Onecontent.html#000001" target=content>A</a>
 <ul>
@@ -215,23 +237,17 @@ TEST_F(PagesTest, TreeWithASecondRootStopsAtTheBottomOfTheStack)
 <li><a href="Onecontent.html#000000" target=content>Two</a>
 <ul>
 <li><a href="Onecontent.html#000001" target=content>C</a>
-</body>
-</html>
-)");
-}
+)"},
+        TreeCase{"only_the_root", {".Notes"}, "Notestree.html",
+                 "<a href=\"Notescontent.html#000000\" target=content>Notes</a>\n"}),
+    [](const ::testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PagesTest, OnlyTheRoot)
+TEST_F(PagesTest, OnlyTheRootHasItsHeadingAlone)
 {
     LoadLines({".Notes"});
-    options.splitLevel = 0;
-    options.allowTags = false;
-    options.useStyleSheet = false;
-    Export();
-    const std::string head =
-        "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n</head>\n<body>\n";
-    EXPECT_EQ(Page("Notescontent.html"), head + "<a name=\"000000\"><hr></a><h1>Notes</h1>\n</body>\n</html>\n");
-    EXPECT_EQ(Page("Notestree.html"),
-              head + "<a href=\"Notescontent.html#000000\" target=content>Notes</a>\n</body>\n</html>\n");
+    ExportPlain();
+    EXPECT_EQ(Page("Notescontent.html"),
+              kPlainHead + "<a name=\"000000\"><hr></a><h1>Notes</h1>\n</body>\n</html>\n");
 }
 
 TEST_F(PagesTest, TreeOfManyHeadingsIsWrittenWhole)
@@ -239,9 +255,7 @@ TEST_F(PagesTest, TreeOfManyHeadingsIsWrittenWhole)
     // Over 2 MB of tree: more than is made ahead while the content pages are written, so the rest is made as the
     // tree page is written.
     std::vector<std::string> lines{".R"};
-    const std::string head =
-        "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n</head>\n<body>\n";
-    std::string tree = head + "<a href=\"Rcontent.html#000000\" target=content>R</a>\n<ul>\n";
+    std::string tree = kPlainHead + "<a href=\"Rcontent.html#000000\" target=content>R</a>\n<ul>\n";
     for (int i = 1; i <= 40000; ++i) {
         lines.push_back("..Heading number " + std::to_string(i));
         tree += "<li><a href=\"Rcontent.html#" + AnchorName(i).str() + "\" target=content>Heading number " +
@@ -249,15 +263,8 @@ TEST_F(PagesTest, TreeOfManyHeadingsIsWrittenWhole)
     }
     tree += "</body>\n</html>\n";
     LoadLines(lines);
-    options.splitLevel = 0;
-    options.allowTags = false;
-    options.useStyleSheet = false;
-    ASSERT_TRUE(Export().completed);
-    const std::string written = Page("Rtree.html");
-    EXPECT_EQ(written.size(), tree.size());
-    EXPECT_TRUE(written == tree) << "the tree page differs at byte "
-                                 << std::mismatch(written.begin(), written.end(), tree.begin(), tree.end()).first -
-                                        written.begin();
+    ASSERT_TRUE(ExportPlain().completed);
+    ExpectSamePage(Page("Rtree.html"), tree);
 }
 
 TEST_F(PagesTest, LineOfManyLinksIsWrittenWhole)
@@ -271,20 +278,10 @@ TEST_F(PagesTest, LineOfManyLinksIsWrittenWhole)
         linked += "<a href=\"#000002\">Cat</a>";
     }
     LoadLines({".K", line, "..Cat"});
-    options.splitLevel = 0;
-    options.allowTags = false;
-    options.useStyleSheet = false;
-    ASSERT_TRUE(Export().completed);
-    const std::string expected = CrLf(
-        "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n</head>\n<body>\n"
-        "<a name=\"000000\"><hr></a><h1>K</h1>\n<p>\n" +
-        linked + "<br>\n</p>\n<a name=\"000002\"><hr></a><h2>Cat</h2>\n</body>\n</html>\n");
-    const std::string& written = Raw("Kcontent.html");
-    EXPECT_EQ(written.size(), expected.size());
-    EXPECT_TRUE(written == expected) << "the page differs at byte "
-                                     << std::mismatch(written.begin(), written.end(), expected.begin(),
-                                                      expected.end()).first -
-                                            written.begin();
+    ASSERT_TRUE(ExportPlain().completed);
+    ExpectSamePage(Raw("Kcontent.html"),
+                   CrLf(kPlainHead + "<a name=\"000000\"><hr></a><h1>K</h1>\n<p>\n" + linked +
+                        "<br>\n</p>\n<a name=\"000002\"><hr></a><h2>Cat</h2>\n</body>\n</html>\n"));
 }
 
 TEST_F(PagesTest, DeepHeadingsUseH6AndEmptyStyleSheetNameIsWritten)

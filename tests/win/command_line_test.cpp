@@ -1,6 +1,6 @@
 #include "win/command_line.h"
 
-#include <gtest/gtest.h>
+#include "tests/win/case_name.h"
 
 namespace quillmere {
 
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{"unknown_option", {L"--bogus", L"a.txt"}, L"", true, 2},
                     CommandLineCase{"help", {L"--help"}, L"", true, 0},
                     CommandLineCase{"version", {L"a.txt", L"--version"}, L"", true, 0}),
-    [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CommandLineTest, VersionNamesTheVersion)
 {

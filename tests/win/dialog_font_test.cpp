@@ -2,11 +2,10 @@
 // rewritten to it, which the system must still make the same dialogs of.
 
 #include "platform/win32.h"
+#include "tests/win/case_name.h"
 #include "tests/win/program_resources.h"
 #include "tests/win/template_reader.h"
 #include "win/dialog_font.h"
-
-#include <gtest/gtest.h>
 
 #include <set>
 
@@ -40,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                              L"Noto Sans CJK JP"},
                     FaceCase{"any_japanese_proportional", {L"Tahoma"}, L"Some Mincho", L"Some Mincho"},
                     FaceCase{"none_left_to_the_system", {L"Tahoma"}, L"", L"ＭＳ Ｐゴシック"}),
-    [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct RewriteCase {
     int id;

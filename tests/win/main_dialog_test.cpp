@@ -2,10 +2,9 @@
 // answer them: a file loaded through the open-file dialog and by dropping it, the question after Export answered Yes
 // and No, and the dialogs' texts in Japanese and in English.
 
+#include "tests/win/case_name.h"
 #include "tests/win/dialog_fixture.h"
 #include "win/app_title.h"
-
-#include <gtest/gtest.h>
 
 namespace quillmere {
 
@@ -158,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"english", UiLanguage::English, L"Hierarchical Text → HTML", L"Load", L"0",
                                  L"&Settings...", L"&About Quillmere...", L"The outline was loaded.",
                                  L"Open the pages just written?"}),
-    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace
 
