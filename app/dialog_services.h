@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialog/message_style.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,20 +11,6 @@ class QUrl;
 class QWidget;
 
 namespace quillmere {
-
-// Message box styles: one button set combined with one icon.
-inline constexpr unsigned MB_OK = 0x00;
-inline constexpr unsigned MB_YESNO = 0x04;
-inline constexpr unsigned MB_ICONHAND = 0x10;
-inline constexpr unsigned MB_ICONQUESTION = 0x20;
-inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
-inline constexpr unsigned MB_ICONASTERISK = 0x40;
-inline constexpr unsigned MB_TYPEMASK = 0x0F;
-inline constexpr unsigned MB_ICONMASK = 0xF0;
-
-// The buttons a message box returns, besides IDOK.
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
 
 // What the main dialog asks of the desktop: the open-file dialog, message boxes and the handler of a file's type.
 // The application uses the desktop's own; tests put answering ones in their place.
