@@ -2,8 +2,9 @@
 # The Win32 dialog's tests (tests/win/), then the dialog itself, under wine in an X server of their own. The dialog
 # is driven by keys as a user would drive it: started with an outline on its command line (a Japanese file name,
 # given relative), the message of the load answered, the options changed with the keyboard, Export pressed and its
-# question answered No, the About box opened from the window menu and closed, the dialog closed. Its pages must be
-# those the Linux command writes for the same outline and options, byte for byte and under the same names.
+# question answered No, the About box opened from the window menu and closed, a second outline loaded through the
+# system's open-file dialog, the dialog closed. Its pages must be those the Linux command writes for the same outline
+# and options, byte for byte and under the same names.
 #   tests/windows_dialog.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 # QUILLMERE_WINEPREFIX, when set, is the wine prefix to use; by default WINDOWS_BUILD_DIR/wineprefix, made on its
 # first use (which takes about 15 s).
@@ -23,6 +24,10 @@ outline=ノート.txt
 mkdir -p "$scratch/dialog" "$scratch/command"
 cp examples/notes-ja.txt "$scratch/dialog/$outline"
 cp examples/notes-ja.txt "$scratch/command/$outline"
+# The outline the dialog loads last, through the open-file dialog, and does not export.
+second=guide.txt
+cp examples/guide.txt "$scratch/dialog/$second"
+cp examples/guide.txt "$scratch/command/$second"
 # The dialog writes the default style sheet where the linked one is missing, as its settings have it by default.
 "$linux/quillmere-convert" --number --split-level 3 --write-stylesheet "$scratch/command/$outline" >/dev/null
 
@@ -33,8 +38,8 @@ wineserver --wait 2>/dev/null || true
   echo "== the Win32 dialog'"'"'s tests under wine"
   QUILLMERE_EXE="$1/win/quillmere.exe" wine "$1/tests/win/quillmere_win_tests.exe" --gtest_brief=1
   echo "== the Win32 dialog under wine, driven by keys"
-  bash "$2/tests/windows_dialog_keys.sh" "$1/win/quillmere.exe" "$3"
-' bash "$windows" "$root" "$outline")
+  bash "$2/tests/windows_dialog_keys.sh" "$1/win/quillmere.exe" "$3" "$4"
+' bash "$windows" "$root" "$outline" "$second")
 
 status=0
 for page in "$scratch/command"/*.html "$scratch/command"/*.css; do

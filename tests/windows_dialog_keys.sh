@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Drives quillmere.exe under wine in the X server of DISPLAY by keys, from the current directory (see
 # windows_dialog.sh): loads OUTLINE from the command line, numbers the headings, splits at level 3, exports and
-# answers the question No, opens and closes the About box through the window menu, then closes the dialog. The locale
+# answers the question No, opens and closes the About box through the window menu, loads a second outline through the
+# open-file dialog, then closes the dialog. The locale
 # of windows_dialog.sh (C.UTF-8) gives a user's interface in English: the dialog's texts are its English ones.
-#   windows_dialog_keys.sh QUILLMERE_EXE OUTLINE
+#   windows_dialog_keys.sh QUILLMERE_EXE OUTLINE SECOND
+# SECOND, an outline of an ASCII name beside OUTLINE, is loaded last through the system's open-file dialog.
 set -euo pipefail
 exe=$1
 outline=$2
+second=$3
 
 wine "$exe" "$outline" &
 app=$!
@@ -65,6 +68,16 @@ keys "$dialog" alt+space Up Return
 about=$(wait_window '^About Quillmere$' '"About Quillmere" from the window menu')
 keys "$about" Escape
 wait_gone '^About Quillmere$' 'the About box'
+
+# "Load" (Shift+Tab from "Export", which had the focus) opens the system's open-file dialog, whose file name box has
+# the focus; SECOND is loaded from it, and the caption names it.
+keys "$dialog" shift+Tab Return
+open=$(wait_window '^Open$' 'the open-file dialog')
+xdotool windowfocus --sync "$open" type --delay 50 "$second"
+keys "$open" Return
+box=$(wait_window '^quillmere$' 'for the load from the open-file dialog')
+keys "$box" Return
+wait_window "^[A-Z]:\\\\.*\\\\${second//./\\.}\$" 'with the full path of the file chosen as its caption' >/dev/null
 keys "$dialog" Escape
 
 for _ in $(seq 100); do
