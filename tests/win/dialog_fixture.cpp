@@ -8,6 +8,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -89,9 +90,12 @@ std::wstring CDrivenDialog::MenuText(UINT command) const
 CDialogFixture::CDialogFixture()
 {
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quillmere");
+    // Named after the test, whose name may hold the "/" of a table's instance.
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     m_dir = std::filesystem::temp_directory_path() /
-            (L"quillmere-" + Widen(test->test_suite_name()) + L"-" + std::to_wstring(GetCurrentProcessId()));
+            (L"quillmere-" + Widen(name) + L"-" + std::to_wstring(GetCurrentProcessId()));
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
 }
