@@ -195,6 +195,12 @@ struct TreeCase {
     std::string body; // between <body> and </body>
 };
 
+// The case by its name, in the names of the tests.
+void PrintTo(const TreeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TreePageTest : public PagesTest, public ::testing::WithParamInterface<TreeCase> {};
 
 TEST_P(TreePageTest, NestsTheHeadings)
