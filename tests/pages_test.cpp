@@ -23,9 +23,12 @@ std::string CrLf(const std::string& text)
 const std::vector<std::string> kGuide = {".Guide", "Welcome.", "..Setup", "Read Usage first.", "..Usage",
                                          "...Options", "Back to Usage."};
 
-// How a page without a style sheet begins, up to its body.
-const std::string kPlainHead =
-    "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n</head>\n<body>\n";
+// How a page begins, up to its body: without a style sheet, and linking the guide's; and how every page ends.
+const std::string kMeta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n";
+const std::string kPlainHead = "<html>\n<head>\n" + kMeta + "</head>\n<body>\n";
+const std::string kGuideHead =
+    "<html>\n<head>\n" + kMeta + "<link rel=\"stylesheet\" type=\"text/css\" href=\"Guide.css\">\n</head>\n<body>\n";
+const std::string kPageEnd = "</body>\n</html>\n";
 
 // A large page compared whole, the first byte that differs named rather than both pages printed.
 void ExpectSamePage(const std::string& written, const std::string& expected)
@@ -66,46 +69,28 @@ TEST_F(PagesTest, ContentPagesOfTheGuide)
     options.allowTags = false;
     options.styleSheet = "Guide.css";
     Export();
-    EXPECT_EQ(Raw("Guidecontent1.html"), CrLf(R"(<html>
-<head>
-<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
-<link rel="stylesheet" type="text/css" href="Guide.css">
-</head>
-<body>
-<a name="000000"><hr></a><h1>Guide</h1>
+    const struct {
+        const char* page;
+        const char* body;
+    } kPages[] = {
+        {"Guidecontent1.html", R"(<a name="000000"><hr></a><h1>Guide</h1>
 <p>
 Welcome.<br>
 </p>
-</body>
-</html>
-)"));
-    EXPECT_EQ(Raw("Guidecontent2.html"), CrLf(R"(<html>
-<head>
-<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
-<link rel="stylesheet" type="text/css" href="Guide.css">
-</head>
-<body>
-<a name="000002"><hr></a><h2>Setup</h2>
+)"},
+        {"Guidecontent2.html", R"(<a name="000002"><hr></a><h2>Setup</h2>
 <p>
 Read <a href="Guidecontent3.html#000004" target=content>Usage</a> first.<br>
 </p>
-</body>
-</html>
-)"));
-    EXPECT_EQ(Raw("Guidecontent3.html"), CrLf(R"(<html>
-<head>
-<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
-<link rel="stylesheet" type="text/css" href="Guide.css">
-</head>
-<body>
-<a name="000004"><hr></a><h2>Usage</h2>
+)"},
+        {"Guidecontent3.html", R"(<a name="000004"><hr></a><h2>Usage</h2>
 <a name="000005"><hr></a><h3>Options</h3>
 <p>
 Back to <a href="#000004">Usage</a>.<br>
 </p>
-</body>
-</html>
-)"));
+)"},
+    };
+    for (const auto& [page, body] : kPages) EXPECT_EQ(Raw(page), CrLf(kGuideHead + body + kPageEnd)) << page;
 }
 
 TEST_F(PagesTest, OneContentPageAtSplitLevelZero)
@@ -115,13 +100,7 @@ TEST_F(PagesTest, OneContentPageAtSplitLevelZero)
     options.allowTags = false;
     options.styleSheet = "Guide.css";
     Export();
-    EXPECT_EQ(Raw("Guidecontent.html"), CrLf(R"(<html>
-<head>
-<meta http-equiv="Content-Type" content="text/html; charset=UTF-8">
-<link rel="stylesheet" type="text/css" href="Guide.css">
-</head>
-<body>
-<a name="000000"><hr></a><h1>Guide</h1>
+    EXPECT_EQ(Raw("Guidecontent.html"), CrLf(kGuideHead + R"(<a name="000000"><hr></a><h1>Guide</h1>
 <p>
 Welcome.<br>
 </p>
@@ -134,9 +113,7 @@ Read <a href="#000004">Usage</a> first.<br>
 <p>
 Back to <a href="#000004">Usage</a>.<br>
 </p>
-</body>
-</html>
-)"));
+)" + kPageEnd));
     EXPECT_EQ(fs.files.count("/docs/Guidecontent1.html"), 0U);
 }
 
@@ -208,7 +185,7 @@ TEST_P(TreePageTest, NestsTheHeadings)
     const TreeCase& expected = GetParam();
     LoadLines(expected.lines);
     ExportPlain();
-    EXPECT_EQ(Page(expected.page), kPlainHead + expected.body + "</body>\n</html>\n");
+    EXPECT_EQ(Page(expected.page), kPlainHead + expected.body + kPageEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,7 +230,7 @@ TEST_F(PagesTest, OnlyTheRootHasItsHeadingAlone)
     LoadLines({".Notes"});
     ExportPlain();
     EXPECT_EQ(Page("Notescontent.html"),
-              kPlainHead + "<a name=\"000000\"><hr></a><h1>Notes</h1>\n</body>\n</html>\n");
+              kPlainHead + "<a name=\"000000\"><hr></a><h1>Notes</h1>\n" + kPageEnd);
 }
 
 TEST_F(PagesTest, TreeOfManyHeadingsIsWrittenWhole)
