@@ -6,7 +6,7 @@
 #   convert, html      on outline and platform, neither on the other
 #   export             on convert, html, outline and platform
 #   texts              the texts of the faces without Qt in the user's language: on platform
-#   dialog             the dialog's commands, shared by its faces: on texts, the public face and platform
+#   dialog             the dialog's commands and templates, shared by its faces: on texts, the public face and platform
 #   cli                the command: on texts, the public face and platform
 #   app                the Qt dialog: on dialog, texts, the public face and platform
 #   win                the Win32 dialog: on dialog, texts, the public face and platform
