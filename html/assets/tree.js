@@ -25,35 +25,39 @@
   const BASE = 44;
   const digitValue = new Int8Array(128).fill(-1);
   for (let d = 0; d < DIGITS.length; d++) digitValue[DIGITS.charCodeAt(d)] = d;
-  // The numbers of a string of script numbers.
+  // The numbers of a string of script numbers, into a typed array: the tree's strings are read before the first
+  // paint, by code that has not yet been compiled, so the loops take no callbacks and grow no arrays.
   function numbers(text) {
-    const out = [];
+    const out = new Float64Array(text.length);
+    let n = 0;
     let value = 0;
     for (let i = 0; i < text.length; i++) {
       const d = digitValue[text.charCodeAt(i)];
       if (d >= BASE) {
         value = value * BASE + (d - BASE);
       } else {
-        out.push(value * BASE + d);
+        out[n++] = value * BASE + d;
         value = 0;
       }
     }
-    return out;
+    return out.subarray(0, n);
   }
 
   // --- The headings: their places from the numbers above; anchors, ids and texts as their files come in.
-  const depth = Uint8Array.from(numbers(tree.depths), (d) => d + 1);
+  const depth = numbers(tree.depths);
   const count = depth.length;
   const parent = new Int32Array(count);
   const end = new Int32Array(count); // the index after the heading's last descendant
   {
-    const stack = [];
+    const stack = new Int32Array(count + 1);
+    let top = 0;
     for (let i = 0; i < count; i++) {
-      while (stack.length && depth[stack.at(-1)] >= depth[i]) end[stack.pop()] = i;
-      parent[i] = stack.length ? stack.at(-1) : -1;
-      stack.push(i);
+      const d = ++depth[i];
+      while (top > 0 && depth[stack[top - 1]] >= d) end[stack[--top]] = i;
+      parent[i] = top > 0 ? stack[top - 1] : -1;
+      stack[top++] = i;
     }
-    for (const i of stack) end[i] = count;
+    while (top > 0) end[stack[--top]] = count;
   }
   const pageFirst = [];
   for (let i = 0, n = 0, deltas = numbers(tree.pageStarts); i < deltas.length; i++) pageFirst.push(n += deltas[i]);
@@ -235,13 +239,12 @@
     for (const i of rows) rowIndex[i] = -1;
     rows = headings;
     for (let k = 0; k < rows.length; k++) rowIndex[rows[k]] = k;
-    list.style.height = `${rows.length * rowSize()}px`;
+    list.style.height = `calc(${rows.length} * ${ROW})`;
   }
   const hasChildren = (i) => end[i] > i + 1;
 
   // The entries drawn: those in view and a few around them, and the active one, so that focus stays on it.
   const drawn = new Map(); // heading -> <li>
-  let rowHeight = 0;
   const queueDraw = oncePerFrame(() => draw());
 
   function entry(i) {
@@ -279,22 +282,36 @@
     link.tabIndex = i === active ? 0 : -1;
   }
 
-  // The height of an entry, measured once the sidebar shows; the style gives every entry the same.
-  function rowSize() {
-    if (!rowHeight && count > 0) {
-      const probe = entry(rows.length ? rows[0] : 0);
-      list.append(probe);
-      rowHeight = probe.getBoundingClientRect().height;
-      probe.remove();
-    }
-    return rowHeight || 32;
+  // The entries are placed by the style's row height (--qm-row), so that nothing here reads the page's layout
+  // before its first frame: that would lay out the whole page's text ahead of time, and again once the tree is in.
+  // Until then the window is taken to be as high as the browser's, its rows of a usual height, and scrolled where
+  // the first reveal will scroll it; the first frame measures them and draws the window again before it paints.
+  const ROW = 'var(--qm-row, 1.75rem)'; // its default for a page whose style sheet did not come
+  let laidOut = false;
+  let rowHeight = 28;
+  // The window's height before the first frame: the screen's, as the browser's own (innerHeight) is known only
+  // from a layout.
+  const screenHeight = () => window.screen?.availHeight || 1000;
+  let plannedTop = 0;
+  let toReveal = null;
+  // The height of an entry, from one drawn: in the first frame, and again when the window is resized. A sidebar
+  // hidden (the phone's menu closed) keeps the height it had.
+  function measureRows() {
+    const drawnRow = list.firstElementChild?.getBoundingClientRect().height;
+    if (drawnRow) rowHeight = drawnRow;
   }
+  requestAnimationFrame(() => {
+    laidOut = true;
+    measureRows();
+    if (toReveal !== null) reveal(toReveal);
+    draw();
+  });
+  const view = () => (laidOut ? { top: box.scrollTop, height: box.clientHeight || window.innerHeight }
+    : { top: plannedTop, height: screenHeight() });
 
   function draw() {
-    const size = rowSize();
-    list.style.height = `${rows.length * size}px`;
-    const top = box.scrollTop;
-    const height = box.clientHeight || window.innerHeight;
+    const size = rowHeight;
+    const { top, height } = view();
     const first = Math.max(0, Math.floor(top / size) - 10);
     const last = Math.min(rows.length, Math.ceil((top + height) / size) + 10);
     const wanted = new Set();
@@ -320,7 +337,7 @@
       } else {
         fill(item, i);
       }
-      item.style.top = `${rowOf.get(i) * size}px`;
+      item.style.top = `calc(${rowOf.get(i)} * ${ROW})`;
       if (item === next) next = next.nextSibling;
       else list.insertBefore(item, next);
     }
@@ -329,9 +346,17 @@
   // Scrolls the window so that the heading's entry is in view, in the middle when it was out of it.
   function reveal(i) {
     const k = rowOf.get(i);
-    const size = rowSize();
-    if (k === undefined || !box.clientHeight) return;
+    const size = rowHeight;
+    if (k === undefined) return;
     const top = k * size;
+    if (!laidOut) {
+      toReveal = i;
+      const height = screenHeight();
+      plannedTop = top + size > height ? Math.max(0, top - height / 2 + size / 2) : 0;
+      return;
+    }
+    toReveal = null;
+    if (!box.clientHeight) return;
     if (top < box.scrollTop || top + size > box.scrollTop + box.clientHeight) {
       box.scrollTop = top - box.clientHeight / 2 + size / 2;
     }
@@ -485,6 +510,7 @@
     menu.setAttribute('aria-expanded', String(state));
     if (state) {
       draw();
+      measureRows();
       if (current !== null) reveal(current);
       draw();
     }
@@ -500,7 +526,10 @@
     if (event.target.closest('a[href]')) setMenu(false);
   });
   box.addEventListener('scroll', queueDraw, { passive: true });
-  window.addEventListener('resize', queueDraw, { passive: true });
+  window.addEventListener('resize', oncePerFrame(() => {
+    measureRows();
+    draw();
+  }), { passive: true });
 
   // --- The first drawing: the page's own branch and the top level, from the files of the headings in view.
   for (let i = 0; i < count; i++) if (parent[i] < 0) open[i] = 1;
@@ -514,7 +543,7 @@
     setRows(openRows());
     // The entries around the page's in the window, which shows it in its middle.
     const k = rowOf.get(first);
-    const around = Math.ceil(window.innerHeight / 28 / 2) + 4;
+    const around = Math.ceil(screenHeight() / rowHeight / 2) + 4;
     for (let r = Math.max(0, k - around); r < Math.min(rows.length, k + around); r++) pending.push(rows[r]);
   }
   const ready = () => {
@@ -524,10 +553,13 @@
       showCurrent(sectionOfAddress());
     });
     whenParsed(followScroll);
-    whenIdle(preload);
+    // Scripts added before the load event would hold it back.
+    if (document.readyState === 'complete') whenIdle(preload);
+    else window.addEventListener('load', () => whenIdle(preload), { once: true });
   };
   whenParsed(startSearch);
-  whenParsed(reachableCode);
+  // It reads the layout, which the first frame makes anyway.
+  whenParsed(() => requestAnimationFrame(reachableCode));
   const loading = loadHeadings(pending);
   if (loading) loading.then(ready);
   else ready();
