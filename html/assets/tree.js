@@ -46,19 +46,7 @@
   // --- The headings: their places from the numbers above; anchors, ids and texts as their files come in.
   const depth = numbers(tree.depths);
   const count = depth.length;
-  const parent = new Int32Array(count);
-  const end = new Int32Array(count); // the index after the heading's last descendant
-  {
-    const stack = new Int32Array(count + 1);
-    let top = 0;
-    for (let i = 0; i < count; i++) {
-      const d = ++depth[i];
-      while (top > 0 && depth[stack[top - 1]] >= d) end[stack[--top]] = i;
-      parent[i] = top > 0 ? stack[top - 1] : -1;
-      stack[top++] = i;
-    }
-    while (top > 0) end[stack[--top]] = count;
-  }
+  for (let i = 0; i < count; i++) depth[i] += 1;
   const pageFirst = [];
   for (let i = 0, n = 0, deltas = numbers(tree.pageStarts); i < deltas.length; i++) pageFirst.push(n += deltas[i]);
   pageFirst.push(count);
@@ -130,6 +118,25 @@
     return wanted.size ? Promise.all([...wanted].map(loadFile)) : null;
   }
   const loadAll = () => Promise.all(Array.from({ length: tree.files }, (_, f) => loadFile(f)));
+  // A content page asks for the file of its own first heading at once, which then comes while the rest is made.
+  {
+    const p = Number(document.getElementById('qm-nav')?.dataset.page ?? -1);
+    if (p >= 0 && pageFirst[p] < pageFirst[p + 1]) loadHeadings([pageFirst[p]]);
+  }
+
+  const parent = new Int32Array(count);
+  const end = new Int32Array(count); // the index after the heading's last descendant
+  {
+    const stack = new Int32Array(count + 1);
+    let top = 0;
+    for (let i = 0; i < count; i++) {
+      const d = depth[i];
+      while (top > 0 && depth[stack[top - 1]] >= d) end[stack[--top]] = i;
+      parent[i] = top > 0 ? stack[top - 1] : -1;
+      stack[top++] = i;
+    }
+    while (top > 0) end[stack[--top]] = count;
+  }
 
   function decodedHash() {
     try {
@@ -271,8 +278,8 @@
     if (texts[i] !== undefined && link.dataset.filled !== (matched ? typed : '')) {
       link.dataset.filled = matched ? typed : '';
       link.href = href(i);
-      link.classList.toggle('qm-match', matched !== null && matchedSet.has(i));
-      if (matched && matchedSet.has(i)) appendMarked(link, texts[i], typed);
+      link.classList.toggle('qm-match', matched !== null && isMatched[i] === 1);
+      if (matched && isMatched[i]) appendMarked(link, texts[i], typed);
       else link.textContent = texts[i];
       toggle?.setAttribute('aria-label', texts[i]);
     }
@@ -393,9 +400,36 @@
 
   // --- The filter: the headings whose text holds the typed text, with the branches above them, at most once a
   // frame and not while an input method composes.
-  let keys = null;
   const normalize = (text) => text.normalize('NFKC').toLowerCase();
-  let matchedSet = new Set();
+  let isMatched = new Uint8Array(0); // of each heading, whether the filter found it
+  // The headings' texts as the filter compares them, one after another with a line end after each (no heading
+  // holds one), so that a keystroke's search is one indexOf over them that makes nothing per heading. They are
+  // made once all headings are there, in slices between which the page draws and takes keys.
+  let folded = null;
+  let foldedStarts = null; // where each heading's text begins in folded, and at the last, its end
+  let folding = null;
+  function foldAll() {
+    folding ??= loadAll().then(() => new Promise((resolve) => {
+      const parts = new Array(count);
+      let next = 0;
+      const slice = () => {
+        const until = performance.now() + 6;
+        while (next < count && performance.now() < until) {
+          for (const stop = Math.min(count, next + 200); next < stop; next++) parts[next] = normalize(texts[next] ?? '');
+        }
+        if (next < count) {
+          setTimeout(slice, 0);
+          return;
+        }
+        foldedStarts = new Int32Array(count + 1);
+        for (let i = 0; i < count; i++) foldedStarts[i + 1] = foldedStarts[i] + parts[i].length + 1;
+        folded = `${parts.join('\n')}\n`;
+        resolve();
+      };
+      slice();
+    }));
+    return folding;
+  }
 
   // Marks the typed text where the heading holds it as typed; a match through width or case folding alone is
   // shown by the entry's match style only.
@@ -414,7 +448,7 @@
     const query = normalize(filter.value.trim());
     if (!query) {
       matched = null;
-      matchedSet = new Set();
+      isMatched = new Uint8Array(0);
       typed = '';
       status.textContent = '';
       setRows(openRows());
@@ -424,23 +458,25 @@
       else draw();
       return;
     }
-    if (!keys || keys.length < count || texts.includes(undefined)) {
+    if (!folded) {
       status.textContent = words.loading;
-      loadAll().then(() => {
-        keys = texts.map((t) => normalize(t ?? ''));
-        queueFilter();
-      });
+      foldAll().then(queueFilter);
       return;
     }
+    // Each hit lies in the heading whose text begins last before it; the search goes on from the next one.
     const found = [];
-    for (let i = 0; i < count; i++) if (keys[i].includes(query)) found.push(i);
+    for (let at = folded.indexOf(query), i = 0; at >= 0; at = folded.indexOf(query, foldedStarts[i + 1])) {
+      while (foldedStarts[i + 1] <= at) i++;
+      found.push(i);
+    }
     // Each match with every heading above it, each heading taken once: walking up stops at one already taken.
     const shown = new Uint8Array(count);
     for (const m of found) for (let p = m; p >= 0 && !shown[p]; p = parent[p]) shown[p] = 1;
     const out = [];
     for (let i = 0; i < count; i++) if (shown[i]) out.push(i);
     matched = found;
-    matchedSet = new Set(found);
+    isMatched = new Uint8Array(count);
+    for (const m of found) isMatched[m] = 1;
     typed = filter.value.trim().toLowerCase();
     active = found.length ? found[0] : null;
     setRows(Int32Array.from(out));
@@ -455,6 +491,8 @@
     if (!event.isComposing) queueFilter();
   });
   filter.addEventListener('compositionend', queueFilter);
+  // The reader who comes to the filter is likely to type: the texts are made ready meanwhile.
+  filter.addEventListener('focus', foldAll);
   filter.addEventListener('keydown', (event) => {
     if (event.isComposing) return;
     if (event.key === 'Enter') {
