@@ -6,8 +6,10 @@
 # the heading filter's keystrokes, the full-text search's first query and later keystrokes, and the size of the
 # search index. Not a test: nothing here passes or fails.
 #
-#   bench/site_bench.sh BUILD_DIR [OUTLINE...]
+#   bench/site_bench.sh [--size MB]... BUILD_DIR [OUTLINE...]
 #
+# --size MB                 measures only the generated outline of MB megabytes (1, 4 or 13), once a size given;
+#                           --size 0 measures none of them, only the outlines given
 # QUILLMERE_CONVERT         the quillmere-convert to measure (default: BUILD_DIR/quillmere-convert)
 # QUILLMERE_CONVERT_BEFORE  another quillmere-convert whose export time is measured beside it, on the same outlines
 # QUILLMERE_SITE_BENCH_RUNS page loads per figure (default 7)
@@ -17,7 +19,17 @@
 # tests/e2e/node_modules.
 set -euo pipefail
 
-[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [OUTLINE...]" >&2; exit 2; }
+usage() { echo "usage: $0 [--size MB]... BUILD_DIR [OUTLINE...]" >&2; exit 2; }
+SIZES=()
+while [ $# -ge 1 ] && [ "$1" = --size ]; do
+  [ $# -ge 2 ] || usage
+  case $2 in 0 | 1 | 4 | 13) ;; *) echo "site_bench.sh: --size is 1, 4, 13 or 0, not $2" >&2; exit 2 ;; esac
+  [ "$2" = 0 ] || SIZES+=("$2")
+  SIZE_GIVEN=1
+  shift 2
+done
+[ -n "${SIZE_GIVEN:-}" ] || SIZES=(1 4 13)
+[ $# -ge 1 ] || usage
 HERE=$(cd "$(dirname "$0")" && pwd)
 BUILD=$(cd "$1" && pwd)
 shift
@@ -65,7 +77,7 @@ measure() { # outline filter query,more...
   echo
 }
 
-for mb in 1 4 13; do
+for mb in ${SIZES[@]+"${SIZES[@]}"}; do
   mkdir "$WORK/$mb"
   headings=()
   [ "$mb" = 13 ] && headings=(--headings 18000)

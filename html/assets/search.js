@@ -112,18 +112,46 @@
     at.push(text.length);
     return { chars, at };
   }
-  // The folded text as a string, and for each of its code units the place in text where its character begins.
+  // The folded text as a string, and for each of its code units the place in text where its character begins:
+  // folded as foldedChars folds, into typed arrays. The last texts folded are kept, as the next keystroke's
+  // results are mostly the same sections again.
+  const foldedTexts = new Map();
   function foldedString(text) {
-    const { chars, at } = foldedChars(text);
-    let folded = '';
-    const from = [];
-    for (let k = 0; k < chars.length; k++) {
-      const s = String.fromCodePoint(chars[k]);
-      folded += s;
-      for (let u = 0; u < s.length; u++) from.push(at[k]);
+    const known = foldedTexts.get(text);
+    if (known) return known;
+    const units = new Uint16Array(text.length);
+    const from = new Int32Array(text.length + 1);
+    let n = 0;
+    let previous = -1; // the last character folded, while there is one
+    for (let i = 0; i < text.length;) {
+      const c = text.codePointAt(i);
+      const f = fold(c);
+      const composed = previous >= 0 ? composeVoiced(previous, f) : 0;
+      if (composed) {
+        units[n - 1] = composed; // a kana, one code unit
+        previous = composed;
+      } else if (f > 0xFFFF) {
+        units[n] = 0xD800 + ((f - 0x10000) >> 10);
+        units[n + 1] = 0xDC00 + ((f - 0x10000) & 0x3FF);
+        from[n] = i;
+        from[n + 1] = i;
+        n += 2;
+        previous = f;
+      } else {
+        units[n] = f;
+        from[n] = i;
+        n++;
+        previous = f;
+      }
+      i += c > 0xFFFF ? 2 : 1;
     }
-    from.push(text.length);
-    return { folded, from };
+    from[n] = text.length;
+    let folded = '';
+    for (let k = 0; k < n; k += 4096) folded += String.fromCharCode.apply(null, units.subarray(k, Math.min(n, k + 4096)));
+    if (foldedTexts.size >= 256) foldedTexts.clear();
+    const made = { folded, from: from.subarray(0, n + 1) };
+    foldedTexts.set(text, made);
+    return made;
   }
 
   // FNV-1a over a token's code points, begun from its kind (the engine's SearchToken).
@@ -239,6 +267,19 @@
     return { found: postingsOf(terms, t), holding: terms.sections[t] ?? 0 };
   }
 
+  // The texts of the sections of the last results, kept so that the next keystroke finds them and their folded
+  // forms made.
+  const sectionTexts = new Map();
+  function keptTextOf(section) {
+    let text = sectionTexts.get(section);
+    if (!text) {
+      text = textOf(section);
+      if (!text) return null;
+      if (sectionTexts.size >= 256) sectionTexts.clear();
+      sectionTexts.set(section, text);
+    }
+    return text;
+  }
   function textOf(section) {
     const f = textFileOf(section);
     const texts = loaded.texts.get(f);
@@ -327,7 +368,7 @@
       await Promise.all([...new Set(batch.map((r) => textFileOf(r.section)))].map((f) => loadFile('texts', f)));
       await site.loadHeadings(batch.flatMap((r) => ancestry(r.section)));
       for (const r of batch) {
-        const text = textOf(r.section);
+        const text = keptTextOf(r.section);
         if (text && holdsPhrases(text, found.phrases)) out.push({ ...r, text });
         else found.dropped = (found.dropped ?? 0) + 1;
       }

@@ -25,36 +25,28 @@
   const BASE = 44;
   const digitValue = new Int8Array(128).fill(-1);
   for (let d = 0; d < DIGITS.length; d++) digitValue[DIGITS.charCodeAt(d)] = d;
-  // The numbers of a string of script numbers.
+  // The numbers of a string of script numbers, into a typed array: the tree's strings are read before the first
+  // paint, by code that has not yet been compiled, so the loops take no callbacks and grow no arrays.
   function numbers(text) {
-    const out = [];
+    const out = new Float64Array(text.length);
+    let n = 0;
     let value = 0;
     for (let i = 0; i < text.length; i++) {
       const d = digitValue[text.charCodeAt(i)];
       if (d >= BASE) {
         value = value * BASE + (d - BASE);
       } else {
-        out.push(value * BASE + d);
+        out[n++] = value * BASE + d;
         value = 0;
       }
     }
-    return out;
+    return out.subarray(0, n);
   }
 
   // --- The headings: their places from the numbers above; anchors, ids and texts as their files come in.
-  const depth = Uint8Array.from(numbers(tree.depths), (d) => d + 1);
+  const depth = numbers(tree.depths);
   const count = depth.length;
-  const parent = new Int32Array(count);
-  const end = new Int32Array(count); // the index after the heading's last descendant
-  {
-    const stack = [];
-    for (let i = 0; i < count; i++) {
-      while (stack.length && depth[stack.at(-1)] >= depth[i]) end[stack.pop()] = i;
-      parent[i] = stack.length ? stack.at(-1) : -1;
-      stack.push(i);
-    }
-    for (const i of stack) end[i] = count;
-  }
+  for (let i = 0; i < count; i++) depth[i] += 1;
   const pageFirst = [];
   for (let i = 0, n = 0, deltas = numbers(tree.pageStarts); i < deltas.length; i++) pageFirst.push(n += deltas[i]);
   pageFirst.push(count);
@@ -126,6 +118,25 @@
     return wanted.size ? Promise.all([...wanted].map(loadFile)) : null;
   }
   const loadAll = () => Promise.all(Array.from({ length: tree.files }, (_, f) => loadFile(f)));
+  // A content page asks for the file of its own first heading at once, which then comes while the rest is made.
+  {
+    const p = Number(document.getElementById('qm-nav')?.dataset.page ?? -1);
+    if (p >= 0 && pageFirst[p] < pageFirst[p + 1]) loadHeadings([pageFirst[p]]);
+  }
+
+  const parent = new Int32Array(count);
+  const end = new Int32Array(count); // the index after the heading's last descendant
+  {
+    const stack = new Int32Array(count + 1);
+    let top = 0;
+    for (let i = 0; i < count; i++) {
+      const d = depth[i];
+      while (top > 0 && depth[stack[top - 1]] >= d) end[stack[--top]] = i;
+      parent[i] = top > 0 ? stack[top - 1] : -1;
+      stack[top++] = i;
+    }
+    while (top > 0) end[stack[--top]] = count;
+  }
 
   function decodedHash() {
     try {
@@ -235,13 +246,12 @@
     for (const i of rows) rowIndex[i] = -1;
     rows = headings;
     for (let k = 0; k < rows.length; k++) rowIndex[rows[k]] = k;
-    list.style.height = `${rows.length * rowSize()}px`;
+    list.style.height = `calc(${rows.length} * ${ROW})`;
   }
   const hasChildren = (i) => end[i] > i + 1;
 
   // The entries drawn: those in view and a few around them, and the active one, so that focus stays on it.
   const drawn = new Map(); // heading -> <li>
-  let rowHeight = 0;
   const queueDraw = oncePerFrame(() => draw());
 
   function entry(i) {
@@ -268,8 +278,8 @@
     if (texts[i] !== undefined && link.dataset.filled !== (matched ? typed : '')) {
       link.dataset.filled = matched ? typed : '';
       link.href = href(i);
-      link.classList.toggle('qm-match', matched !== null && matchedSet.has(i));
-      if (matched && matchedSet.has(i)) appendMarked(link, texts[i], typed);
+      link.classList.toggle('qm-match', matched !== null && isMatched[i] === 1);
+      if (matched && isMatched[i]) appendMarked(link, texts[i], typed);
       else link.textContent = texts[i];
       toggle?.setAttribute('aria-label', texts[i]);
     }
@@ -279,22 +289,36 @@
     link.tabIndex = i === active ? 0 : -1;
   }
 
-  // The height of an entry, measured once the sidebar shows; the style gives every entry the same.
-  function rowSize() {
-    if (!rowHeight && count > 0) {
-      const probe = entry(rows.length ? rows[0] : 0);
-      list.append(probe);
-      rowHeight = probe.getBoundingClientRect().height;
-      probe.remove();
-    }
-    return rowHeight || 32;
+  // The entries are placed by the style's row height (--qm-row), so that nothing here reads the page's layout
+  // before its first frame: that would lay out the whole page's text ahead of time, and again once the tree is in.
+  // Until then the window is taken to be as high as the browser's, its rows of a usual height, and scrolled where
+  // the first reveal will scroll it; the first frame measures them and draws the window again before it paints.
+  const ROW = 'var(--qm-row, 1.75rem)'; // its default for a page whose style sheet did not come
+  let laidOut = false;
+  let rowHeight = 28;
+  // The window's height before the first frame: the screen's, as the browser's own (innerHeight) is known only
+  // from a layout.
+  const screenHeight = () => window.screen?.availHeight || 1000;
+  let plannedTop = 0;
+  let toReveal = null;
+  // The height of an entry, from one drawn: in the first frame, and again when the window is resized. A sidebar
+  // hidden (the phone's menu closed) keeps the height it had.
+  function measureRows() {
+    const drawnRow = list.firstElementChild?.getBoundingClientRect().height;
+    if (drawnRow) rowHeight = drawnRow;
   }
+  requestAnimationFrame(() => {
+    laidOut = true;
+    measureRows();
+    if (toReveal !== null) reveal(toReveal);
+    draw();
+  });
+  const view = () => (laidOut ? { top: box.scrollTop, height: box.clientHeight || window.innerHeight }
+    : { top: plannedTop, height: screenHeight() });
 
   function draw() {
-    const size = rowSize();
-    list.style.height = `${rows.length * size}px`;
-    const top = box.scrollTop;
-    const height = box.clientHeight || window.innerHeight;
+    const size = rowHeight;
+    const { top, height } = view();
     const first = Math.max(0, Math.floor(top / size) - 10);
     const last = Math.min(rows.length, Math.ceil((top + height) / size) + 10);
     const wanted = new Set();
@@ -320,7 +344,7 @@
       } else {
         fill(item, i);
       }
-      item.style.top = `${rowOf.get(i) * size}px`;
+      item.style.top = `calc(${rowOf.get(i)} * ${ROW})`;
       if (item === next) next = next.nextSibling;
       else list.insertBefore(item, next);
     }
@@ -329,9 +353,17 @@
   // Scrolls the window so that the heading's entry is in view, in the middle when it was out of it.
   function reveal(i) {
     const k = rowOf.get(i);
-    const size = rowSize();
-    if (k === undefined || !box.clientHeight) return;
+    const size = rowHeight;
+    if (k === undefined) return;
     const top = k * size;
+    if (!laidOut) {
+      toReveal = i;
+      const height = screenHeight();
+      plannedTop = top + size > height ? Math.max(0, top - height / 2 + size / 2) : 0;
+      return;
+    }
+    toReveal = null;
+    if (!box.clientHeight) return;
     if (top < box.scrollTop || top + size > box.scrollTop + box.clientHeight) {
       box.scrollTop = top - box.clientHeight / 2 + size / 2;
     }
@@ -368,9 +400,36 @@
 
   // --- The filter: the headings whose text holds the typed text, with the branches above them, at most once a
   // frame and not while an input method composes.
-  let keys = null;
   const normalize = (text) => text.normalize('NFKC').toLowerCase();
-  let matchedSet = new Set();
+  let isMatched = new Uint8Array(0); // of each heading, whether the filter found it
+  // The headings' texts as the filter compares them, one after another with a line end after each (no heading
+  // holds one), so that a keystroke's search is one indexOf over them that makes nothing per heading. They are
+  // made once all headings are there, in slices between which the page draws and takes keys.
+  let folded = null;
+  let foldedStarts = null; // where each heading's text begins in folded, and at the last, its end
+  let folding = null;
+  function foldAll() {
+    folding ??= loadAll().then(() => new Promise((resolve) => {
+      const parts = new Array(count);
+      let next = 0;
+      const slice = () => {
+        const until = performance.now() + 6;
+        while (next < count && performance.now() < until) {
+          for (const stop = Math.min(count, next + 200); next < stop; next++) parts[next] = normalize(texts[next] ?? '');
+        }
+        if (next < count) {
+          setTimeout(slice, 0);
+          return;
+        }
+        foldedStarts = new Int32Array(count + 1);
+        for (let i = 0; i < count; i++) foldedStarts[i + 1] = foldedStarts[i] + parts[i].length + 1;
+        folded = `${parts.join('\n')}\n`;
+        resolve();
+      };
+      slice();
+    }));
+    return folding;
+  }
 
   // Marks the typed text where the heading holds it as typed; a match through width or case folding alone is
   // shown by the entry's match style only.
@@ -389,7 +448,7 @@
     const query = normalize(filter.value.trim());
     if (!query) {
       matched = null;
-      matchedSet = new Set();
+      isMatched = new Uint8Array(0);
       typed = '';
       status.textContent = '';
       setRows(openRows());
@@ -399,23 +458,25 @@
       else draw();
       return;
     }
-    if (!keys || keys.length < count || texts.includes(undefined)) {
+    if (!folded) {
       status.textContent = words.loading;
-      loadAll().then(() => {
-        keys = texts.map((t) => normalize(t ?? ''));
-        queueFilter();
-      });
+      foldAll().then(queueFilter);
       return;
     }
+    // Each hit lies in the heading whose text begins last before it; the search goes on from the next one.
     const found = [];
-    for (let i = 0; i < count; i++) if (keys[i].includes(query)) found.push(i);
+    for (let at = folded.indexOf(query), i = 0; at >= 0; at = folded.indexOf(query, foldedStarts[i + 1])) {
+      while (foldedStarts[i + 1] <= at) i++;
+      found.push(i);
+    }
     // Each match with every heading above it, each heading taken once: walking up stops at one already taken.
     const shown = new Uint8Array(count);
     for (const m of found) for (let p = m; p >= 0 && !shown[p]; p = parent[p]) shown[p] = 1;
     const out = [];
     for (let i = 0; i < count; i++) if (shown[i]) out.push(i);
     matched = found;
-    matchedSet = new Set(found);
+    isMatched = new Uint8Array(count);
+    for (const m of found) isMatched[m] = 1;
     typed = filter.value.trim().toLowerCase();
     active = found.length ? found[0] : null;
     setRows(Int32Array.from(out));
@@ -430,6 +491,8 @@
     if (!event.isComposing) queueFilter();
   });
   filter.addEventListener('compositionend', queueFilter);
+  // The reader who comes to the filter is likely to type: the texts are made ready meanwhile.
+  filter.addEventListener('focus', foldAll);
   filter.addEventListener('keydown', (event) => {
     if (event.isComposing) return;
     if (event.key === 'Enter') {
@@ -485,6 +548,7 @@
     menu.setAttribute('aria-expanded', String(state));
     if (state) {
       draw();
+      measureRows();
       if (current !== null) reveal(current);
       draw();
     }
@@ -500,7 +564,10 @@
     if (event.target.closest('a[href]')) setMenu(false);
   });
   box.addEventListener('scroll', queueDraw, { passive: true });
-  window.addEventListener('resize', queueDraw, { passive: true });
+  window.addEventListener('resize', oncePerFrame(() => {
+    measureRows();
+    draw();
+  }), { passive: true });
 
   // --- The first drawing: the page's own branch and the top level, from the files of the headings in view.
   for (let i = 0; i < count; i++) if (parent[i] < 0) open[i] = 1;
@@ -514,7 +581,7 @@
     setRows(openRows());
     // The entries around the page's in the window, which shows it in its middle.
     const k = rowOf.get(first);
-    const around = Math.ceil(window.innerHeight / 28 / 2) + 4;
+    const around = Math.ceil(screenHeight() / rowHeight / 2) + 4;
     for (let r = Math.max(0, k - around); r < Math.min(rows.length, k + around); r++) pending.push(rows[r]);
   }
   const ready = () => {
@@ -524,10 +591,13 @@
       showCurrent(sectionOfAddress());
     });
     whenParsed(followScroll);
-    whenIdle(preload);
+    // Scripts added before the load event would hold it back.
+    if (document.readyState === 'complete') whenIdle(preload);
+    else window.addEventListener('load', () => whenIdle(preload), { once: true });
   };
   whenParsed(startSearch);
-  whenParsed(reachableCode);
+  // It reads the layout, which the first frame makes anyway.
+  whenParsed(() => requestAnimationFrame(reachableCode));
   const loading = loadHeadings(pending);
   if (loading) loading.then(ready);
   else ready();

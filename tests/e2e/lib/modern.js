@@ -25,8 +25,15 @@ export async function openPage(context, url) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(url);
-  await page.waitForSelector('.qm-tree a[aria-current]', { state: 'attached' });
+  await treeShown(page);
   return { page, errors };
+}
+
+// The sidebar as the reader first sees it: its marked entry is there, and the first frame, which draws the window
+// on the tree for the sidebar's measured height, has been painted.
+async function treeShown(page) {
+  await page.waitForSelector('.qm-tree a[aria-current]', { state: 'attached' });
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 }
 
 // A click's navigation (a new page or only a new hash) is done once the address is the expected one.
@@ -37,7 +44,7 @@ export async function waitForAddress(page, expected, timeout = 5000) {
     await new Promise((r) => setTimeout(r, 10));
   }
   await page.waitForLoadState();
-  await page.waitForSelector('.qm-tree a[aria-current]', { state: 'attached' });
+  await treeShown(page);
 }
 
 // What the page shows for its address: the element the hash names, the text of the heading it is or stands in,
