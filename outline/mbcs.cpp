@@ -75,7 +75,7 @@ namespace {
 
 // The check for UTF-8 as a machine of nine states, each a multiple of 6 so that it is the shift of its own field:
 // each byte's row holds, in the 6 bits at a state, the state after that byte. A step is a load that does not
-// depend on the state and a shift, about one cycle a byte, where decoding each character branches on its length.
+// depend on the state and a shift, where decoding each character branches on its length.
 enum Utf8State : unsigned {
     kAccept = 0,     // between characters
     kReject = 6,     // not UTF-8, for good
@@ -150,12 +150,15 @@ bool IsValidUtf8(std::string_view s)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const std::size_t size = s.size();
-    std::uint64_t state = kAccept;
+    // The state is the low 6 bits of the last row; the shift takes its count modulo 64 anyway, so masking the
+    // count costs nothing and the step stays one shift long.
+    std::uint64_t row = kAccept;
+    const auto state = [&row] { return row & 63; };
     std::size_t i = 0;
     while (i < size) {
         // Runs of ASCII, most of many outlines, are passed over eight bytes at a time between characters.
         std::uint64_t word = 0;
-        if (state == kAccept && i + sizeof word <= size) {
+        if (state() == kAccept && i + sizeof word <= size) {
             std::memcpy(&word, p + i, sizeof word);
             if ((word & 0x8080808080808080ULL) == 0) {
                 i += sizeof word;
@@ -164,10 +167,10 @@ bool IsValidUtf8(std::string_view s)
         }
         // Then 32 bytes at most stepped in one go; kReject leads only to itself, so it is looked for after them.
         const std::size_t end = std::min(size, i + 32);
-        for (; i < end; ++i) state = (kUtf8Rows[p[i]] >> state) & 63;
-        if (state == kReject) return false;
+        for (; i < end; ++i) row = kUtf8Rows[p[i]] >> (row & 63);
+        if (state() == kReject) return false;
     }
-    return state == kAccept;
+    return state() == kAccept;
 }
 
 } // namespace quillmere
