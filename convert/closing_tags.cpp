@@ -14,8 +14,12 @@ constexpr std::uint64_t kBase = 1'000'003;
 
 std::uint64_t Extend(std::uint64_t hash, unsigned char byte)
 {
+    // The remainder modulo 2^61 - 1 by folding the bits above 61 onto those below, as 2^61 leaves 1: a division of
+    // 128 bits would cost more than the rest of the pass over each byte.
     const unsigned __int128 product = static_cast<unsigned __int128>(hash) * kBase + byte + 1U;
-    return static_cast<std::uint64_t>(product % kModulus);
+    std::uint64_t folded = static_cast<std::uint64_t>(product & kModulus) + static_cast<std::uint64_t>(product >> 61);
+    folded = (folded & kModulus) + (folded >> 61);
+    return folded >= kModulus ? folded - kModulus : folded;
 }
 
 std::uint64_t Key(std::uint64_t hash, std::size_t length)

@@ -1,5 +1,6 @@
 #include "convert/escape.h"
 
+#include "convert/text_runs.h"
 #include "outline/html_escape.h"
 #include "platform/work_pool.h"
 
@@ -61,8 +62,9 @@ void RewriteItems(COutline& outline, CWorkPool& pool, StepsOf stepsOf)
     std::vector<COutlineItem*> items;
     items.reserve(outline.m_items.size());
     for (COutlineItem* item : outline.m_items) items.push_back(item);
-    pool.RunInChunks(items.size(), 2048, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
+    const std::vector<std::size_t> runs = TextRunStarts(items);
+    pool.Run(runs.size() - 1, [&](std::size_t run) {
+        for (std::size_t i = runs[run]; i < runs[run + 1]; ++i) {
             const HtmlSteps steps = stepsOf(items, i);
             if (steps.escape || steps.breakLines || steps.open || steps.close) Rewrite(items[i]->m_strText, steps);
         }

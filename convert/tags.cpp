@@ -2,6 +2,7 @@
 
 #include "convert/closing_tags.h"
 #include "convert/item_split.h"
+#include "convert/text_runs.h"
 #include "platform/work_pool.h"
 
 #include <string_view>
@@ -65,13 +66,18 @@ void SplitTags(COutline& outline, CWorkPool& pool)
 {
     // Finding the elements only reads the texts, so it runs on the pool; the cuts are numbered and made afterwards
     // in item order, which gives the new items the ids that cutting one item after the other gives.
-    // Only the texts that hold a "<" can hold an element; most outlines have few of them.
+    // Whether a text holds a "<" at all, as most do not, is seen on the pool too.
     std::vector<POSITION> texts;
-    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos)
-        if ((*pos)->m_nKind == ITEM_TEXT && (*pos)->m_strText.str().find('<') != std::string::npos) texts.push_back(pos);
+    std::vector<const COutlineItem*> textItems;
+    for (auto pos = outline.m_items.begin(); pos != outline.m_items.end(); ++pos) {
+        if ((*pos)->m_nKind != ITEM_TEXT) continue;
+        texts.push_back(pos);
+        textItems.push_back(*pos);
+    }
     std::vector<std::vector<CTextCut>> elements(texts.size());
-    pool.RunInChunks(texts.size(), 2048, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) elements[i] = FindElements(outline, **texts[i]);
+    const std::vector<std::size_t> runs = TextRunStarts(textItems);
+    pool.Run(runs.size() - 1, [&](std::size_t run) {
+        for (std::size_t i = runs[run]; i < runs[run + 1]; ++i) elements[i] = FindElements(outline, *textItems[i]);
     });
     for (std::size_t i = 0; i < texts.size(); ++i) {
         std::vector<CTextCut> cuts = std::move(elements[i]);

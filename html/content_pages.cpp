@@ -11,7 +11,7 @@ void AppendHeading(std::string& out, const COutlineItem& item)
 {
     const std::string level = std::to_string(item.m_nLevel <= 6 ? item.m_nLevel : 6);
     out += "<a name=\"";
-    out += AnchorName(item.m_nId).str();
+    AppendAnchorName(out, item.m_nId);
     out += "\"><hr></a><h";
     out += level;
     out += ">";
@@ -29,7 +29,7 @@ void AppendLink(std::string& out, const CPageUrls& urls, const COutlineItem& ite
         return;
     }
     out += "<a href=\"#";
-    out += AnchorName(target.m_nId).str();
+    AppendAnchorName(out, target.m_nId);
     out += "\">";
     out += text;
     out += "</a>";

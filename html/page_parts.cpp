@@ -10,8 +10,8 @@ void AppendFrameLink(std::string& out, const CPageUrls& urls, std::string_view p
 {
     out += "<a href=\"";
     urls.Append(out, page);
-    out += "#";
-    out += AnchorName(id).str();
+    out += '#';
+    AppendAnchorName(out, id);
     out += "\" target=content>";
     out += text;
     out += "</a>";

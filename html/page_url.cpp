@@ -31,12 +31,14 @@ void AppendEscaped(std::string& out, unsigned char byte)
 
 void AppendPageUrl(std::string& out, std::string_view name)
 {
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (kSafe[byte])
-            out += c;
-        else
-            AppendEscaped(out, byte);
+    // Runs of safe bytes, such as the ASCII suffix of every page name, go at once.
+    for (std::size_t i = 0; i < name.size();) {
+        std::size_t safe = i;
+        while (safe < name.size() && kSafe[static_cast<unsigned char>(name[safe])]) ++safe;
+        out.append(name, i, safe - i);
+        if (safe == name.size()) break;
+        AppendEscaped(out, static_cast<unsigned char>(name[safe]));
+        i = safe + 1;
     }
 }
 

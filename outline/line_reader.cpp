@@ -6,101 +6,129 @@
 
 namespace quillmere {
 
-namespace {
-// Small enough that a small outline costs little, large enough that a large one needs few system calls.
-constexpr std::size_t kBlockSize = 1 << 16;
-} // namespace
-
 bool CLineReader::Open(const std::string& path, std::string& reason)
 {
     m_path = path;
     m_input = m_fileSystem.OpenRead(path, reason);
-    m_pos = m_end = 0;
+    m_carry.clear();
+    m_atEnd = false;
     return m_input != nullptr;
 }
 
-bool CLineReader::Fill()
+bool CLineReader::ReadMore(std::string& out, std::size_t size)
 {
-    // Keeps what is not taken yet at the front and reads behind it. The block is not cleared first: a small
-    // outline touches only the little of it that it fills.
-    if (!m_block) m_block = std::make_unique_for_overwrite<char[]>(kBlockSize);
-    if (m_pos > 0) {
-        std::memmove(m_block.get(), m_block.get() + m_pos, m_end - m_pos);
-        m_end -= m_pos;
-        m_pos = 0;
-    }
+    if (m_atEnd) return false;
+    const std::size_t before = out.size();
+    out.resize(before + size);
     std::string reason;
-    const long n = m_input->Read(m_block.get() + m_end, kBlockSize - m_end, reason);
+    const long n = m_input->Read(out.data() + before, size, reason);
     if (n < 0) throw CFileException(m_path, reason);
-    // Once an LF is found the file's line ends are known; until then every block is looked through for both.
-    const char* read = m_block.get() + m_end;
+    out.resize(before + static_cast<std::size_t>(n));
+    // Once an LF is found the file's line ends are known; until then every read is looked through for both.
+    const char* read = out.data() + before;
     if (!m_sawLf) m_sawLf = std::memchr(read, '\n', static_cast<std::size_t>(n)) != nullptr;
     if (!m_sawLf && !m_sawCr) m_sawCr = std::memchr(read, '\r', static_cast<std::size_t>(n)) != nullptr;
-    m_end += static_cast<std::size_t>(n);
-    return n > 0;
-}
-
-std::size_t CLineReader::WithoutCr(const char* begin, std::size_t length) const
-{
-    return m_lineEnd == '\n' && length > 0 && begin[length - 1] == '\r' ? length - 1 : length;
+    m_atEnd = n == 0;
+    return !m_atEnd;
 }
 
 void CLineReader::SkipPrefix(std::string_view prefix)
 {
-    while (m_end - m_pos < prefix.size() && Fill()) {
+    while (m_carry.size() < prefix.size() && ReadMore(m_carry, prefix.size() - m_carry.size())) {
     }
-    if (std::string_view(m_block.get() + m_pos, m_end - m_pos).substr(0, prefix.size()) == prefix)
-        m_pos += prefix.size();
+    if (std::string_view(m_carry).starts_with(prefix)) m_carry.erase(0, prefix.size());
 }
 
-bool CLineReader::ReadString(CString& line)
+bool CLineReader::ReadPiece(std::string& piece, std::size_t pieceSize)
 {
-    std::string& out = line.str();
-    out.clear();
-    bool any = false;
+    // Into the room piece has already, which the caller may keep from piece to piece.
+    piece.assign(m_carry);
+    m_carry.clear();
+    // The piece ends after the last line end read; a line longer than the piece makes it longer.
+    std::size_t searched = 0;
     for (;;) {
-        if (m_pos == m_end && !Fill()) return any;
-        any = true;
-        const char* begin = m_block.get() + m_pos;
-        const auto* nl = static_cast<const char*>(std::memchr(begin, m_lineEnd, m_end - m_pos));
-        if (nl == nullptr) {
-            out.append(begin, m_end - m_pos);
-            m_pos = m_end;
+        if (piece.size() < pieceSize || searched == piece.size()) {
+            const std::size_t want = piece.size() < pieceSize ? pieceSize - piece.size() : pieceSize;
+            if (!ReadMore(piece, want)) return !piece.empty();
+        }
+        if (piece.size() < pieceSize) continue;
+        const std::string_view unsearched = std::string_view(piece).substr(searched);
+        for (std::size_t i = unsearched.size(); i-- > 0;) {
+            if (unsearched[i] != m_lineEnd) continue;
+            const std::size_t end = searched + i + 1;
+            m_carry.assign(piece, end, std::string::npos);
+            piece.resize(end);
+            return true;
+        }
+        searched = piece.size();
+    }
+}
+
+namespace {
+
+// Appends a body line and "\n"; withEnd: the line had its line end, and so drops the CR before an LF.
+void AppendLine(std::string& out, std::string_view line, bool withEnd, char lineEnd)
+{
+    if (withEnd && lineEnd == '\n' && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    out += line;
+    out += '\n';
+}
+
+} // namespace
+
+CLineRun HeadingOf(std::string_view line)
+{
+    // Every leading dot counts; a line of dots only keeps its last dot as its text, so no heading text is empty.
+    std::size_t dots = line.find_first_not_of('.');
+    if (dots == std::string_view::npos) dots = line.size();
+    return {static_cast<int>(dots), std::string(dots == line.size() ? "." : line.substr(dots))};
+}
+
+std::vector<CLineRun> LineRunsOf(std::string_view piece, char lineEnd)
+{
+    std::vector<CLineRun> runs;
+    const char* data = piece.data();
+    const std::size_t size = piece.size();
+    // The end of the line that begins at pos (its line end, or size) and where the next line begins.
+    const auto lineAt = [&](std::size_t pos, std::size_t& next) {
+        const auto* nl = static_cast<const char*>(std::memchr(data + pos, lineEnd, size - pos));
+        const std::size_t end = nl != nullptr ? static_cast<std::size_t>(nl - data) : size;
+        next = nl != nullptr ? end + 1 : size;
+        return end;
+    };
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::size_t next = 0;
+        std::size_t end = lineAt(pos, next);
+        if (data[pos] == '.') {
+            std::string_view line = piece.substr(pos, end - pos);
+            if (next > end && lineEnd == '\n' && line.back() == '\r') line.remove_suffix(1);
+            runs.push_back(HeadingOf(line));
+            pos = next;
             continue;
         }
-        out.append(begin, static_cast<std::size_t>(nl - begin));
-        m_pos += static_cast<std::size_t>(nl - begin) + 1;
-        out.resize(WithoutCr(out.data(), out.size()));
-        return true;
-    }
-}
-
-bool CLineReader::ReadRun(CString& lines, char mark)
-{
-    if (m_pos == m_end && !Fill()) {
-        lines.str().clear();
-        return false;
-    }
-    if (m_block[m_pos] == mark) return ReadString(lines);
-    // The lines that end within the block, up to one that begins with mark; a line that does not end within the
-    // block is read alone, as ReadString reads it.
-    std::string& out = lines.str();
-    out.clear();
-    bool any = false;
-    while (m_pos < m_end && (!any || m_block[m_pos] != mark)) {
-        const char* begin = m_block.get() + m_pos;
-        const auto* nl = static_cast<const char*>(std::memchr(begin, m_lineEnd, m_end - m_pos));
-        if (nl == nullptr) {
-            if (any) break;
-            return ReadString(lines);
+        // The body lines up to the next heading line; most runs are copied as they stand, with their LFs.
+        const std::size_t first = pos;
+        while (next < size && data[next] != '.') end = lineAt(next, next);
+        const std::string_view run = piece.substr(first, next - first);
+        const bool ended = next > end; // the last line of the run has its line end
+        std::string text;
+        if (lineEnd == '\n' && ended && run.find('\r') == std::string_view::npos) {
+            text = run;
+        } else {
+            text.reserve(run.size() + 1);
+            for (std::size_t at = 0; at < run.size();) {
+                const std::size_t lineEndAt = run.find(lineEnd, at);
+                const bool withEnd = lineEndAt != std::string_view::npos;
+                const std::size_t stop = withEnd ? lineEndAt : run.size();
+                AppendLine(text, run.substr(at, stop - at), withEnd, lineEnd);
+                at = withEnd ? stop + 1 : run.size();
+            }
         }
-        const auto length = static_cast<std::size_t>(nl - begin);
-        m_pos += length + 1;
-        if (any) out += '\n';
-        out.append(begin, WithoutCr(begin, length));
-        any = true;
+        runs.push_back({0, std::move(text)});
+        pos = next;
     }
-    return true;
+    return runs;
 }
 
 } // namespace quillmere

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "outline/cstring.h"
 #include "platform/file_system.h"
 
 #include <memory>
@@ -13,8 +12,8 @@ namespace quillmere {
 // a file that has no LF at all.
 enum class LineEnd { Lf, Cr };
 
-// An outline file read line by line in text mode. The file is read a block at a time, so a large outline is never
-// held whole in memory.
+// An outline file read in pieces of whole lines, so that a large outline is never held whole in memory and the
+// pieces can be taken apart on several threads at once.
 class CLineReader {
 public:
     explicit CLineReader(IFileSystem& fileSystem, LineEnd lineEnd = LineEnd::Lf)
@@ -28,31 +27,40 @@ public:
     bool Open(const std::string& path, std::string& reason);
 
     // Both throw CFileException when a read fails. SkipPrefix drops the given bytes (a byte-order mark) when the
-    // file begins with them. ReadString gives the next line without its line end, false at the end of the file; a
-    // last line without a line end counts.
+    // file begins with them. ReadPiece gives the next bytes of the file, at least pieceSize of them unless the file
+    // ends first, up to and with the line end of the last line they end; the last piece holds the rest of the file,
+    // whose last line may have no line end. False at the end of the file.
     void SkipPrefix(std::string_view prefix);
-    bool ReadString(CString& line);
-    // Gives the next line when it begins with mark, else a run of the lines from there on that do not begin with
-    // mark, joined by "\n" and without the last line end; so a run never begins with mark. A long run comes in
-    // several parts, each of whole lines. False at the end of the file, as ReadString.
-    bool ReadRun(CString& lines, char mark);
+    bool ReadPiece(std::string& piece, std::size_t pieceSize);
     // Whether the bytes read so far hold a CR and no LF: read to its end, such a file has its lines ended by CR.
     bool HoldsCrWithoutLf() const { return m_sawCr && !m_sawLf; }
+    char LineEndByte() const { return m_lineEnd; }
 
 private:
-    bool Fill();
-    // The length of the line of length bytes at begin without the CR that LF line ends may have before the LF.
-    std::size_t WithoutCr(const char* begin, std::size_t length) const;
+    // Reads up to size more bytes behind what out holds; false at the end of the file.
+    bool ReadMore(std::string& out, std::size_t size);
 
     IFileSystem& m_fileSystem;
     char m_lineEnd;
     bool m_sawLf = false;
     bool m_sawCr = false;
+    bool m_atEnd = false;
     std::string m_path;
     std::unique_ptr<IInputFile> m_input;
-    std::unique_ptr<char[]> m_block; // bytes read and not yet taken: m_block[m_pos, m_end)
-    std::size_t m_pos = 0;
-    std::size_t m_end = 0;
+    std::string m_carry; // bytes read after the last line end of the piece given last
 };
+
+// A heading line, or a run of body lines, of one piece of an outline file, as the reader takes them in order.
+struct CLineRun {
+    int depth = 0;    // the leading dots of a heading line; 0 for a run of body lines
+    std::string text; // the heading's text after its dots ("." for a line of dots), or each body line with "\n"
+};
+
+// A heading line, less its line end: its depth and text.
+CLineRun HeadingOf(std::string_view line);
+
+// The heading lines and runs of body lines of piece, whose lines end with lineEnd. The text of a body line keeps
+// its bytes but its line end, which becomes "\n"; so does the CR before an LF that ends it.
+std::vector<CLineRun> LineRunsOf(std::string_view piece, char lineEnd);
 
 } // namespace quillmere

@@ -3,6 +3,8 @@
 #include "outline/cstring.h"
 #include "outline/page_name.h"
 
+#include <string>
+
 namespace quillmere {
 
 enum {
@@ -31,5 +33,7 @@ public:
 
 // How a heading is addressed inside its page: its id with at least six digits, "000042" for 42.
 CString AnchorName(int id);
+// Appends AnchorName(id) to out, as the page writers write one per heading and per link.
+void AppendAnchorName(std::string& out, int id);
 
 } // namespace quillmere

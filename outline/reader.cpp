@@ -5,7 +5,11 @@
 #include "platform/paths.h"
 #include "platform/work_pool.h"
 
+#include <algorithm>
 #include <atomic>
+#include <deque>
+#include <exception>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -15,20 +19,21 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// Whether the texts of all items are UTF-8, checked on the pool's threads. The items hold every line from the first
-// heading on as it was read, less the ASCII dots of the headings, so this tells whether those lines are UTF-8.
-bool TextsAreUtf8(const COutline& outline, CWorkPool& pool)
-{
-    std::vector<const COutlineItem*> items;
-    items.reserve(outline.m_items.size());
-    for (const COutlineItem* item : outline.m_items) items.push_back(item);
-    std::atomic<bool> valid{true};
-    pool.RunInChunks(items.size(), 4096, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end && valid.load(std::memory_order_relaxed); ++i)
-            if (!IsValidUtf8(items[i]->m_strText)) valid.store(false, std::memory_order_relaxed);
-    });
-    return valid.load();
-}
+// Pieces of the file in hand at most per thread of the pool, and in all: enough that the threads never wait for the
+// next one, few enough that the bytes held stay a few megabytes and that their room is read into again soon.
+constexpr std::size_t kPieceSize = 1 << 18;
+constexpr std::size_t kPiecesPerThread = 2;
+constexpr std::size_t kMostPiecesInHand = 8;
+
+// A piece of the file, taken apart on the pool into its heading lines and runs of body lines, and checked for
+// UTF-8 there.
+struct CReadPiece {
+    std::string bytes; // once taken apart, only their room is of use
+    std::vector<CLineRun> runs;
+    bool utf8 = true;
+    std::exception_ptr error;
+    std::atomic<bool> taken{false}; // taken apart: runs, utf8 and error are set
+};
 
 struct Reading {
     LoadResult result;
@@ -66,18 +71,49 @@ Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, En
         // A UTF-8 byte-order mark begins no CP932 text, so it is dropped whatever the code page turns out to be.
         file.SkipPrefix(kUtf8Bom);
         COutlineReader reader(outline);
-        bool utf8 = true;
-        CString lines;
-        // A heading line comes alone; the body lines between two headings come in runs, each of which reads as one
-        // line holding their line ends, which makes the same text items.
-        while (file.ReadRun(lines, '.')) {
-            // Line ends are ASCII, so the file is UTF-8 exactly when each of its lines is. The lines before the
-            // first heading are dropped by the reader, so they are checked here; the others are kept in the items.
-            if (mode == EncodingMode::Auto && utf8 && !outline.m_bLoaded) utf8 = IsValidUtf8(lines);
-            reader.ReadLine(lines);
+        // Line ends are ASCII and no piece cuts a line, so the file is UTF-8 exactly when each piece is. The lines
+        // before the first heading, which the reader drops, are checked with the others.
+        const bool checkUtf8 = mode == EncodingMode::Auto;
+        std::atomic<bool> utf8{true};
+        const char lineEnd = file.LineEndByte();
+        // The pieces outlive the tasks that take them apart, which the group waits for first.
+        std::deque<std::unique_ptr<CReadPiece>> pieces;
+        std::vector<std::string> spare;
+        CTaskGroup tasks(pool);
+        // The pieces in hand are taken in file order by the reader as soon as each is taken apart.
+        const auto takeFirst = [&] {
+            CReadPiece& first = *pieces.front();
+            tasks.HelpUntil([&first] { return first.taken.load(std::memory_order_acquire); });
+            if (first.error) std::rethrow_exception(first.error);
+            if (!first.utf8) utf8.store(false, std::memory_order_relaxed);
+            for (CLineRun& run : first.runs) reader.ReadRun(run);
+            // Its bytes' room is read into again: fresh memory would cost the system a fault per page.
+            spare.push_back(std::move(first.bytes));
+            pieces.pop_front();
+        };
+        const std::size_t mostInHand = std::min(kPiecesPerThread * pool.Threads() + 1, kMostPiecesInHand);
+        for (;;) {
+            auto piece = std::make_unique<CReadPiece>();
+            if (!spare.empty()) {
+                piece->bytes = std::move(spare.back());
+                spare.pop_back();
+            }
+            if (!file.ReadPiece(piece->bytes, kPieceSize)) break;
+            CReadPiece& taken = *piece;
+            pieces.push_back(std::move(piece));
+            tasks.Submit([&taken, &utf8, checkUtf8, lineEnd] {
+                try {
+                    taken.runs = LineRunsOf(taken.bytes, lineEnd);
+                    if (checkUtf8 && utf8.load(std::memory_order_relaxed)) taken.utf8 = IsValidUtf8(taken.bytes);
+                } catch (...) {
+                    taken.error = std::current_exception();
+                }
+                taken.taken.store(true, std::memory_order_release);
+            });
+            if (pieces.size() >= mostInHand) takeFirst();
         }
-        if (mode == EncodingMode::Auto && utf8) utf8 = TextsAreUtf8(outline, pool);
-        if (!utf8) outline.m_codePage = CodePage::Cp932;
+        while (!pieces.empty()) takeFirst();
+        if (checkUtf8 && !utf8.load()) outline.m_codePage = CodePage::Cp932;
         reading.readAgain = file.HoldsCrWithoutLf();
     } catch (const CFileException& e) {
         return Failed(path, {e.Path(), e.Reason()}, outline);
@@ -106,22 +142,29 @@ void COutlineReader::ReadLine(const CString& line)
 {
     if (!line.IsEmpty() && line[0] == '.') {
         ReadHeading(line);
-        m_outline.m_bLoaded = true;
     } else if (m_nReadState == READ_BODY) {
         ReadBody(line);
     }
 }
 
+void COutlineReader::ReadRun(CLineRun& run)
+{
+    if (run.depth > 0)
+        ReadHeading(run.depth, CString(std::move(run.text)));
+    else if (m_nReadState == READ_BODY)
+        ReadBodyText(std::move(run.text));
+}
+
 void COutlineReader::ReadHeading(const CString& line)
 {
-    m_nReadState = READ_HEADING;
+    CLineRun heading = HeadingOf(line.str());
+    ReadHeading(heading.depth, CString(std::move(heading.text)));
+}
 
-    // Every leading dot counts; a line of dots only keeps its last dot as its text, so no heading text is empty.
-    const std::string& s = line.str();
-    std::size_t dots = s.find_first_not_of('.');
-    if (dots == std::string::npos) dots = s.size();
-    const int depth = static_cast<int>(dots);
-    CString text(dots == s.size() ? std::string_view(".") : std::string_view(s).substr(dots));
+void COutlineReader::ReadHeading(int depth, CString text)
+{
+    m_nReadState = READ_HEADING;
+    m_outline.m_bLoaded = true;
 
     COutlineItem& item = m_outline.m_items.Append();
     // A first heading with more than one dot has no heading above it; it is taken as the root.
@@ -158,20 +201,25 @@ void COutlineReader::ReadHeading(const CString& line)
 
 void COutlineReader::ReadBody(const CString& line)
 {
+    std::string text;
+    text.reserve(line.str().size() + 1);
+    text += line.str();
+    text += '\n';
+    ReadBodyText(std::move(text));
+}
+
+void COutlineReader::ReadBodyText(std::string text)
+{
     COutlineItem& last = *m_outline.m_items.back();
     if (last.m_nKind == ITEM_TEXT) {
-        last.m_strText += line;
-        last.m_strText += "\n";
+        last.m_strText += text;
         return;
     }
     COutlineItem& item = m_outline.m_items.Append();
     item.m_nKind = ITEM_TEXT;
     item.m_nId = m_outline.NextId();
     item.m_nParentId = m_levelStack.back();
-    std::string& text = item.m_strText.str();
-    text.reserve(line.str().size() + 1);
-    text += line.str();
-    text += '\n';
+    item.m_strText = CString(std::move(text));
 }
 
 } // namespace quillmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outline/line_reader.h"
 #include "outline/outline.h"
 #include "platform/file_system.h"
 #include "platform/work_pool.h"
@@ -24,8 +25,14 @@ public:
 
     // Takes the next line of the file: a heading line, a body line, or a line before the first heading (ignored).
     void ReadLine(const CString& line);
+    // Takes the next heading line or run of body lines of the file, whose text it takes over.
+    void ReadRun(CLineRun& run);
     void ReadHeading(const CString& line);
+    // A heading line of depth dots, whose text follows them.
+    void ReadHeading(int depth, CString text);
     void ReadBody(const CString& line);
+    // Body lines, each with its "\n".
+    void ReadBodyText(std::string text);
 
     const std::vector<int>& LevelStack() const { return m_levelStack; }
 

@@ -104,6 +104,44 @@ TEST(MbcsUtf8, JudgesEveryThreeByteSequence)
     }
 }
 
+// The two-byte sequences, and the four-byte ones after every lead byte from F0 on with a last byte that continues or
+// not, against the code point: valid exactly when the lead takes that length, every byte after it continues it, it
+// is not an overlong form and not above U+10FFFF. Each is checked alone, in the ASCII run of a word and across the
+// end of a run of stepped bytes.
+TEST(MbcsUtf8, JudgesEveryTwoAndFourByteSequence)
+{
+    const auto continues = [](unsigned b) { return (b & 0xC0) == 0x80; };
+    std::string accented; // 30 bytes of "é": a sequence after them straddles the end of the first 32 bytes stepped
+    for (int i = 0; i < 15; ++i) accented += "\xC3\xA9";
+    const auto check = [&accented](const std::string& sequence, bool valid) {
+        for (const std::string& text : {sequence, "abcdefg" + sequence + "h", accented + sequence})
+            ASSERT_EQ(IsValidUtf8(text), valid) << std::hex << static_cast<unsigned>(static_cast<unsigned char>(sequence[0]))
+                                                << " in " << text.size() << " bytes";
+    };
+    for (unsigned lead = 0x80; lead < 0x100; ++lead) {
+        for (unsigned second = 0; second < 0x100; ++second) {
+            const unsigned cp = ((lead & 0x1F) << 6) | (second & 0x3F);
+            const bool valid = lead >= 0xC0 && lead < 0xE0 && continues(second) && cp >= 0x80;
+            check({static_cast<char>(lead), static_cast<char>(second)}, valid);
+        }
+    }
+    for (unsigned lead = 0xF0; lead < 0x100; ++lead) {
+        for (unsigned second = 0; second < 0x100; ++second) {
+            for (unsigned third = 0; third < 0x100; ++third) {
+                for (const unsigned fourth : {0x80U, 0xBFU, 0x41U}) {
+                    const unsigned cp =
+                        ((lead & 0x07) << 18) | ((second & 0x3F) << 12) | ((third & 0x3F) << 6) | (fourth & 0x3F);
+                    const bool valid = lead < 0xF8 && continues(second) && continues(third) && continues(fourth) &&
+                                       cp >= 0x10000 && cp <= 0x10FFFF;
+                    check({static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third),
+                           static_cast<char>(fourth)},
+                          valid);
+                }
+            }
+        }
+    }
+}
+
 TEST(MbcsUtf8, FindsTheOffendingByteAtEveryOffsetOfALongText)
 {
     // ASCII is checked eight bytes at a time: a byte that spoils the text must be found wherever it stands, in the

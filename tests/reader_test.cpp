@@ -128,8 +128,8 @@ TEST_F(ReaderTest, LineEndsAreCrLfOrLfOrInAFileWithoutLfCr)
 
 TEST_F(ReaderTest, CrLineEndsAcrossReadBlocks)
 {
-    // Whether a file has an LF is known only at its end: here past the first block.
-    const std::size_t block = 1 << 16;
+    // Whether a file has an LF is known only at its end: here past the first piece.
+    const std::size_t block = 1 << 18;
     const std::string body(2 * block, 'x');
     fs.files[kSource] = ".R\r" + body + "\r..S";
     Load();
@@ -144,14 +144,60 @@ TEST_F(ReaderTest, CrLineEndsAcrossReadBlocks)
 
 TEST_F(ReaderTest, LinesRunAcrossReadBlocks)
 {
-    // The file is read 64 KiB at a time: a line end split between two blocks, and lines longer than a block.
-    const std::size_t block = 1 << 16;
+    // The file is read 256 KiB at a time: a line end split between two pieces, and lines longer than a piece.
+    const std::size_t block = 1 << 18;
     const std::string first(block - 4, 'x'); // ".R\n" and this line fill the first block up to its "\r"
     const std::string longLine(3 * block + 5, 'y');
     fs.files[kSource] = ".R\n" + first + "\r\n" + longLine + "\n" + "z";
     Load();
     ASSERT_EQ(outline.m_items.size(), 2U);
     EXPECT_EQ(outline.m_items.back()->m_strText.str(), first + "\n" + longLine + "\nz\n");
+}
+
+// The file is taken apart in pieces of 256 KiB on the pool's threads: a file of several pieces, with headings and
+// body lines that end at, run across and are longer than a piece's end, reads as its lines read one at a time.
+TEST(ReaderPieces, ReadAsTheirLinesOneAtATime)
+{
+    const std::size_t piece = 1 << 18;
+    std::string bytes = "before the title\r\n.Root\n";
+    unsigned seed = 7;
+    const auto next = [&seed] { return seed = seed * 1103515245U + 12345U, (seed >> 16) & 0x7FFF; };
+    while (bytes.size() < 5 * piece) {
+        switch (next() % 8) {
+        case 0: bytes += std::string(1 + next() % 4, '.') + "h" + std::to_string(next()); break;
+        case 1: bytes += ""; break;
+        case 2: bytes += "a\rb"; break; // a lone CR stays
+        case 3: bytes += std::string(next() % 3 == 0 ? piece + 17 : 200, 'x'); break;
+        default: bytes += "\xE6\x96\x87 body " + std::to_string(next()); break;
+        }
+        bytes += next() % 3 == 0 ? "\r\n" : "\n";
+    }
+    bytes += "last line, no line end\r";
+
+    // The lines as the reader takes them one at a time: split at LF, the CR before an LF dropped.
+    COutline expected;
+    COutlineReader reader(expected);
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        const bool ended = end != std::string::npos;
+        if (!ended) end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        if (ended && !line.empty() && line.back() == '\r') line.pop_back();
+        reader.ReadLine(line);
+        at = ended ? end + 1 : bytes.size();
+    }
+    for (const std::size_t threads : {std::size_t{1}, kTestThreads}) {
+        OutlineFixture fixture(threads);
+        fixture.fs.files[OutlineFixture::kSource] = bytes;
+        ASSERT_EQ(fixture.Load().status, LoadResult::Status::Loaded);
+        EXPECT_EQ(fixture.outline.m_codePage, CodePage::Utf8);
+        EXPECT_EQ(Items(fixture.outline), Items(expected)) << threads << " threads";
+        EXPECT_EQ(fixture.outline.m_nLastId, expected.m_nLastId);
+        // A byte that is no UTF-8 anywhere, here in the last piece, makes the outline CP932.
+        fixture.fs.files[OutlineFixture::kSource] = bytes + "\x83\x5C";
+        fixture.Load();
+        EXPECT_EQ(fixture.outline.m_codePage, CodePage::Cp932);
+    }
 }
 
 TEST_F(ReaderTest, DeepJumpsAndClimbs)
