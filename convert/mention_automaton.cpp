@@ -58,6 +58,8 @@ CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns)
     std::vector<Run> next;
     State state = 0;
     for (std::uint32_t depth = 0; !level.empty(); ++depth) {
+        if (depth == 2) m_depthTwo = state;
+        if (depth == kJumpBytes) m_shallowStates = state;
         next.clear();
         for (Run run : level) {
             m_states[state].firstChild = static_cast<std::uint32_t>(m_states.size());
@@ -83,6 +85,8 @@ CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns)
     }
     const auto count = static_cast<std::uint32_t>(m_states.size());
     m_states.emplace_back().firstChild = count;
+    if (m_depthTwo == 0) m_depthTwo = count;
+    if (m_shallowStates == 0) m_shallowStates = count;
 
     // Breadth first, every state's failure target is complete before its children need it, and so is the table of
     // the states before it.
@@ -101,6 +105,42 @@ CMentionAutomaton::CMentionAutomaton(std::span<const std::string_view> patterns)
             if (s != 0) std::copy_n(m_table.data() + (static_cast<std::size_t>(m_states[s].fail) << 8), 256, row);
             for (std::uint32_t c = m_states[s].firstChild; c < m_states[s + 1].firstChild; ++c)
                 row[m_byte[c]] = Tagged(c);
+        }
+    }
+    BuildJumps();
+}
+
+void CMentionAutomaton::BuildJumps()
+{
+    for (const std::string_view p : m_patterns)
+        if (p.size() < kJumpBytes) m_beginsShort[static_cast<unsigned char>(p[0])] = true;
+    // The states of depth kJumpBytes follow the shallow ones, up to the first child of the first of them.
+    const State last = m_shallowStates < m_states.size() - 1 ? m_states[m_shallowStates].firstChild : m_shallowStates;
+    const std::size_t keys = last - m_shallowStates;
+    if (keys == 0 || 2 * keys > kMostJumps) return;
+    std::size_t slots = 1;
+    unsigned bits = 0;
+    while (slots < 2 * keys) {
+        slots *= 2;
+        ++bits;
+    }
+    m_jumps.assign(slots, {kNoKey, kStart});
+    m_jumpShift = 32 - bits;
+    m_jumpFilter.assign((std::size_t{1} << kFilterBits) / 64, 0);
+    // Breadth first, the children of the states of one depth are the states of the next, in the same order.
+    const auto children = [this](State s) { return std::pair{m_states[s].firstChild, m_states[s + 1].firstChild}; };
+    for (auto [s1, end1] = children(kStart); s1 != end1; ++s1) {
+        for (auto [s2, end2] = children(s1); s2 != end2; ++s2) {
+            for (auto [s3, end3] = children(s2); s3 != end3; ++s3) {
+                const std::uint32_t key = m_byte[s1] | std::uint32_t{m_byte[s2]} << 8 | std::uint32_t{m_byte[s3]} << 16;
+                const bool onTheWay = m_states[s1].output != kNoMatch || m_states[s2].output != kNoMatch;
+                const std::uint32_t hash = Hash(key);
+                const std::uint32_t bit = hash >> (32 - kFilterBits);
+                m_jumpFilter[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+                std::size_t slot = hash >> m_jumpShift;
+                while (m_jumps[slot].key != kNoKey) slot = (slot + 1) & (slots - 1);
+                m_jumps[slot] = {onTheWay ? key | kOnTheWay : key, Tagged(s3)};
+            }
         }
     }
 }

@@ -17,6 +17,10 @@ namespace quillmere {
 // The caller drives the pass: state = Next(state, byte) for each byte of the text, starting from kStart; after the
 // byte at index i, when EndsMatch(state), FirstMatch(state) and NextMatch give the patterns that end there, longest
 // first, each ending at i + 1 and beginning PatternLength(pattern) bytes before.
+//
+// Where the pass stands at a state of depth kJumpBytes or less, it may instead look up the next kJumpBytes bytes:
+// Jump gives the state that kJumpBytes steps from kStart reach when those bytes begin some pattern, and most
+// positions of a text begin none, so the pass tests them one by one without stepping (see CMentionSearch::ForEach).
 class CMentionAutomaton {
 public:
     using State = std::uint32_t;
@@ -40,6 +44,30 @@ public:
     std::size_t Depth(State state) const { return m_states[Index(state)].depth; }
 
     std::size_t PatternLength(int pattern) const { return m_patterns[static_cast<std::size_t>(pattern)].size(); }
+
+    // The bytes Jump looks up at once.
+    static constexpr std::size_t kJumpBytes = 3;
+    // Whether the pass may jump: false when the patterns have more prefixes of kJumpBytes bytes than the jump table
+    // holds, which then steps over every byte.
+    bool HasJumps() const { return !m_jumps.empty(); }
+    // Whether the state is kStart or lies within kJumpBytes - 1 bytes of it, and so the pass may jump from where the
+    // state begins. Told by the state's number, since states are numbered breadth first.
+    bool IsShallow(State state) const { return Index(state) < m_shallowStates; }
+    // The depth of a shallow state: 0 for kStart.
+    std::size_t ShallowDepth(State state) const { return Index(state) < m_depthTwo ? Index(state) != kStart : 2; }
+    struct Jumped {
+        // kStart when no pattern longer than kJumpBytes - 1 bytes begins with the bytes.
+        State state = kStart;
+        // Whether a state on the way, short of the last, ends a pattern: then the pass takes those steps one by one
+        // to report them.
+        bool endsOnTheWay = false;
+    };
+    // Where kJumpBytes steps from kStart over the bytes of key (the first in the lowest byte) lead. Fast for the keys
+    // that begin no pattern, most of them answered by a bitmap.
+    Jumped Jump(std::uint32_t key) const;
+    // Whether a pattern of fewer than kJumpBytes bytes begins with the byte: only there does a position without a jump
+    // begin an occurrence.
+    bool BeginsShort(unsigned char byte) const { return m_beginsShort[byte]; }
 
 private:
     // Set in the states that Next returns when a pattern ends there; the rest of the number is the state's index.
@@ -73,7 +101,41 @@ private:
     // searching children and failing.
     std::vector<State> m_table;
     State m_tableStates = 0;
+
+    void BuildJumps();
+    static std::uint32_t Hash(std::uint32_t key) { return key * 0x9E3779B1U; }
+    // The states of depth 0 to kJumpBytes - 1, and of depth 0 and 1: breadth first, the states below these numbers.
+    State m_shallowStates = 0;
+    State m_depthTwo = 0;
+    // The jump table, open addressing: key | kOnTheWay flag in the high byte, and the state, or kNoKey. A bitmap of
+    // the keys' hashes answers most keys without reading it.
+    struct JumpEntry {
+        std::uint32_t key;
+        State state;
+    };
+    static constexpr std::uint32_t kNoKey = ~std::uint32_t{0};
+    static constexpr std::uint32_t kOnTheWay = std::uint32_t{1} << 24;
+    // At most this many entries, 1 MiB; more prefixes of kJumpBytes bytes, and the pass steps over every byte.
+    static constexpr std::size_t kMostJumps = std::size_t{1} << 17;
+    static constexpr unsigned kFilterBits = 16;
+    std::vector<JumpEntry> m_jumps;
+    unsigned m_jumpShift = 32;
+    std::vector<std::uint64_t> m_jumpFilter;
+    bool m_beginsShort[256] = {};
 };
+
+inline CMentionAutomaton::Jumped CMentionAutomaton::Jump(std::uint32_t key) const
+{
+    const std::uint32_t hash = Hash(key);
+    const std::uint32_t bit = hash >> (32 - kFilterBits);
+    if (!((m_jumpFilter[bit >> 6] >> (bit & 63)) & 1)) return {};
+    const std::size_t mask = m_jumps.size() - 1;
+    for (std::size_t slot = hash >> m_jumpShift;; slot = (slot + 1) & mask) {
+        const JumpEntry& entry = m_jumps[slot];
+        if (entry.key == kNoKey) return {};
+        if ((entry.key & ~kOnTheWay) == key) return {entry.state, (entry.key & kOnTheWay) != 0};
+    }
+}
 
 inline CMentionAutomaton::State CMentionAutomaton::Next(State state, unsigned char byte) const
 {
