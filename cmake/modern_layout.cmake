@@ -31,6 +31,7 @@ target_sources(quillmere_engine PRIVATE
   html/search_docs.cpp
   html/search_text_codec.cpp
   html/search_index.cpp
+  html/search_postings.cpp
   html/search_files.cpp
   html/search_index_files.cpp
 )

@@ -62,8 +62,7 @@ std::string SearchTextsFileText(std::size_t f, const CCodedTexts& coded)
 
 CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline, CWorkPool& pool)
 {
-    CSearchFiles files;
-    files.index = BuildSearchIndex(outline, SearchFileCounts(outline), pool);
+    CSearchFiles files{{}, BuildSearchIndex(outline, SearchFileCounts(outline), pool)};
     const CSearchIndex& index = files.index;
     // The reader's code and what it needs to find its way in the files: the number of buckets, the first bucket of
     // each file of terms but the first and the first section of each file of texts but the first, each counted from
@@ -98,13 +97,7 @@ void WriteSearchFiles(const CModernSite& site, CSearchIndexFiles& search, CPageS
         terms + search.TextCount(),
         [&](std::size_t f) { return f < terms ? SearchTermsFileName(site, f) : SearchTextsFileName(site, f - terms); },
         [&](std::size_t f, CTextFileWriter& page) {
-            if (f < terms) {
-                // Each worker drops the postings of its own file's buckets.
-                page.WriteString(SearchTermsFileText(files.index, f));
-                DropSearchTerms(files.index, f);
-            } else {
-                page.WriteString(search.TakeText(f - terms));
-            }
+            page.WriteString(f < terms ? SearchTermsFileText(files.index, f) : search.TakeText(f - terms));
         },
         [&](std::size_t f) { return f < terms ? SearchTermsBytes(files.index, f) : kSearchTextsFileBytes; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/search_postings.h"
 #include "html/search_text_codec.h"
 #include "outline/outline.h"
 #include "platform/work_pool.h"
@@ -30,31 +31,15 @@ inline constexpr std::uint32_t kMostSearchBuckets = 1U << 16;
 inline constexpr std::size_t kSearchTextsFileBytes = 32 * 1024;
 CSearchFileCounts SearchFileCounts(const COutline& outline);
 
-// The postings of one bucket, one script number per section that holds a token of the bucket: (section - previous
-// section - 1) * 8 + 4 when the heading holds one + the times the body holds them, at most 3; the first section
-// counts from -1.
-struct CSearchBucket {
-    std::string postings;
-    std::uint32_t sections = 0;
-    std::uint32_t last = 0; // the section of its last posting, when it has one
-};
-
-// The buckets of one file, from firstBucket on.
-struct CSearchTerms {
-    std::uint32_t firstBucket = 0;
-    std::string sections; // script numbers: of each bucket, how many sections
-    std::string postings; // script numbers, the buckets' postings one after the other
-};
-
 struct CSearchIndex {
     std::size_t sections = 0;
     std::uint32_t buckets = 0;
-    std::vector<CSearchBucket> postings;   // by bucket
     std::vector<std::uint32_t> termFirsts; // the first bucket of each of the CSearchFileCounts::terms files of
-                                           // terms, then the number of buckets; the files have about equal shares
-                                           // of the postings
+                                           // terms, then the number of buckets: runs of equal length, which the
+                                           // hashes fill about equally
     std::vector<std::uint32_t> textFirsts; // the first section of each of the CSearchFileCounts::texts files of
                                            // texts, then the number of sections
+    CSearchPostings postings;
 };
 
 // Makes the terms of the index on the pool's threads, and cuts the sections into the files of texts; reads the
@@ -65,8 +50,6 @@ CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files, 
 CSearchTerms SearchTermsOf(const CSearchIndex& index, std::size_t f);
 // About the bytes of file f of terms.
 std::size_t SearchTermsBytes(const CSearchIndex& index, std::size_t f);
-// Drops the postings of the buckets of file f of terms.
-void DropSearchTerms(CSearchIndex& index, std::size_t f);
 
 // The sections of each file of texts: the first section of each, then the number of sections. The files have
 // about equal shares of the text.

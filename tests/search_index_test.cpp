@@ -278,6 +278,41 @@ TEST_F(SearchIndexTest, BucketsAreBoundedAndSharedTokensFindTheirSections)
     EXPECT_LE(postings, 5U * 401) << "a section is in a bucket once";
 }
 
+// An outline of many tasks' text, with words shared by sections far apart, new in each and in headings, cut into
+// several files of terms: every bucket holds what its sections' tokens say, gathered section by section here.
+TEST_F(SearchIndexTest, PostingsOfManyTasksAndFilesAreThoseOfEachSection)
+{
+    std::vector<std::string> lines = {".Root"};
+    for (int i = 0; i < 300; ++i) {
+        lines.push_back("..Part " + std::to_string(i % 7) + (i % 11 == 0 ? " common" : ""));
+        std::string body;
+        for (int w = 0; w < 120; ++w) body += "w" + std::to_string((i * 31 + w * w) % 997) + (w % 5 == 0 ? " 段落 " : " ");
+        if (i % 3 == 0) body += "common common common common";
+        lines.push_back(body);
+    }
+    LoadLines(lines);
+    options.allowTags = false;
+    options.useStyleSheet = false;
+    const CSearchIndex index = Build({5, 1, 4096});
+    std::vector<std::vector<Posting>> expected(index.buckets);
+    CSearchDocs docs;
+    docs.Read(outline, HeadingPositions(outline), 0, index.sections);
+    CSearchTokenizer tokenizer;
+    for (std::size_t section = 0; section < index.sections; ++section) {
+        std::map<std::uint32_t, std::pair<bool, int>> found;
+        tokenizer.ForEach(docs.Text(2 * section), [&](std::uint32_t hash) { found[hash & (index.buckets - 1)].first = true; });
+        tokenizer.ForEach(docs.Text(2 * section + 1), [&](std::uint32_t hash) {
+            int& count = found[hash & (index.buckets - 1)].second;
+            count = std::min(count + 1, 3);
+        });
+        for (const auto& [bucket, flags] : found)
+            expected[bucket].emplace_back(static_cast<int>(section), flags.first, flags.second);
+    }
+    ASSERT_GT(docs.Text(3).size() * index.sections, 4U * 32 * 1024) << "several tasks";
+    EXPECT_EQ(Buckets(index), expected);
+    EXPECT_EQ(index.termFirsts, (std::vector<std::uint32_t>{0, 819, 1638, 2457, 3276, 4096}));
+}
+
 TEST_F(SearchIndexTest, SectionTextLeavesMarkupOutAndEntitiesIn)
 {
     LoadLines({".Tags", "A <b>bold</b> word,<br>next line  &amp; \"q\" <angles>.", "second\tline", "..Empty"});
