@@ -77,11 +77,8 @@ void WriteTreeScript(const CModernSite& site, CPageSink& sink)
     }
     out += ",\n\"pageStarts\":";
     AppendAsciiString(out, numbers);
-    numbers.clear();
-    for (std::size_t f = 1; f + 1 < site.treeFiles.size(); ++f)
-        AppendScriptNumber(numbers, site.treeFiles[f] - site.treeFiles[f - 1]);
     out += ",\n\"fileStarts\":";
-    AppendAsciiString(out, numbers);
+    AppendAsciiString(out, ScriptFileStarts(site.treeFiles));
     // The headings of the top levels, in outline order.
     const int top = TopDepth(site);
     out += ",\n\"topDepth\":" + std::to_string(top) + ",\n\"top\":[";

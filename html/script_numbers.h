@@ -19,4 +19,14 @@ static_assert(kNumberDigits.size() == 2 * kNumberBase);
 
 void AppendScriptNumber(std::string& out, std::uint64_t value);
 
+// Of the first entries of a run of files followed by the entries' count, the first entry of every file but the
+// first, each counted from the one before, as script numbers: the reader adds them up again.
+template <typename Firsts>
+std::string ScriptFileStarts(const Firsts& firsts)
+{
+    std::string numbers;
+    for (std::size_t f = 1; f + 1 < firsts.size(); ++f) AppendScriptNumber(numbers, firsts[f] - firsts[f - 1]);
+    return numbers;
+}
+
 } // namespace quillmere

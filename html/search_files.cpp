@@ -73,15 +73,9 @@ CSearchFiles MakeSearchFiles(const CModernSite& site, const COutline& outline, C
     AppendPlainString(out, site.prefixHref);
     out += ",\n\"sections\":" + std::to_string(index.sections) + ",\n\"buckets\":" +
            std::to_string(index.buckets) + ",\n\"termStarts\":";
-    std::string numbers;
-    for (std::size_t f = 1; f + 1 < index.termFirsts.size(); ++f)
-        AppendScriptNumber(numbers, index.termFirsts[f] - index.termFirsts[f - 1]);
-    AppendPlainString(out, numbers);
-    numbers.clear();
-    for (std::size_t f = 1; f + 1 < index.textFirsts.size(); ++f)
-        AppendScriptNumber(numbers, index.textFirsts[f] - index.textFirsts[f - 1]);
+    AppendPlainString(out, ScriptFileStarts(index.termFirsts));
     out += ",\n\"textStarts\":";
-    AppendPlainString(out, numbers);
+    AppendPlainString(out, ScriptFileStarts(index.textFirsts));
     out += "});\n";
     return files;
 }
