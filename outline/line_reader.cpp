@@ -81,7 +81,7 @@ CLineRun HeadingOf(std::string_view line)
     // Every leading dot counts; a line of dots only keeps its last dot as its text, so no heading text is empty.
     std::size_t dots = line.find_first_not_of('.');
     if (dots == std::string_view::npos) dots = line.size();
-    return {static_cast<int>(dots), std::string(dots == line.size() ? "." : line.substr(dots))};
+    return {static_cast<int>(dots), dots == line.size() ? std::string_view(".") : line.substr(dots)};
 }
 
 std::vector<CLineRun> LineRunsOf(std::string_view piece, char lineEnd)
@@ -107,28 +107,31 @@ std::vector<CLineRun> LineRunsOf(std::string_view piece, char lineEnd)
             pos = next;
             continue;
         }
-        // The body lines up to the next heading line; most runs are copied as they stand, with their LFs.
+        // The body lines up to the next heading line.
         const std::size_t first = pos;
         while (next < size && data[next] != '.') end = lineAt(next, next);
         const std::string_view run = piece.substr(first, next - first);
         const bool ended = next > end; // the last line of the run has its line end
-        std::string text;
-        if (lineEnd == '\n' && ended && run.find('\r') == std::string_view::npos) {
-            text = run;
-        } else {
-            text.reserve(run.size() + 1);
-            for (std::size_t at = 0; at < run.size();) {
-                const std::size_t lineEndAt = run.find(lineEnd, at);
-                const bool withEnd = lineEndAt != std::string_view::npos;
-                const std::size_t stop = withEnd ? lineEndAt : run.size();
-                AppendLine(text, run.substr(at, stop - at), withEnd, lineEnd);
-                at = withEnd ? stop + 1 : run.size();
-            }
-        }
-        runs.push_back({0, std::move(text)});
+        runs.push_back({0, run, lineEnd == '\n' && ended && run.find('\r') == std::string_view::npos});
         pos = next;
     }
     return runs;
+}
+
+std::string BodyTextOf(const CLineRun& run, char lineEnd)
+{
+    // Most runs are copied as they stand, with their LFs.
+    if (run.asIs) return std::string(run.text);
+    std::string text;
+    text.reserve(run.text.size() + 1);
+    for (std::size_t at = 0; at < run.text.size();) {
+        const std::size_t lineEndAt = run.text.find(lineEnd, at);
+        const bool withEnd = lineEndAt != std::string_view::npos;
+        const std::size_t stop = withEnd ? lineEndAt : run.text.size();
+        AppendLine(text, run.text.substr(at, stop - at), withEnd, lineEnd);
+        at = withEnd ? stop + 1 : run.text.size();
+    }
+    return text;
 }
 
 } // namespace quillmere

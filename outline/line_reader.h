@@ -50,17 +50,23 @@ private:
     std::string m_carry; // bytes read after the last line end of the piece given last
 };
 
-// A heading line, or a run of body lines, of one piece of an outline file, as the reader takes them in order.
+// A heading line, or a run of body lines, of one piece of an outline file, as the reader takes them in order. It
+// only points into the piece: the texts are made by the thread that keeps them, since memory allocated on the pool's
+// threads stays with those threads' heaps once the items are freed.
 struct CLineRun {
-    int depth = 0;    // the leading dots of a heading line; 0 for a run of body lines
-    std::string text; // the heading's text after its dots ("." for a line of dots), or each body line with "\n"
+    int depth = 0;         // the leading dots of a heading line; 0 for a run of body lines
+    std::string_view text; // the heading's text after its dots ("." for a line of dots), or the run's body lines
+    bool asIs = false;     // a run of body lines that ends with "\n" and holds no line end to rewrite
 };
 
 // A heading line, less its line end: its depth and text.
 CLineRun HeadingOf(std::string_view line);
 
-// The heading lines and runs of body lines of piece, whose lines end with lineEnd. The text of a body line keeps
-// its bytes but its line end, which becomes "\n"; so does the CR before an LF that ends it.
+// The heading lines and runs of body lines of piece, whose lines end with lineEnd.
 std::vector<CLineRun> LineRunsOf(std::string_view piece, char lineEnd);
+
+// The text of a run of body lines: each line keeps its bytes but its line end, which becomes "\n"; so does the CR
+// before an LF that ends it.
+std::string BodyTextOf(const CLineRun& run, char lineEnd);
 
 } // namespace quillmere

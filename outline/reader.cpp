@@ -86,7 +86,7 @@ Reading ReadAs(IFileSystem& fileSystem, CWorkPool& pool, const CString& path, En
             tasks.HelpUntil([&first] { return first.taken.load(std::memory_order_acquire); });
             if (first.error) std::rethrow_exception(first.error);
             if (!first.utf8) utf8.store(false, std::memory_order_relaxed);
-            for (CLineRun& run : first.runs) reader.ReadRun(run);
+            for (const CLineRun& run : first.runs) reader.ReadRun(run, lineEnd);
             // Its bytes' room is read into again: fresh memory would cost the system a fault per page.
             spare.push_back(std::move(first.bytes));
             pieces.pop_front();
@@ -147,18 +147,18 @@ void COutlineReader::ReadLine(const CString& line)
     }
 }
 
-void COutlineReader::ReadRun(CLineRun& run)
+void COutlineReader::ReadRun(const CLineRun& run, char lineEnd)
 {
     if (run.depth > 0)
-        ReadHeading(run.depth, CString(std::move(run.text)));
+        ReadHeading(run.depth, CString(std::string(run.text)));
     else if (m_nReadState == READ_BODY)
-        ReadBodyText(std::move(run.text));
+        ReadBodyText(BodyTextOf(run, lineEnd));
 }
 
 void COutlineReader::ReadHeading(const CString& line)
 {
-    CLineRun heading = HeadingOf(line.str());
-    ReadHeading(heading.depth, CString(std::move(heading.text)));
+    const CLineRun heading = HeadingOf(line.str());
+    ReadHeading(heading.depth, CString(std::string(heading.text)));
 }
 
 void COutlineReader::ReadHeading(int depth, CString text)

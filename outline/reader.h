@@ -25,8 +25,8 @@ public:
 
     // Takes the next line of the file: a heading line, a body line, or a line before the first heading (ignored).
     void ReadLine(const CString& line);
-    // Takes the next heading line or run of body lines of the file, whose text it takes over.
-    void ReadRun(CLineRun& run);
+    // Takes the next heading line or run of body lines of the file, whose lines end with lineEnd.
+    void ReadRun(const CLineRun& run, char lineEnd);
     void ReadHeading(const CString& line);
     // A heading line of depth dots, whose text follows them.
     void ReadHeading(int depth, CString text);
