@@ -11,6 +11,7 @@
 #include "convert/smart_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,14 +145,21 @@ struct PassNames {
 
 // A mention the search found in a text item, before the walk of the headings gives it its nearest heading: of a
 // pattern, to be linked or dropped as too short or cutting a word, or a page reference of a group.
+// A window's hits are held until it is decided, so they are kept in 32 bits, as links are.
 struct Hit {
     enum class Kind : unsigned char { Mention, ShortHeading, CutWord, Reference };
-    std::size_t begin; // in the item
-    std::size_t length;
-    std::size_t order; // its place in link order, for a Mention or a Reference
-    std::size_t name;  // the pattern, or for a Reference the group
+    std::uint32_t begin; // in the item
+    std::uint32_t length;
+    std::uint32_t order; // its place in link order, for a Mention or a Reference
+    std::uint32_t name;  // the pattern, or for a Reference the group
     Kind kind;
 };
+
+// A pattern, a group or a place in link order, of which there are fewer than bytes of heading text.
+std::uint32_t Number(std::size_t n)
+{
+    return static_cast<std::uint32_t>(n);
+}
 
 // The hits of one text item, in the order the search found them.
 struct ItemHits {
@@ -201,10 +209,11 @@ private:
         out.any = true;
         const bool tooShort = m_names.traits[pattern].tooShort;
         if (!tooShort && !CutsWord(text, m_edges, begin, end))
-            out.hits.push_back({offset + begin, length, 2 * pattern + 1, pattern, Hit::Kind::Mention});
+            out.hits.push_back({LinkOffset(offset + begin), LinkOffset(length), Number(2 * pattern + 1),
+                                Number(pattern), Hit::Kind::Mention});
         else if (m_keepDropped)
-            out.hits.push_back(
-                {offset + begin, length, 0, pattern, tooShort ? Hit::Kind::ShortHeading : Hit::Kind::CutWord});
+            out.hits.push_back({LinkOffset(offset + begin), LinkOffset(length), 0, Number(pattern),
+                                tooShort ? Hit::Kind::ShortHeading : Hit::Kind::CutWord});
     }
 
     // A manual page reference "name(N)" that ends at end, if the outline has a heading it names: of those whose
@@ -222,7 +231,8 @@ private:
             group = m_names.pageGroupOf.find(FoldAscii(reference.substr(0, reference.find('('))));
         if (group == m_names.pageGroupOf.end()) return;
         out.any = true;
-        out.hits.push_back({offset + end - length, length, order, group->second, Hit::Kind::Reference});
+        out.hits.push_back({LinkOffset(offset + end - length), LinkOffset(length), Number(order),
+                            Number(group->second), Hit::Kind::Reference});
     }
 
     const COutline& m_outline;

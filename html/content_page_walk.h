@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/linked_text.h"
 #include "html/page_sink.h"
 #include "outline/outline.h"
 
@@ -20,6 +21,9 @@ struct CContentPage {
 
 // The content pages of a converted outline, in item order.
 std::vector<CContentPage> ContentPages(const COutline& outline);
+
+// More than the markup of a heading takes beside its text (its anchor and tags; in the modern layout its ids).
+inline constexpr std::size_t kHeadingMarkup = 512;
 
 // Writes the content pages of both layouts. Each page is written by its own body = makeBody(page index): first
 // body.Opening(), then body.Item(out, item, heading, spill) for each of its items in order, where heading is the
@@ -45,9 +49,14 @@ void WriteContentPages(const COutline& outline, CPageSink& sink, MakeBody makeBo
             for (auto it = pages[index].first; it != end; ++it) {
                 const COutlineItem& item = **it;
                 out.clear();
+                // A heading is its text and a little markup: room of that size at once keeps a long heading from
+                // being held three times over while out doubles. The room of a long item is given back after it
+                // rather than kept for the page's other items.
+                if (item.m_nKind == ITEM_HEADING) out.reserve(item.m_strText.str().size() + kHeadingMarkup);
                 body.Item(out, item, heading, spill);
                 if (item.m_nKind == ITEM_HEADING) ++heading;
                 page.WriteString(out);
+                if (out.capacity() > kLinkedTextPiece * 2) std::string().swap(out);
             }
             out.clear();
             body.End(out);

@@ -3,6 +3,7 @@
 #include "outline/parent_climb.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillmere {
@@ -15,6 +16,9 @@ constexpr std::size_t kPieceSize = 1 << 16;
 // The most text made ahead, while the content pages are written. A tree of many headings (one page per journal
 // entry) makes the rest piece by piece as it is written, so that it is never held whole beside the pages.
 constexpr std::size_t kMostMadeAhead = 2 << 20;
+// More than the markup of a heading's link and of the list around it take: its page's URL is at most three bytes a
+// byte of the page's name (percent-encoded), and its text is its own.
+constexpr std::size_t kLinkRoom = 128;
 
 CTreeAhead MakeAhead(const COutline& outline, const ExportOptions& options)
 {
@@ -47,7 +51,13 @@ std::string CTreeText::NextPiece()
             out += PageHead(*m_outline, *m_options);
         else
             out += step.opened ? "<ul>\n<li>" : "<li>";
-        AppendFrameLink(out, m_urls, item->m_page.str(), item->m_nId, item->m_strText.str());
+        // A link longer than the room left gets room of its size at once: grown by doubling, a piece of one long
+        // heading would hold its text three times over while it is copied.
+        const std::string_view page = item->m_page.str();
+        const std::string_view text = item->m_strText.str();
+        const std::size_t link = out.size() + kLinkRoom + 3 * page.size() + text.size();
+        if (link > out.capacity()) out.reserve(link);
+        AppendFrameLink(out, m_urls, page, item->m_nId, text);
         out += "\n";
     }
     if (m_next == headings.size()) {
