@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace quillmere {
@@ -46,24 +48,30 @@ public:
     std::size_t Nearest(std::size_t group);
 
 private:
-    std::size_t Find(std::size_t heading);
-    void Finish(std::size_t heading);
+    // The tables hold headings, members and groups in 32 bits, for they are held through the whole link step: one
+    // heading per journal entry makes them several times the input's size in 64 bits.
+    using Index = std::uint32_t;
+    static constexpr Index kNoIndex = std::numeric_limits<Index>::max();
 
-    std::size_t m_root; // stands above every heading without a parent
-    std::vector<std::size_t> m_firstMember; // per heading, and one past the last: its first entry of the members
-    std::vector<std::size_t> m_memberGroup;
-    std::vector<std::size_t> m_memberHeading;
-    std::vector<std::size_t> m_nextSame; // per member: the next member of the same group
-    std::vector<std::size_t> m_firstOf;  // per group: its first member
-    std::vector<std::size_t> m_lastOf;   // per group: its member entered last
-    std::vector<std::size_t> m_parent;
-    std::vector<std::size_t> m_end;      // the first heading after each heading's subtree
-    std::vector<std::size_t> m_path;     // the current heading and its ancestors, the root first
-    std::vector<std::size_t> m_pathIndex;
+    static std::size_t Wide(Index index) { return index == kNoIndex ? kNone : index; }
+    Index Find(Index heading);
+    void Finish(Index heading);
+
+    Index m_root = 0; // stands above every heading without a parent
+    std::vector<Index> m_firstMember; // per heading, and one past the last: its first entry of the members
+    std::vector<Index> m_memberGroup;
+    std::vector<Index> m_memberHeading;
+    std::vector<Index> m_nextSame; // per member: the next member of the same group
+    std::vector<Index> m_firstOf;  // per group: its first member
+    std::vector<Index> m_lastOf;   // per group: its member entered last
+    std::vector<Index> m_parent;
+    std::vector<Index> m_end;      // the first heading after each heading's subtree
+    std::vector<Index> m_path;     // the current heading and its ancestors, the root first
+    std::vector<Index> m_pathIndex;
     // Union-find of the headings whose subtrees the walk has left: each set's deepest ancestor on the path.
-    std::vector<std::size_t> m_set;
-    std::vector<std::size_t> m_rank;
-    std::vector<std::size_t> m_ancestor;
+    std::vector<Index> m_set;
+    std::vector<Index> m_rank;
+    std::vector<Index> m_ancestor;
 };
 
 } // namespace quillmere
