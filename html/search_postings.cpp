@@ -118,15 +118,13 @@ CSearchTerms CSearchPostings::Terms(std::size_t f) const
     std::vector<std::uint32_t> counts(buckets, 0);
     std::vector<std::int64_t> last(buckets, -1);
     std::vector<std::size_t> at(buckets + 1, 0);
-    std::string number;
-    const auto numberOf = [&](std::uint64_t bucket, std::uint64_t section, std::uint64_t flags) -> const std::string& {
-        number.clear();
-        AppendScriptNumber(number, (section - static_cast<std::uint64_t>(last[bucket] + 1)) * 8 + flags);
+    const auto numberOf = [&](std::uint64_t bucket, std::uint64_t section, std::uint64_t flags) {
+        const std::uint64_t number = (section - static_cast<std::uint64_t>(last[bucket] + 1)) * 8 + flags;
         last[bucket] = static_cast<std::int64_t>(section);
         return number;
     };
     ForEach(f, [&](std::uint64_t bucket, std::uint64_t section, std::uint64_t flags) {
-        at[bucket + 1] += numberOf(bucket, section, flags).size();
+        at[bucket + 1] += ScriptNumberLength(numberOf(bucket, section, flags));
         ++counts[bucket];
     });
     for (std::size_t b = 0; b < buckets; ++b) {
@@ -135,10 +133,10 @@ CSearchTerms CSearchPostings::Terms(std::size_t f) const
     }
     std::fill(last.begin(), last.end(), -1);
     terms.postings.resize(at[buckets]);
+    char* const postings = terms.postings.data();
     ForEach(f, [&](std::uint64_t bucket, std::uint64_t section, std::uint64_t flags) {
-        const std::string& digits = numberOf(bucket, section, flags);
-        std::memcpy(terms.postings.data() + at[bucket], digits.data(), digits.size());
-        at[bucket] += digits.size();
+        const std::uint64_t number = numberOf(bucket, section, flags);
+        at[bucket] = static_cast<std::size_t>(WriteScriptNumber(postings + at[bucket], number, ScriptNumberLength(number)) - postings);
     });
     return terms;
 }
