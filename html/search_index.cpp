@@ -4,11 +4,10 @@
 #include "html/script_numbers.h"
 #include "html/search_docs.h"
 #include "html/search_tokens.h"
+#include "html/spare_objects.h"
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <mutex>
 #include <numeric>
 #include <string_view>
 
@@ -37,13 +36,28 @@ std::size_t TextBytes(const COutlineItem& item)
     return item.m_nKind == ITEM_HEADING || item.m_nKind == ITEM_TEXT ? item.m_strText.str().size() : 0;
 }
 
+// What a gathering task works in, kept for the next tasks (CSpareObjects): the lists grow to the largest task's
+// postings, which taken fresh for every task would each time be new pages of the system's.
+struct CGatherBuffers {
+    std::vector<std::uint32_t> slots; // of each bucket, where its last posting was in pairs
+    std::vector<SearchPosting> pairs;
+    std::vector<SearchPosting> sorted;
+    CSearchDocs docs;
+    CSearchTokenizer tokenizer;
+};
+
 // Gathers the postings of one task's sections as their tokens come, one section after the other: of every bucket
 // that the section's tokens fall in, one posting. A table of one slot a bucket finds the section's posting of a
 // bucket: a slot holds where the bucket's last posting is, which is the section's when it is among the section's
 // postings and of that bucket, so the table is never cleared and serves task after task.
 class TermCollector {
 public:
-    explicit TermCollector(std::vector<std::uint32_t>& slots) : m_slots(slots) {}
+    TermCollector(CGatherBuffers& buffers, std::uint32_t buckets)
+        : m_slots(buffers.slots), m_pairs(buffers.pairs), m_sorted(buffers.sorted)
+    {
+        if (m_slots.size() != buckets) m_slots.assign(buckets, 0);
+        m_pairs.clear();
+    }
 
     void Add(std::uint32_t bucket, std::uint32_t section, bool heading)
     {
@@ -63,52 +77,25 @@ public:
 
     // The postings by bucket, each bucket's in the order they came, which is section order: a stable radix sort,
     // a byte of the bucket at a time.
-    std::vector<SearchPosting> Finish()
+    const std::vector<SearchPosting>& Finish()
     {
-        std::vector<SearchPosting> sorted(m_pairs.size());
+        m_sorted.resize(m_pairs.size());
         for (std::uint32_t shift = 0; shift < 32 && ((m_slots.size() - 1) >> shift) != 0; shift += 8) {
             std::array<std::size_t, 257> at{};
             for (const auto& pair : m_pairs) ++at[(pair.first >> shift & 0xFF) + 1];
             std::partial_sum(at.begin(), at.end(), at.begin());
-            for (const auto& pair : m_pairs) sorted[at[pair.first >> shift & 0xFF]++] = pair;
-            std::swap(sorted, m_pairs);
+            for (const auto& pair : m_pairs) m_sorted[at[pair.first >> shift & 0xFF]++] = pair;
+            std::swap(m_sorted, m_pairs);
         }
-        return std::move(m_pairs);
+        return m_pairs;
     }
 
 private:
-    std::vector<std::uint32_t>& m_slots; // of each bucket, where its last posting was in m_pairs
+    std::vector<std::uint32_t>& m_slots;
+    std::vector<SearchPosting>& m_pairs;
+    std::vector<SearchPosting>& m_sorted;
     std::uint32_t m_section = 0xFFFFFFFF;
-    std::size_t m_sectionStart = 0;      // the section's first posting in m_pairs
-    std::vector<SearchPosting> m_pairs;
-};
-
-// The collectors' tables, kept for the next tasks: a table is as large as the buckets, some 256 KB.
-class CSlotTables {
-public:
-    explicit CSlotTables(std::uint32_t buckets) : m_buckets(buckets) {}
-    std::unique_ptr<std::vector<std::uint32_t>> Take()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (!m_free.empty()) {
-                std::unique_ptr<std::vector<std::uint32_t>> table = std::move(m_free.back());
-                m_free.pop_back();
-                return table;
-            }
-        }
-        return std::make_unique<std::vector<std::uint32_t>>(m_buckets, 0);
-    }
-    void Give(std::unique_ptr<std::vector<std::uint32_t>> table)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_free.push_back(std::move(table));
-    }
-
-private:
-    const std::uint32_t m_buckets;
-    std::mutex m_mutex;
-    std::vector<std::unique_ptr<std::vector<std::uint32_t>>> m_free;
+    std::size_t m_sectionStart = 0; // the section's first posting in m_pairs
 };
 
 // The weight of each section: the bytes of its heading and its body.
@@ -165,22 +152,22 @@ CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files, 
     CSearchIndex index{headingAt.size(), files.buckets, termFirsts, TextFiles(weights, files),
                        CSearchPostings(termFirsts, tasks)};
 
-    CSlotTables tables(files.buckets);
+    CSpareObjects<CGatherBuffers> spares;
     const std::uint32_t mask = files.buckets - 1;
     pool.Run(tasks, kMostIndexThreads, [&](std::size_t task) {
-        std::unique_ptr<std::vector<std::uint32_t>> slots = tables.Take();
-        TermCollector collector(*slots);
-        CSearchTokenizer tokenizer;
-        CSearchDocs docs;
+        std::unique_ptr<CGatherBuffers> buffers = spares.Take();
+        TermCollector collector(*buffers, files.buckets);
+        CSearchDocs& docs = buffers->docs;
         for (std::size_t first = taskFirsts[task]; first < taskFirsts[task + 1]; first += kSectionsPerRead) {
             docs.Read(outline, headingAt, first, std::min(first + kSectionsPerRead, taskFirsts[task + 1]));
             for (std::size_t k = 0; k < docs.Texts(); ++k) {
                 const auto section = static_cast<std::uint32_t>(first + k / 2);
-                tokenizer.ForEach(docs.Text(k), [&](std::uint32_t hash) { collector.Add(hash & mask, section, k % 2 == 0); });
+                buffers->tokenizer.ForEach(docs.Text(k),
+                                           [&](std::uint32_t hash) { collector.Add(hash & mask, section, k % 2 == 0); });
             }
         }
         index.postings.Store(task, static_cast<std::uint32_t>(taskFirsts[task]), collector.Finish());
-        tables.Give(std::move(slots));
+        spares.Give(std::move(buffers));
     });
     return index;
 }
