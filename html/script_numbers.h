@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,23 @@ inline constexpr std::uint64_t kNumberBase = 44;
 static_assert(kNumberDigits.size() == 2 * kNumberBase);
 
 void AppendScriptNumber(std::string& out, std::uint64_t value);
+
+// The characters that value takes as a script number.
+inline std::size_t ScriptNumberLength(std::uint64_t value)
+{
+    std::size_t n = 1;
+    for (value /= kNumberBase; value > 0; value /= kNumberBase) ++n;
+    return n;
+}
+// Writes value as a script number of its ScriptNumberLength characters at out, and returns the end.
+inline char* WriteScriptNumber(char* out, std::uint64_t value, std::size_t length)
+{
+    // The last digit from the first half of the alphabet, the ones before it from the second.
+    char* at = out + length;
+    *--at = kNumberDigits[value % kNumberBase];
+    for (value /= kNumberBase; at > out; value /= kNumberBase) *--at = kNumberDigits[kNumberBase + value % kNumberBase];
+    return out + length;
+}
 
 // Of the first entries of a run of files followed by the entries' count, the first entry of every file but the
 // first, each counted from the one before, as script numbers: the reader adds them up again.

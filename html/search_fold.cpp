@@ -21,9 +21,8 @@ bool Between(char32_t c, char32_t first, char32_t last)
 
 } // namespace
 
-char32_t SearchFold(char32_t c)
+char32_t SearchFoldOther(char32_t c)
 {
-    if (c < 0x80) return Between(c, 'A', 'Z') ? c + 0x20 : c;
     if (Between(c, 0xC0, 0xDE) && c != 0xD7) return c + 0x20;
     if (Between(c, 0x391, 0x3A9) && c != 0x3A2) return c + 0x20;
     if (c == 0x3C2) return 0x3C3; // final sigma
@@ -50,9 +49,8 @@ char32_t ComposeVoiced(char32_t kana, char32_t mark)
     return 0;
 }
 
-SearchClass SearchClassOf(char32_t c)
+SearchClass SearchClassOfOther(char32_t c)
 {
-    if (c < 0x80) return Between(c, 'a', 'z') || Between(c, '0', '9') ? SearchClass::Letter : SearchClass::Separator;
     if (Between(c, 0x3005, 0x3007) || Between(c, 0x3041, 0x309F) || (Between(c, 0x30A1, 0x30FF) && c != 0x30FB) ||
         Between(c, 0x31F0, 0x31FF) || Between(c, 0x3400, 0x4DBF) || Between(c, 0x4E00, 0x9FFF) ||
         Between(c, 0xF900, 0xFAFF) || Between(c, 0xAC00, 0xD7AF) || Between(c, 0x1100, 0x11FF) ||
@@ -60,23 +58,6 @@ SearchClass SearchClassOf(char32_t c)
         return SearchClass::Ideograph;
     if (Between(c, 0xC0, 0x1FFF) && c != 0xD7 && c != 0xF7) return SearchClass::Letter;
     return SearchClass::Separator;
-}
-
-char32_t NextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
-    char32_t c = n == 1 ? b : n == 2 ? (b & 0x1FU) : n == 3 ? (b & 0x0FU) : (b & 0x07U);
-    bool ok = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; ok && k < n; ++k) {
-        const auto t = static_cast<unsigned char>(s[i + k]);
-        ok = (t & 0xC0) == 0x80;
-        c = c << 6 | (t & 0x3FU);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are no characters either.
-    ok = ok && !(n == 3 && (c < 0x800 || Between(c, 0xD800, 0xDFFF))) && !(n == 4 && (c < 0x10000 || c > 0x10FFFF));
-    i += ok ? n : 1;
-    return ok ? c : 0xFFFD;
 }
 
 void AppendUtf8(std::string& out, char32_t c)

@@ -4,6 +4,7 @@
 #include "html/script_numbers.h"
 #include "html/search_docs.h"
 #include "html/search_tokens.h"
+#include "html/spare_objects.h"
 
 #include <algorithm>
 #include <array>
@@ -35,78 +36,66 @@ std::size_t TextBytes(const COutlineItem& item)
     return item.m_nKind == ITEM_HEADING || item.m_nKind == ITEM_TEXT ? item.m_strText.str().size() : 0;
 }
 
+// What a gathering task works in, kept for the next tasks (CSpareObjects): the lists grow to the largest task's
+// postings, which taken fresh for every task would each time be new pages of the system's.
+struct CGatherBuffers {
+    std::vector<std::uint32_t> slots; // of each bucket, where its last posting was in pairs
+    std::vector<SearchPosting> pairs;
+    std::vector<SearchPosting> sorted;
+    CSearchDocs docs;
+    CSearchTokenizer tokenizer;
+};
+
 // Gathers the postings of one task's sections as their tokens come, one section after the other: of every bucket
-// that the section's tokens fall in, one posting. A small table finds the section's posting of a bucket: a slot
-// that holds no posting of the section is free, so the table is never cleared, only grown with the biggest
-// section.
+// that the section's tokens fall in, one posting. A table of one slot a bucket finds the section's posting of a
+// bucket: a slot holds where the bucket's last posting is, which is the section's when it is among the section's
+// postings and of that bucket, so the table is never cleared and serves task after task.
 class TermCollector {
 public:
-    explicit TermCollector(std::uint32_t buckets) : m_mask(buckets - 1) {}
+    TermCollector(CGatherBuffers& buffers, std::uint32_t buckets)
+        : m_slots(buffers.slots), m_pairs(buffers.pairs), m_sorted(buffers.sorted)
+    {
+        if (m_slots.size() != buckets) m_slots.assign(buckets, 0);
+        m_pairs.clear();
+    }
 
-    void Add(std::uint32_t hash, std::uint32_t section, bool heading)
+    void Add(std::uint32_t bucket, std::uint32_t section, bool heading)
     {
         if (section != m_section) {
             m_section = section;
             m_sectionStart = m_pairs.size();
         }
-        std::uint32_t& posting = m_pairs[Find(hash & m_mask)].second;
+        std::uint32_t& at = m_slots[bucket];
+        if (at < m_sectionStart || at >= m_pairs.size() || m_pairs[at].first != bucket) {
+            at = static_cast<std::uint32_t>(m_pairs.size());
+            m_pairs.emplace_back(bucket, section << 3);
+        }
+        std::uint32_t& posting = m_pairs[at].second;
         if (heading) posting |= kInHeading;
         else if ((posting & kMostCounted) < kMostCounted) ++posting;
     }
 
     // The postings by bucket, each bucket's in the order they came, which is section order: a stable radix sort,
     // a byte of the bucket at a time.
-    std::vector<SearchPosting> Finish()
+    const std::vector<SearchPosting>& Finish()
     {
-        std::vector<SearchPosting> sorted(m_pairs.size());
-        for (std::uint32_t shift = 0; shift < 32 && (m_mask >> shift) != 0; shift += 8) {
+        m_sorted.resize(m_pairs.size());
+        for (std::uint32_t shift = 0; shift < 32 && ((m_slots.size() - 1) >> shift) != 0; shift += 8) {
             std::array<std::size_t, 257> at{};
             for (const auto& pair : m_pairs) ++at[(pair.first >> shift & 0xFF) + 1];
             std::partial_sum(at.begin(), at.end(), at.begin());
-            for (const auto& pair : m_pairs) sorted[at[pair.first >> shift & 0xFF]++] = pair;
-            std::swap(sorted, m_pairs);
+            for (const auto& pair : m_pairs) m_sorted[at[pair.first >> shift & 0xFF]++] = pair;
+            std::swap(m_sorted, m_pairs);
         }
-        m_slots = {};
-        return std::move(m_pairs);
+        return m_pairs;
     }
 
 private:
-    static constexpr std::uint32_t kFree = 0xFFFFFFFF;
-
-    // The index in m_pairs of the section's posting of the bucket, added when the section has none.
-    std::size_t Find(std::uint32_t bucket)
-    {
-        for (std::size_t slot = bucket & (m_slots.size() - 1);; slot = (slot + 1) & (m_slots.size() - 1)) {
-            const std::uint32_t at = m_slots[slot];
-            if (at == kFree || at < m_sectionStart) {
-                if (2 * (m_pairs.size() - m_sectionStart + 1) > m_slots.size()) {
-                    Grow();
-                    return Find(bucket);
-                }
-                m_slots[slot] = static_cast<std::uint32_t>(m_pairs.size());
-                m_pairs.emplace_back(bucket, m_section << 3);
-                return m_pairs.size() - 1;
-            }
-            if (m_pairs[at].first == bucket) return at;
-        }
-    }
-
-    // Twice the slots, with the section's postings put back.
-    void Grow()
-    {
-        m_slots.assign(2 * m_slots.size(), kFree);
-        for (std::size_t p = m_sectionStart; p < m_pairs.size(); ++p) {
-            std::size_t slot = m_pairs[p].first & (m_slots.size() - 1);
-            while (m_slots[slot] != kFree) slot = (slot + 1) & (m_slots.size() - 1);
-            m_slots[slot] = static_cast<std::uint32_t>(p);
-        }
-    }
-
-    const std::uint32_t m_mask;
-    std::uint32_t m_section = kFree;
-    std::size_t m_sectionStart = 0;            // the section's first posting in m_pairs
-    std::vector<std::uint32_t> m_slots = std::vector<std::uint32_t>(256, kFree);
-    std::vector<SearchPosting> m_pairs;
+    std::vector<std::uint32_t>& m_slots;
+    std::vector<SearchPosting>& m_pairs;
+    std::vector<SearchPosting>& m_sorted;
+    std::uint32_t m_section = 0xFFFFFFFF;
+    std::size_t m_sectionStart = 0; // the section's first posting in m_pairs
 };
 
 // The weight of each section: the bytes of its heading and its body.
@@ -163,18 +152,22 @@ CSearchIndex BuildSearchIndex(const COutline& outline, CSearchFileCounts files, 
     CSearchIndex index{headingAt.size(), files.buckets, termFirsts, TextFiles(weights, files),
                        CSearchPostings(termFirsts, tasks)};
 
+    CSpareObjects<CGatherBuffers> spares;
+    const std::uint32_t mask = files.buckets - 1;
     pool.Run(tasks, kMostIndexThreads, [&](std::size_t task) {
-        TermCollector collector(files.buckets);
-        CSearchTokenizer tokenizer;
-        CSearchDocs docs;
+        std::unique_ptr<CGatherBuffers> buffers = spares.Take();
+        TermCollector collector(*buffers, files.buckets);
+        CSearchDocs& docs = buffers->docs;
         for (std::size_t first = taskFirsts[task]; first < taskFirsts[task + 1]; first += kSectionsPerRead) {
             docs.Read(outline, headingAt, first, std::min(first + kSectionsPerRead, taskFirsts[task + 1]));
             for (std::size_t k = 0; k < docs.Texts(); ++k) {
                 const auto section = static_cast<std::uint32_t>(first + k / 2);
-                tokenizer.ForEach(docs.Text(k), [&](std::uint32_t hash) { collector.Add(hash, section, k % 2 == 0); });
+                buffers->tokenizer.ForEach(docs.Text(k),
+                                           [&](std::uint32_t hash) { collector.Add(hash & mask, section, k % 2 == 0); });
             }
         }
         index.postings.Store(task, static_cast<std::uint32_t>(taskFirsts[task]), collector.Finish());
+        spares.Give(std::move(buffers));
     });
     return index;
 }

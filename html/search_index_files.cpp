@@ -44,18 +44,9 @@ CSearchFiles& CSearchIndexFiles::Terms()
 std::string CSearchIndexFiles::MakeText(std::size_t f)
 {
     // A coder's tables are large and cleared as they are used, so the coders are kept for the next files.
-    std::unique_ptr<CTextCoder> coder;
-    {
-        const std::lock_guard lock(m_mutex);
-        if (!m_coders.empty()) {
-            coder = std::move(m_coders.back());
-            m_coders.pop_back();
-        }
-    }
-    if (!coder) coder = std::make_unique<CTextCoder>();
+    std::unique_ptr<CTextCoder> coder = m_coders.Take();
     std::string text = SearchTextsFileText(f, SearchTexts(m_outline, m_headingAt, m_firsts[f], m_firsts[f + 1], *coder));
-    const std::lock_guard lock(m_mutex);
-    m_coders.push_back(std::move(coder));
+    m_coders.Give(std::move(coder));
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "html/modern_site.h"
 #include "html/search_index.h"
 #include "html/search_text_codec.h"
+#include "html/spare_objects.h"
 #include "outline/outline.h"
 #include "platform/work_pool.h"
 
@@ -65,11 +66,11 @@ private:
     CWorkPool& m_pool;
     const std::vector<COutlineItemList::const_iterator> m_headingAt;
     const std::vector<std::uint32_t> m_firsts; // the first section of each file of texts, then the number of sections
+    CSpareObjects<CTextCoder> m_coders;
     std::optional<CSearchFiles> m_terms;
     std::mutex m_mutex; // guards what follows
     std::vector<std::string> m_texts;
     std::vector<TextState> m_states;
-    std::vector<std::unique_ptr<CTextCoder>> m_coders; // not in use
     std::size_t m_queued = 0; // the files before it have been queued or taken
     std::size_t m_taken = 0;
     bool m_stopping = false;

@@ -17,11 +17,14 @@ constexpr std::size_t kBlockBytes = 1 << 20;
 // + flags; when more, their number - 2 and each, (section - section before - 1) * 8 + flags. All in 7 bits a byte,
 // the low first, the high bit set on every byte but the last: a byte for most numbers, never more than the file's
 // script numbers take.
-void AppendPacked(std::string& out, std::uint64_t value)
+char* WritePacked(char* out, std::uint32_t value)
 {
-    for (; value >= 0x80; value >>= 7) out += static_cast<char>((value & 0x7F) | 0x80);
-    out += static_cast<char>(value);
+    for (; value >= 0x80; value >>= 7) *out++ = static_cast<char>((value & 0x7F) | 0x80);
+    *out++ = static_cast<char>(value);
+    return out;
 }
+// The most bytes a number of 32 bits takes packed.
+constexpr std::size_t kMostPackedBytes = 5;
 
 std::uint64_t ReadPacked(const char*& p)
 {
@@ -59,27 +62,33 @@ void CSearchPostings::Store(std::size_t task, std::uint32_t firstSection, const 
 {
     const std::size_t files = m_termFirsts.size() - 1;
     std::uint32_t* ends = m_ends.data() + task * files;
-    std::string packed;
-    packed.reserve(postings.size() + postings.size() / 2 + 16);
+    // Written through a pointer into room made ahead for each bucket's numbers, at most kMostPackedBytes each.
+    std::string packed(postings.size() + postings.size() / 2 + 16, '\0');
+    std::size_t used = 0;
     std::size_t f = 0;
     std::uint32_t before = m_termFirsts[0];
     for (std::size_t i = 0; i < postings.size();) {
         const std::uint32_t bucket = postings[i].first;
-        for (; bucket >= m_termFirsts[f + 1]; before = m_termFirsts[++f]) ends[f] = static_cast<std::uint32_t>(packed.size());
+        for (; bucket >= m_termFirsts[f + 1]; before = m_termFirsts[++f]) ends[f] = static_cast<std::uint32_t>(used);
         std::size_t end = i + 1;
         while (end < postings.size() && postings[end].first == bucket) ++end;
-        AppendPacked(packed, std::uint64_t{bucket - before} * 2 + (end - i > 1 ? 1 : 0));
+        const std::size_t most = used + kMostPackedBytes * (end - i + 2);
+        if (most > packed.size()) packed.resize(std::max(most, 2 * packed.size()));
+        char* out = packed.data() + used;
+        out = WritePacked(out, (bucket - before) * 2 + (end - i > 1 ? 1 : 0));
         before = bucket;
-        AppendPacked(packed, postings[i].second - firstSection * 8);
+        out = WritePacked(out, postings[i].second - firstSection * 8);
         if (end - i > 1) {
-            AppendPacked(packed, end - i - 2);
+            out = WritePacked(out, static_cast<std::uint32_t>(end - i - 2));
             for (std::size_t k = i + 1; k < end; ++k)
-                AppendPacked(packed, ((postings[k].second >> 3) - (postings[k - 1].second >> 3) - 1) * 8 +
-                                         (postings[k].second & 7));
+                out = WritePacked(out, ((postings[k].second >> 3) - (postings[k - 1].second >> 3) - 1) * 8 +
+                                           (postings[k].second & 7));
         }
+        used = static_cast<std::size_t>(out - packed.data());
         i = end;
     }
-    for (; f < files; ++f) ends[f] = static_cast<std::uint32_t>(packed.size());
+    for (; f < files; ++f) ends[f] = static_cast<std::uint32_t>(used);
+    packed.resize(used);
     m_firstSections[task] = firstSection;
     m_packed[task] = Keep(packed);
 }
@@ -118,15 +127,13 @@ CSearchTerms CSearchPostings::Terms(std::size_t f) const
     std::vector<std::uint32_t> counts(buckets, 0);
     std::vector<std::int64_t> last(buckets, -1);
     std::vector<std::size_t> at(buckets + 1, 0);
-    std::string number;
-    const auto numberOf = [&](std::uint64_t bucket, std::uint64_t section, std::uint64_t flags) -> const std::string& {
-        number.clear();
-        AppendScriptNumber(number, (section - static_cast<std::uint64_t>(last[bucket] + 1)) * 8 + flags);
+    const auto numberOf = [&](std::uint64_t bucket, std::uint64_t section, std::uint64_t flags) {
+        const std::uint64_t number = (section - static_cast<std::uint64_t>(last[bucket] + 1)) * 8 + flags;
         last[bucket] = static_cast<std::int64_t>(section);
         return number;
     };
     ForEach(f, [&](std::uint64_t bucket, std::uint64_t section, std::uint64_t flags) {
-        at[bucket + 1] += numberOf(bucket, section, flags).size();
+        at[bucket + 1] += ScriptNumberLength(numberOf(bucket, section, flags));
         ++counts[bucket];
     });
     for (std::size_t b = 0; b < buckets; ++b) {
@@ -135,10 +142,10 @@ CSearchTerms CSearchPostings::Terms(std::size_t f) const
     }
     std::fill(last.begin(), last.end(), -1);
     terms.postings.resize(at[buckets]);
+    char* const postings = terms.postings.data();
     ForEach(f, [&](std::uint64_t bucket, std::uint64_t section, std::uint64_t flags) {
-        const std::string& digits = numberOf(bucket, section, flags);
-        std::memcpy(terms.postings.data() + at[bucket], digits.data(), digits.size());
-        at[bucket] += digits.size();
+        const std::uint64_t number = numberOf(bucket, section, flags);
+        at[bucket] = static_cast<std::size_t>(WriteScriptNumber(postings + at[bucket], number, ScriptNumberLength(number)) - postings);
     });
     return terms;
 }

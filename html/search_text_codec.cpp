@@ -37,6 +37,8 @@ public:
         }
         return m_runBegin > 0 && m_runEnd < m_text.size() && m_runEnd - m_runBegin <= kShortGap;
     }
+    // After Numbered(i) of an ASCII character: the end of its run, whose characters are all alike.
+    std::size_t RunEnd() const { return m_runEnd; }
 
 private:
     std::string_view m_text;
@@ -53,10 +55,12 @@ CCodedTexts CTextCoder::Code(const std::vector<std::string_view>& texts)
     for (const std::string_view text : texts) {
         CNumberedRuns runs(text);
         for (std::size_t i = 0; i < text.size();) {
-            const bool numbered = runs.Numbered(i);
+            if (!runs.Numbered(i)) {
+                i = runs.RunEnd();
+                continue;
+            }
             const auto byte = static_cast<unsigned char>(text[i]);
             const char32_t c = byte < 0x80 ? text[i++] : NextCodePoint(text, i);
-            if (!numbered) continue;
             std::uint32_t& count = slot(c);
             if (count++ == 0) m_seen.push_back(c);
         }
@@ -84,10 +88,17 @@ CCodedTexts CTextCoder::Code(const std::vector<std::string_view>& texts)
         bool digits = false;
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t at = i;
-            const bool inRun = runs.Numbered(i);
+            if (!runs.Numbered(i)) {
+                // A run of ASCII written plain goes at once.
+                if (digits) out += kSwitch;
+                digits = false;
+                i = runs.RunEnd();
+                out.append(text, at, i - at);
+                continue;
+            }
             const auto byte = static_cast<unsigned char>(text[i]);
             const char32_t c = byte < 0x80 ? text[i++] : NextCodePoint(text, i);
-            const std::uint32_t number = inRun ? slot(c) : 0;
+            const std::uint32_t number = slot(c);
             const bool numbered = number != 0;
             if (numbered != digits) {
                 out += kSwitch;

@@ -44,7 +44,7 @@ public:
                 if (byte >= 'A' && byte <= 'Z') c = byte + 0x20;
             } else {
                 c = SearchFold(NextCodePoint(utf8, i));
-                const char32_t composed = held ? ComposeVoiced(pending, c) : 0;
+                const char32_t composed = held && IsVoicedMark(c) ? ComposeVoiced(pending, c) : 0;
                 if (composed != 0) {
                     pending = composed;
                     continue;

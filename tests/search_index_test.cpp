@@ -74,6 +74,11 @@ TEST(SearchTokensTest, FoldsAndCutsAsTheReaderDoes)
          {{Ideograph, "オ"}, {Ideograph, "プ"}, {Pair, "オプ"}, {Ideograph, "シ"}, {Pair, "プシ"}, {Ideograph, "ョ"},
           {Pair, "ショ"}, {Ideograph, "ン"}, {Pair, "ョン"}}},
         {"がぎ", {{Ideograph, "ガ"}, {Ideograph, "ギ"}, {Pair, "ガギ"}}},
+        // The iteration mark of hiragana, just before katakana, folds to that of katakana; katakana and hangul
+        // stay as they are.
+        {"ゝカナ한국",
+         {{Ideograph, "ヽ"}, {Ideograph, "カ"}, {Pair, "ヽカ"}, {Ideograph, "ナ"}, {Pair, "カナ"}, {Ideograph, "한"},
+          {Pair, "ナ한"}, {Ideograph, "국"}, {Pair, "한국"}}},
         // Ideographs and letters apart, the ideographic space and the middle dot between tokens.
         {"第3章　名・前", {{Ideograph, "第"}, {Word, "3"}, {Ideograph, "章"}, {Ideograph, "名"}, {Ideograph, "前"}}},
         // A word is cut to its first 32 letters.
