@@ -169,18 +169,22 @@
   if (!nav || !nav.dataset.page) return;
   const page = Number(nav.dataset.page);
   const japanese = (document.documentElement.lang || '').toLowerCase().startsWith('ja');
+  // A count with its thousands grouped by commas, as both languages write them: toLocaleString would load the
+  // browser's number formats on the first keystroke that shows a count, some 15 ms, and in the browser's language
+  // rather than the page's.
+  const grouped = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ',');
   const words = japanese ? {
     contents: '\u76ee\u6b21',
     filter: '\u898b\u51fa\u3057\u3092\u7d5e\u308a\u8fbc\u3080',
     none: '\u898b\u3064\u304b\u308a\u307e\u305b\u3093',
-    found: (n) => `${n.toLocaleString()} \u4ef6`,
+    found: (n) => `${grouped(n)} \u4ef6`,
     plain: '\u76ee\u6b21\u3092\u4e00\u89a7\u3067\u8868\u793a',
     loading: '\u8aad\u307f\u8fbc\u307f\u4e2d\u2026',
   } : {
     contents: 'Contents',
     filter: 'Filter headings',
     none: 'No heading found',
-    found: (n) => (n === 1 ? '1 heading' : `${n.toLocaleString()} headings`),
+    found: (n) => (n === 1 ? '1 heading' : `${grouped(n)} headings`),
     plain: 'All headings on one page',
     loading: 'Loading\u2026',
   };
@@ -205,9 +209,9 @@
     return e;
   };
 
-  // --- The sidebar's frame: title, menu button, filter, the tree's window, link to the plain tree page.
-  nav.textContent = '';
-  nav.classList.add('qm-scripted');
+  // --- The sidebar's frame: title, menu button, filter, the tree's window, link to the plain tree page. It goes
+  // into the page with the first drawing, once the headings in view are there, so that the page is laid out
+  // once with its tree rather than once with an empty frame and again with the entries.
   const bar = element('div', { class: 'qm-bar' });
   bar.append(element('a', { class: 'qm-title', href: pageHref(tree.start) }, tree.title));
   const menu = element('button', { class: 'qm-menu', type: 'button', 'aria-expanded': 'false',
@@ -221,7 +225,6 @@
   const list = element('ul', { class: 'qm-tree' });
   box.append(list);
   panel.append(filter, status, box, element('a', { class: 'qm-tree-page', href: tree.tree }, words.plain));
-  nav.append(bar, panel);
 
   // --- What the window shows: the open entries in outline order, or the filter's matches with their branches.
   const open = new Uint8Array(count);
@@ -307,7 +310,7 @@
     const drawnRow = list.firstElementChild?.getBoundingClientRect().height;
     if (drawnRow) rowHeight = drawnRow;
   }
-  requestAnimationFrame(() => {
+  const measureFirstFrame = () => requestAnimationFrame(() => {
     laidOut = true;
     measureRows();
     if (toReveal !== null) reveal(toReveal);
@@ -571,21 +574,27 @@
 
   // --- The first drawing: the page's own branch and the top level, from the files of the headings in view.
   for (let i = 0; i < count; i++) if (parent[i] < 0) open[i] = 1;
-  setRows(openRows());
   const first = pageFirst[page] < pageFirst[page + 1] ? pageFirst[page] : null;
+  // The page's own branch: the headings above its first one, and that one, open.
+  if (first !== null) for (let p = first; p >= 0; p = parent[p]) open[p] = 1;
+  setRows(openRows());
   const pending = [];
   if (first !== null) {
-    // The page's own branch: the headings above its first one, and that one, open.
     for (let i = pageFirst[page]; i < pageFirst[page + 1]; i++) pending.push(i);
-    for (let p = first; p >= 0; p = parent[p]) open[p] = 1;
-    setRows(openRows());
     // The entries around the page's in the window, which shows it in its middle.
     const k = rowOf.get(first);
     const around = Math.ceil(screenHeight() / rowHeight / 2) + 4;
     for (let r = Math.max(0, k - around); r < Math.min(rows.length, k + around); r++) pending.push(rows[r]);
   }
   const ready = () => {
+    nav.textContent = '';
+    nav.classList.add('qm-scripted');
+    nav.append(bar, panel);
     showCurrent(sectionOfAddress());
+    measureFirstFrame();
+    whenParsed(startSearch);
+    // It reads the layout, which the first frame makes anyway.
+    whenParsed(() => requestAnimationFrame(reachableCode));
     window.addEventListener('hashchange', () => {
       scrolled = false;
       showCurrent(sectionOfAddress());
@@ -595,9 +604,6 @@
     if (document.readyState === 'complete') whenIdle(preload);
     else window.addEventListener('load', () => whenIdle(preload), { once: true });
   };
-  whenParsed(startSearch);
-  // It reads the layout, which the first frame makes anyway.
-  whenParsed(() => requestAnimationFrame(reachableCode));
   const loading = loadHeadings(pending);
   if (loading) loading.then(ready);
   else ready();
@@ -680,7 +686,7 @@
       requested = true;
       window.quillmereSite = {
         form, input, page, count, japanese, texts, ids, parent, pageOf, pageFirst, href, pageHref,
-        numbers, digitValue, oncePerFrame, fileHolding, loadHeadings: (headings) => loadHeadings(headings) ?? Promise.resolve(),
+        numbers, digitValue, grouped, fileHolding, loadHeadings: (headings) => loadHeadings(headings) ?? Promise.resolve(),
       };
       const script = document.createElement('script');
       script.src = `${tree.prefix}search.js`;
