@@ -474,7 +474,7 @@
     const s = result.section;
     const item = document.createElement('li');
     const link = document.createElement('a');
-    link.href = `${site.pageHref(site.pageOf[s])}?q=${encodeURIComponent(query)}#${encodeURIComponent(site.ids[s])}`;
+    link.href = `${site.pageHref(site.pageOf(s))}?q=${encodeURIComponent(query)}#${encodeURIComponent(site.ids[s])}`;
     const title = document.createElement('span');
     title.className = 'qm-result-title';
     const heading = site.texts[s] ?? result.text.heading;

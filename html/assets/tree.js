@@ -26,9 +26,10 @@
   const digitValue = new Int8Array(128).fill(-1);
   for (let d = 0; d < DIGITS.length; d++) digitValue[DIGITS.charCodeAt(d)] = d;
   // The numbers of a string of script numbers, into a typed array: the tree's strings are read before the first
-  // paint, by code that has not yet been compiled, so the loops take no callbacks and grow no arrays.
-  function numbers(text) {
-    const out = new Float64Array(text.length);
+  // paint, by code that has not yet been compiled, so the loops take no callbacks and grow no arrays. Type is the
+  // narrowest array that holds them, as every array made before the first paint brings a collection nearer.
+  function numbers(text, Type = Float64Array) {
+    const out = new Type(text.length);
     let n = 0;
     let value = 0;
     for (let i = 0; i < text.length; i++) {
@@ -44,44 +45,12 @@
   }
 
   // --- The headings: their places from the numbers above; anchors, ids and texts as their files come in.
-  const depth = numbers(tree.depths);
-  const count = depth.length;
-  for (let i = 0; i < count; i++) depth[i] += 1;
-  const pageFirst = [];
-  for (let i = 0, n = 0, deltas = numbers(tree.pageStarts); i < deltas.length; i++) pageFirst.push(n += deltas[i]);
-  pageFirst.push(count);
-  const pageOf = new Int32Array(count);
-  for (let p = 0; p < tree.pages; p++) pageOf.fill(p, pageFirst[p], pageFirst[p + 1]);
+  // Of each page its first heading, and after the last, the end of the headings; of each file of headings its first.
+  const pageStarts = numbers(tree.pageStarts, Int32Array);
+  const pageFirst = new Int32Array(pageStarts.length + 1);
+  for (let p = 0, n = 0; p < pageStarts.length; p++) pageFirst[p] = n += pageStarts[p];
   const fileFirst = [0];
   for (const delta of numbers(tree.fileStarts)) fileFirst.push(fileFirst.at(-1) + delta);
-  fileFirst.push(count);
-  // The file that holds item i, of files whose first items are firsts[0] = 0 to firsts[files - 1].
-  function fileHolding(firsts, files, i) {
-    let low = 0;
-    let high = files - 1;
-    while (low < high) {
-      const mid = (low + high + 1) >> 1;
-      if (firsts[mid] <= i) low = mid;
-      else high = mid - 1;
-    }
-    return low;
-  }
-  const fileOf = (i) => fileHolding(fileFirst, tree.files, i);
-  const anchors = new Int32Array(count).fill(-1);
-  const ids = new Array(count);
-  const texts = new Array(count);
-
-  for (let i = 0, k = 0; i < count && k < tree.top.length; i++) {
-    if (depth[i] > tree.topDepth) continue;
-    anchors[i] = tree.top[k];
-    ids[i] = tree.top[k + 1];
-    texts[i] = tree.top[k + 2];
-    k += 3;
-  }
-
-  const pageHref = (p) => `${tree.prefix}${tree.onePage ? 'content.html' : `content${p + 1}.html`}`;
-  const href = (i) => `${pageHref(pageOf[i])}#${encodeURIComponent(ids[i])}`;
-  const anchorName = (n) => String(n).padStart(6, '0');
 
   // Files of headings, each loaded once by a script element: it calls quillmereTree, which settles its promise.
   const files = new Map(); // file -> { promise, done }
@@ -111,6 +80,50 @@
     }
     return arrived.has(file) ? Promise.resolve() : entry.promise;
   }
+  const depth = numbers(tree.depths, Uint8Array); // at most 101 levels
+  const count = depth.length;
+  for (let i = 0; i < count; i++) depth[i] += 1;
+  pageFirst[pageStarts.length] = count;
+  fileFirst.push(count);
+  // A content page asks for the file of its own first heading, unless the tree's top holds it, before it reads the
+  // rest of the tree, so that the file comes meanwhile.
+  {
+    const p = Number(document.getElementById('qm-nav')?.dataset.page ?? -1);
+    const first = p >= 0 && p < pageStarts.length ? pageFirst[p] : -1;
+    if (first >= 0 && depth[first] > tree.topDepth) loadFile(fileHolding(fileFirst, tree.files, first));
+  }
+
+  // The file that holds item i, of files whose first items are firsts[0] = 0 to firsts[files - 1].
+  function fileHolding(firsts, files, i) {
+    let low = 0;
+    let high = files - 1;
+    while (low < high) {
+      const mid = (low + high + 1) >> 1;
+      if (firsts[mid] <= i) low = mid;
+      else high = mid - 1;
+    }
+    return low;
+  }
+  const fileOf = (i) => fileHolding(fileFirst, tree.files, i);
+  // A page that holds no heading begins where the next one does, so the last page that begins at or before a
+  // heading is the one that holds it.
+  const pageOf = (i) => fileHolding(pageFirst, tree.pages, i);
+  const anchors = new Int32Array(count).fill(-1);
+  const ids = new Array(count);
+  const texts = new Array(count);
+
+  for (let i = 0, k = 0; i < count && k < tree.top.length; i++) {
+    if (depth[i] > tree.topDepth) continue;
+    anchors[i] = tree.top[k];
+    ids[i] = tree.top[k + 1];
+    texts[i] = tree.top[k + 2];
+    k += 3;
+  }
+
+  const pageHref = (p) => `${tree.prefix}${tree.onePage ? 'content.html' : `content${p + 1}.html`}`;
+  const href = (i) => `${pageHref(pageOf(i))}#${encodeURIComponent(ids[i])}`;
+  const anchorName = (n) => String(n).padStart(6, '0');
+
   // Loads the files of the given headings; resolves at once when all are there.
   function loadHeadings(list) {
     const wanted = new Set();
@@ -118,11 +131,6 @@
     return wanted.size ? Promise.all([...wanted].map(loadFile)) : null;
   }
   const loadAll = () => Promise.all(Array.from({ length: tree.files }, (_, f) => loadFile(f)));
-  // A content page asks for the file of its own first heading at once, which then comes while the rest is made.
-  {
-    const p = Number(document.getElementById('qm-nav')?.dataset.page ?? -1);
-    if (p >= 0 && pageFirst[p] < pageFirst[p + 1]) loadHeadings([pageFirst[p]]);
-  }
 
   const parent = new Int32Array(count);
   const end = new Int32Array(count); // the index after the heading's last descendant
