@@ -24,7 +24,7 @@
 
   const site = window.quillmereSite;
   if (!site) return;
-  const { input, form } = site;
+  const { input, form, grouped } = site;
   const SHOWN = 20;
   const SNIPPET = 140;
 
@@ -34,14 +34,14 @@
   const DIGITS = 2 * BASE;
 
   const words = site.japanese ? {
-    results: (shown, n) => (shown < n ? `${n.toLocaleString()} \u4ef6\u4e2d ${shown.toLocaleString()} \u4ef6`
-      : `${n.toLocaleString()} \u4ef6`),
+    results: (shown, n) => (shown < n ? `${grouped(n)} \u4ef6\u4e2d ${grouped(shown)} \u4ef6`
+      : `${grouped(n)} \u4ef6`),
     none: '\u898b\u3064\u304b\u308a\u307e\u305b\u3093',
     more: '\u3055\u3089\u306b\u8868\u793a',
     label: '\u691c\u7d22\u7d50\u679c',
   } : {
-    results: (shown, n) => (shown < n ? `${shown.toLocaleString()} of ${n.toLocaleString()} results`
-      : n === 1 ? '1 result' : `${n.toLocaleString()} results`),
+    results: (shown, n) => (shown < n ? `${grouped(shown)} of ${grouped(n)} results`
+      : n === 1 ? '1 result' : `${grouped(n)} results`),
     none: 'Nothing found',
     more: 'More results',
     label: 'Search results',
@@ -209,13 +209,8 @@
     if (kind === 'terms') {
       const [counts, postings] = data;
       const sections = numbers(counts);
-      // Where each bucket's postings begin: a number ends at a digit of the first half.
-      const at = new Int32Array(sections.length + 1);
-      for (let t = 0, p = 0; t < sections.length; t++) {
-        for (let n = 0; n < sections[t]; p++) if (digitValue[postings.charCodeAt(p)] < BASE) n++;
-        at[t + 1] = p;
-      }
-      loaded.terms.set(file, { sections, postings, at });
+      // Where each bucket's postings begin, found as far as a query needs them (see bucketStart).
+      loaded.terms.set(file, { sections, postings, at: new Int32Array(sections.length + 1), known: 0 });
     } else {
       const [singles, alphabet, list] = data;
       loaded.texts.set(file, { singles, alphabet: Array.from(alphabet), list });
@@ -237,12 +232,27 @@
     return waiting.get(`${key}-promise`);
   }
 
-  // The sections of one bucket of a loaded file, as a map from section to its flags.
+  // Where bucket t's postings begin in its file's string: the buckets before it are measured once, and only as far
+  // as the buckets asked for, so that a keystroke that loads a file of terms reads no more of it than it needs. A
+  // number ends at a digit of the first half.
+  function bucketStart(terms, t) {
+    for (; terms.known < t; terms.known++) {
+      let p = terms.at[terms.known];
+      for (let n = 0; n < terms.sections[terms.known]; p++) if (digitValue[terms.postings.charCodeAt(p)] < BASE) n++;
+      terms.at[terms.known + 1] = p;
+    }
+    return terms.at[t];
+  }
+
+  // The sections of one bucket of a loaded file, in outline order, and the flags of each: two typed arrays, as a
+  // bucket of a common pair of ideographs names thousands of sections.
   function postingsOf(terms, t) {
-    const into = new Map();
+    const count = terms.sections[t] ?? 0;
+    const sections = new Int32Array(count);
+    const flags = new Uint8Array(count);
     let section = -1;
     let value = 0;
-    for (let p = terms.at[t]; p < terms.at[t + 1]; p++) {
+    for (let p = bucketStart(terms, t), n = 0; n < count; p++) {
       const d = digitValue[terms.postings.charCodeAt(p)];
       if (d >= BASE) {
         value = value * BASE + (d - BASE);
@@ -250,21 +260,39 @@
       }
       value = value * BASE + d;
       section += Math.floor(value / 8) + 1;
-      into.set(section, value & 7);
+      sections[n] = section;
+      flags[n++] = value & 7;
       value = 0;
     }
-    return into;
+    return { sections, flags };
   }
 
-  // The sections whose bucket holds the token's, with how many there are.
+  // The sections whose bucket holds the token's. The buckets of the last queries are kept read, as each keystroke
+  // asks again for most of the tokens of the one before.
+  const readBuckets = new Map();
   async function sectionsOf(hash) {
     const bucket = hash & (index.buckets - 1);
+    const known = readBuckets.get(bucket);
+    if (known) return known;
     const file = termFileOf(bucket);
     await loadFile('terms', file);
     const terms = loaded.terms.get(file);
-    if (!terms) return { found: new Map(), holding: 0 };
-    const t = bucket - termFirst[file];
-    return { found: postingsOf(terms, t), holding: terms.sections[t] ?? 0 };
+    const found = terms ? postingsOf(terms, bucket - termFirst[file]) : { sections: new Int32Array(0), flags: new Uint8Array(0) };
+    if (readBuckets.size >= 64) readBuckets.clear();
+    if (terms) readBuckets.set(bucket, found);
+    return found;
+  }
+
+  // The place of section in the sorted sections from `from` on, or where it would stand.
+  function lowerBound(sections, from, section) {
+    let low = from;
+    let high = sections.length;
+    while (low < high) {
+      const mid = (low + high) >> 1;
+      if (sections[mid] < section) low = mid + 1;
+      else high = mid;
+    }
+    return low;
   }
 
   // The texts of the sections of the last results, kept so that the next keystroke finds them and their folded
@@ -333,25 +361,35 @@
 
   // --- A query: the sections that hold all its tokens, best first: those whose heading holds them all, then by
   // how often the body holds each token, weighed by how rare the token is; the order of the outline among equals.
+  const BODY_WEIGHT = [0, 1, 1.5, 2]; // of a section's posting, by the times its body holds the token, at most 3
   let latest = 0;
   async function search(query) {
     const { needs, phrases } = parseQuery(query);
     if (!needs.length) return { phrases, ranked: [] };
     const sets = await Promise.all(needs.map(sectionsOf));
-    sets.sort((a, b) => a.found.size - b.found.size);
+    sets.sort((a, b) => a.sections.length - b.sections.length);
+    // The sections of the smallest set that all others hold too, each found in the others by a binary search
+    // from where the one before was found.
+    const weight = sets.map((set) => Math.log(1 + index.sections / Math.max(1, set.sections.length)));
+    const cursor = new Int32Array(sets.length);
     const ranked = [];
-    for (const [section, flags] of sets[0].found) {
-      let score = 0;
-      let heading = true;
+    const smallest = sets[0];
+    for (let k = 0; k < smallest.sections.length; k++) {
+      const section = smallest.sections[k];
+      let f = smallest.flags[k];
+      let heading = (f & 4) !== 0;
+      let score = weight[0] * BODY_WEIGHT[f & 3];
       let all = true;
-      for (const set of sets) {
-        const f = set === sets[0] ? flags : set.found.get(section);
-        if (f === undefined) {
+      for (let j = 1; j < sets.length; j++) {
+        const at = lowerBound(sets[j].sections, cursor[j], section);
+        cursor[j] = at;
+        if (sets[j].sections[at] !== section) {
           all = false;
           break;
         }
+        f = sets[j].flags[at];
         heading &&= (f & 4) !== 0;
-        score += Math.log(1 + index.sections / Math.max(1, set.holding)) * [0, 1, 1.5, 2][f & 3];
+        score += weight[j] * BODY_WEIGHT[f & 3];
       }
       if (all) ranked.push({ section, score: score + (heading ? 1e6 : 0) });
     }
@@ -436,7 +474,7 @@
     const s = result.section;
     const item = document.createElement('li');
     const link = document.createElement('a');
-    link.href = `${site.pageHref(site.pageOf[s])}?q=${encodeURIComponent(query)}#${encodeURIComponent(site.ids[s])}`;
+    link.href = `${site.pageHref(site.pageOf(s))}?q=${encodeURIComponent(query)}#${encodeURIComponent(site.ids[s])}`;
     const title = document.createElement('span');
     title.className = 'qm-result-title';
     const heading = site.texts[s] ?? result.text.heading;
@@ -492,8 +530,25 @@
     list.children[firstNew]?.querySelector('a')?.focus();
   });
 
-  // At most one query a frame, none while an input method composes.
-  const queue = site.oncePerFrame(() => run(input.value));
+  // At most one query a frame, none while an input method composes. A query starts at once, since most of its time
+  // is spent waiting for the index's files; the keys typed later in the same frame start one query in the next.
+  let frameTaken = false;
+  let waitingKey = false;
+  const queue = () => {
+    if (frameTaken) {
+      waitingKey = true;
+      return;
+    }
+    frameTaken = true;
+    run(input.value);
+    requestAnimationFrame(() => {
+      frameTaken = false;
+      if (waitingKey) {
+        waitingKey = false;
+        queue();
+      }
+    });
+  };
   input.addEventListener('input', (event) => {
     if (!event.isComposing) queue();
   });

@@ -26,9 +26,10 @@
   const digitValue = new Int8Array(128).fill(-1);
   for (let d = 0; d < DIGITS.length; d++) digitValue[DIGITS.charCodeAt(d)] = d;
   // The numbers of a string of script numbers, into a typed array: the tree's strings are read before the first
-  // paint, by code that has not yet been compiled, so the loops take no callbacks and grow no arrays.
-  function numbers(text) {
-    const out = new Float64Array(text.length);
+  // paint, by code that has not yet been compiled, so the loops take no callbacks and grow no arrays. Type is the
+  // narrowest array that holds them, as every array made before the first paint brings a collection nearer.
+  function numbers(text, Type = Float64Array) {
+    const out = new Type(text.length);
     let n = 0;
     let value = 0;
     for (let i = 0; i < text.length; i++) {
@@ -44,44 +45,12 @@
   }
 
   // --- The headings: their places from the numbers above; anchors, ids and texts as their files come in.
-  const depth = numbers(tree.depths);
-  const count = depth.length;
-  for (let i = 0; i < count; i++) depth[i] += 1;
-  const pageFirst = [];
-  for (let i = 0, n = 0, deltas = numbers(tree.pageStarts); i < deltas.length; i++) pageFirst.push(n += deltas[i]);
-  pageFirst.push(count);
-  const pageOf = new Int32Array(count);
-  for (let p = 0; p < tree.pages; p++) pageOf.fill(p, pageFirst[p], pageFirst[p + 1]);
+  // Of each page its first heading, and after the last, the end of the headings; of each file of headings its first.
+  const pageStarts = numbers(tree.pageStarts, Int32Array);
+  const pageFirst = new Int32Array(pageStarts.length + 1);
+  for (let p = 0, n = 0; p < pageStarts.length; p++) pageFirst[p] = n += pageStarts[p];
   const fileFirst = [0];
   for (const delta of numbers(tree.fileStarts)) fileFirst.push(fileFirst.at(-1) + delta);
-  fileFirst.push(count);
-  // The file that holds item i, of files whose first items are firsts[0] = 0 to firsts[files - 1].
-  function fileHolding(firsts, files, i) {
-    let low = 0;
-    let high = files - 1;
-    while (low < high) {
-      const mid = (low + high + 1) >> 1;
-      if (firsts[mid] <= i) low = mid;
-      else high = mid - 1;
-    }
-    return low;
-  }
-  const fileOf = (i) => fileHolding(fileFirst, tree.files, i);
-  const anchors = new Int32Array(count).fill(-1);
-  const ids = new Array(count);
-  const texts = new Array(count);
-
-  for (let i = 0, k = 0; i < count && k < tree.top.length; i++) {
-    if (depth[i] > tree.topDepth) continue;
-    anchors[i] = tree.top[k];
-    ids[i] = tree.top[k + 1];
-    texts[i] = tree.top[k + 2];
-    k += 3;
-  }
-
-  const pageHref = (p) => `${tree.prefix}${tree.onePage ? 'content.html' : `content${p + 1}.html`}`;
-  const href = (i) => `${pageHref(pageOf[i])}#${encodeURIComponent(ids[i])}`;
-  const anchorName = (n) => String(n).padStart(6, '0');
 
   // Files of headings, each loaded once by a script element: it calls quillmereTree, which settles its promise.
   const files = new Map(); // file -> { promise, done }
@@ -111,6 +80,50 @@
     }
     return arrived.has(file) ? Promise.resolve() : entry.promise;
   }
+  const depth = numbers(tree.depths, Uint8Array); // at most 101 levels
+  const count = depth.length;
+  for (let i = 0; i < count; i++) depth[i] += 1;
+  pageFirst[pageStarts.length] = count;
+  fileFirst.push(count);
+  // A content page asks for the file of its own first heading, unless the tree's top holds it, before it reads the
+  // rest of the tree, so that the file comes meanwhile.
+  {
+    const p = Number(document.getElementById('qm-nav')?.dataset.page ?? -1);
+    const first = p >= 0 && p < pageStarts.length ? pageFirst[p] : -1;
+    if (first >= 0 && depth[first] > tree.topDepth) loadFile(fileHolding(fileFirst, tree.files, first));
+  }
+
+  // The file that holds item i, of files whose first items are firsts[0] = 0 to firsts[files - 1].
+  function fileHolding(firsts, files, i) {
+    let low = 0;
+    let high = files - 1;
+    while (low < high) {
+      const mid = (low + high + 1) >> 1;
+      if (firsts[mid] <= i) low = mid;
+      else high = mid - 1;
+    }
+    return low;
+  }
+  const fileOf = (i) => fileHolding(fileFirst, tree.files, i);
+  // A page that holds no heading begins where the next one does, so the last page that begins at or before a
+  // heading is the one that holds it.
+  const pageOf = (i) => fileHolding(pageFirst, tree.pages, i);
+  const anchors = new Int32Array(count).fill(-1);
+  const ids = new Array(count);
+  const texts = new Array(count);
+
+  for (let i = 0, k = 0; i < count && k < tree.top.length; i++) {
+    if (depth[i] > tree.topDepth) continue;
+    anchors[i] = tree.top[k];
+    ids[i] = tree.top[k + 1];
+    texts[i] = tree.top[k + 2];
+    k += 3;
+  }
+
+  const pageHref = (p) => `${tree.prefix}${tree.onePage ? 'content.html' : `content${p + 1}.html`}`;
+  const href = (i) => `${pageHref(pageOf(i))}#${encodeURIComponent(ids[i])}`;
+  const anchorName = (n) => String(n).padStart(6, '0');
+
   // Loads the files of the given headings; resolves at once when all are there.
   function loadHeadings(list) {
     const wanted = new Set();
@@ -118,11 +131,6 @@
     return wanted.size ? Promise.all([...wanted].map(loadFile)) : null;
   }
   const loadAll = () => Promise.all(Array.from({ length: tree.files }, (_, f) => loadFile(f)));
-  // A content page asks for the file of its own first heading at once, which then comes while the rest is made.
-  {
-    const p = Number(document.getElementById('qm-nav')?.dataset.page ?? -1);
-    if (p >= 0 && pageFirst[p] < pageFirst[p + 1]) loadHeadings([pageFirst[p]]);
-  }
 
   const parent = new Int32Array(count);
   const end = new Int32Array(count); // the index after the heading's last descendant
@@ -169,18 +177,22 @@
   if (!nav || !nav.dataset.page) return;
   const page = Number(nav.dataset.page);
   const japanese = (document.documentElement.lang || '').toLowerCase().startsWith('ja');
+  // A count with its thousands grouped by commas, as both languages write them: toLocaleString would load the
+  // browser's number formats on the first keystroke that shows a count, some 15 ms, and in the browser's language
+  // rather than the page's.
+  const grouped = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ',');
   const words = japanese ? {
     contents: '\u76ee\u6b21',
     filter: '\u898b\u51fa\u3057\u3092\u7d5e\u308a\u8fbc\u3080',
     none: '\u898b\u3064\u304b\u308a\u307e\u305b\u3093',
-    found: (n) => `${n.toLocaleString()} \u4ef6`,
+    found: (n) => `${grouped(n)} \u4ef6`,
     plain: '\u76ee\u6b21\u3092\u4e00\u89a7\u3067\u8868\u793a',
     loading: '\u8aad\u307f\u8fbc\u307f\u4e2d\u2026',
   } : {
     contents: 'Contents',
     filter: 'Filter headings',
     none: 'No heading found',
-    found: (n) => (n === 1 ? '1 heading' : `${n.toLocaleString()} headings`),
+    found: (n) => (n === 1 ? '1 heading' : `${grouped(n)} headings`),
     plain: 'All headings on one page',
     loading: 'Loading\u2026',
   };
@@ -205,9 +217,9 @@
     return e;
   };
 
-  // --- The sidebar's frame: title, menu button, filter, the tree's window, link to the plain tree page.
-  nav.textContent = '';
-  nav.classList.add('qm-scripted');
+  // --- The sidebar's frame: title, menu button, filter, the tree's window, link to the plain tree page. It goes
+  // into the page with the first drawing, once the headings in view are there, so that the page is laid out
+  // once with its tree rather than once with an empty frame and again with the entries.
   const bar = element('div', { class: 'qm-bar' });
   bar.append(element('a', { class: 'qm-title', href: pageHref(tree.start) }, tree.title));
   const menu = element('button', { class: 'qm-menu', type: 'button', 'aria-expanded': 'false',
@@ -221,7 +233,6 @@
   const list = element('ul', { class: 'qm-tree' });
   box.append(list);
   panel.append(filter, status, box, element('a', { class: 'qm-tree-page', href: tree.tree }, words.plain));
-  nav.append(bar, panel);
 
   // --- What the window shows: the open entries in outline order, or the filter's matches with their branches.
   const open = new Uint8Array(count);
@@ -307,7 +318,7 @@
     const drawnRow = list.firstElementChild?.getBoundingClientRect().height;
     if (drawnRow) rowHeight = drawnRow;
   }
-  requestAnimationFrame(() => {
+  const measureFirstFrame = () => requestAnimationFrame(() => {
     laidOut = true;
     measureRows();
     if (toReveal !== null) reveal(toReveal);
@@ -571,21 +582,27 @@
 
   // --- The first drawing: the page's own branch and the top level, from the files of the headings in view.
   for (let i = 0; i < count; i++) if (parent[i] < 0) open[i] = 1;
-  setRows(openRows());
   const first = pageFirst[page] < pageFirst[page + 1] ? pageFirst[page] : null;
+  // The page's own branch: the headings above its first one, and that one, open.
+  if (first !== null) for (let p = first; p >= 0; p = parent[p]) open[p] = 1;
+  setRows(openRows());
   const pending = [];
   if (first !== null) {
-    // The page's own branch: the headings above its first one, and that one, open.
     for (let i = pageFirst[page]; i < pageFirst[page + 1]; i++) pending.push(i);
-    for (let p = first; p >= 0; p = parent[p]) open[p] = 1;
-    setRows(openRows());
     // The entries around the page's in the window, which shows it in its middle.
     const k = rowOf.get(first);
     const around = Math.ceil(screenHeight() / rowHeight / 2) + 4;
     for (let r = Math.max(0, k - around); r < Math.min(rows.length, k + around); r++) pending.push(rows[r]);
   }
   const ready = () => {
+    nav.textContent = '';
+    nav.classList.add('qm-scripted');
+    nav.append(bar, panel);
     showCurrent(sectionOfAddress());
+    measureFirstFrame();
+    whenParsed(startSearch);
+    // It reads the layout, which the first frame makes anyway.
+    whenParsed(() => requestAnimationFrame(reachableCode));
     window.addEventListener('hashchange', () => {
       scrolled = false;
       showCurrent(sectionOfAddress());
@@ -595,9 +612,6 @@
     if (document.readyState === 'complete') whenIdle(preload);
     else window.addEventListener('load', () => whenIdle(preload), { once: true });
   };
-  whenParsed(startSearch);
-  // It reads the layout, which the first frame makes anyway.
-  whenParsed(() => requestAnimationFrame(reachableCode));
   const loading = loadHeadings(pending);
   if (loading) loading.then(ready);
   else ready();
@@ -680,7 +694,7 @@
       requested = true;
       window.quillmereSite = {
         form, input, page, count, japanese, texts, ids, parent, pageOf, pageFirst, href, pageHref,
-        numbers, digitValue, oncePerFrame, fileHolding, loadHeadings: (headings) => loadHeadings(headings) ?? Promise.resolve(),
+        numbers, digitValue, grouped, fileHolding, loadHeadings: (headings) => loadHeadings(headings) ?? Promise.resolve(),
       };
       const script = document.createElement('script');
       script.src = `${tree.prefix}search.js`;

@@ -30,6 +30,17 @@ function expectedEntries(tree, typed) {
 
 const drawnTexts = (page) => page.locator('.qm-tree a').allTextContents();
 
+// The status of a filter that found n headings, its thousands grouped by commas whatever the browser's language.
+function statusOf(lang, n) {
+  const count = n.toLocaleString('en-US');
+  if (lang.startsWith('ja')) return `${count} \u4ef6`;
+  return n === 1 ? '1 heading' : `${count} headings`;
+}
+async function waitForStatus(page, n) {
+  const lang = await page.evaluate(() => document.documentElement.lang);
+  await page.waitForFunction((text) => document.querySelector('.qm-status').textContent === text, statusOf(lang, n));
+}
+
 describeModernSites(describe, test, 'modern layout: filter', async ({ site, tree, context }) => {
   const start = siteUrl(site, tree.pages.at(-1));
   const { page, errors } = await openPage(context, start);
@@ -45,8 +56,7 @@ describeModernSites(describe, test, 'modern layout: filter', async ({ site, tree
     await filter.fill(typed);
     const { count, entries } = expectedEntries(tree, typed);
     assert.ok(count > 0, `"${typed}" matches a heading`);
-    await page.waitForFunction((n) => document.querySelector('.qm-status').textContent.includes(n),
-      count.toLocaleString());
+    await waitForStatus(page, count);
     // The window shows the first entries, and scrolled to the end, the last one.
     const drawn = await drawnTexts(page);
     assert.ok(drawn.length >= Math.min(entries.length, 10), `${drawn.length} entries drawn for "${typed}"`);
@@ -89,8 +99,7 @@ test('the filter waits for the composition to end', async () => {
     }
     await cdp.send('Input.insertText', { text: '番号' });
     const { count, entries } = expectedEntries(tree, '番号');
-    await page.waitForFunction((n) => document.querySelector('.qm-status').textContent.includes(n),
-      count.toLocaleString());
+    await waitForStatus(page, count);
     assert.deepEqual(await drawnTexts(page), entries.map((n) => n.text));
   } finally {
     await context.close();
