@@ -1,34 +1,31 @@
 #include "convert/links.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 namespace quillmere {
 
 std::vector<const COutlineItem*> SortHeadings(const COutline& outline)
 {
-    // The headings are sorted as records of their texts and places, so that a comparison reads no item and equal
-    // texts fall together, the later heading first, without a table of the distinct texts.
-    struct Record {
-        std::string_view text;
-        std::uint32_t place;
-    };
-    std::vector<Record> records;
-    records.reserve(outline.m_headings.size());
-    for (std::size_t i = 0; i < outline.m_headings.size(); ++i)
-        records.push_back({outline.m_headings[i]->m_strText.str(), static_cast<std::uint32_t>(i)});
+    // Outlines repeat their heading texts, so the distinct texts are sorted and each brings its headings along.
+    std::unordered_map<std::string_view, std::vector<const COutlineItem*>> byText;
+    std::vector<std::string_view> texts;
+    for (const COutlineItem* item : outline.m_headings) {
+        auto [it, added] = byText.try_emplace(item->m_strText.str());
+        if (added) texts.push_back(it->first);
+        it->second.push_back(item);
+    }
     const CodePage cp = outline.m_codePage;
-    std::sort(records.begin(), records.end(), [cp](const Record& a, const Record& b) {
-        if (a.text.size() != b.text.size()) return a.text.size() > b.text.size();
-        if (const int c = CompareMbcs(cp, a.text, b.text); c != 0) return c < 0;
-        // Distinct texts that the code page's order holds equal stay apart, each with its own headings.
-        if (const int c = a.text.compare(b.text); c != 0) return c < 0;
-        return a.place > b.place;
+    std::sort(texts.begin(), texts.end(), [cp](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return a.size() > b.size();
+        return CompareMbcs(cp, a, b) < 0;
     });
     std::vector<const COutlineItem*> headings;
-    headings.reserve(records.size());
-    for (const Record& r : records) headings.push_back(outline.m_headings[r.place]);
+    for (const std::string_view text : texts) {
+        const std::vector<const COutlineItem*>& same = byText[text];
+        headings.insert(headings.end(), same.rbegin(), same.rend());
+    }
     return headings;
 }
 
