@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace quillmere {
@@ -69,16 +70,25 @@ void LinkHeadings(COutline& outline, const std::vector<const COutlineItem*>& hea
     }
     if (groups.empty()) return;
 
-    const std::vector<std::uint32_t> headingOfRank = IndexesInOutline(outline, headings);
-
+    // The first batch's automaton is built on the pool while this thread finds the headings' indexes and the text
+    // items, which it does not need.
+    const std::vector<CMentionBatch> batches = PlanMentionBatches(patterns, searchBytes);
+    std::optional<CMentionSearch> search; // of the batch in hand
+    std::vector<std::uint32_t> headingOfRank;
     std::vector<const COutlineItem*> textItems;
-    for (const COutlineItem* item : outline.m_items)
-        if (item->m_nKind == ITEM_TEXT) textItems.push_back(item);
+    {
+        CTaskGroup building(pool);
+        building.Submit([&] { search.emplace(patterns, batches.front()); });
+        headingOfRank = IndexesInOutline(outline, headings);
+        for (const COutlineItem* item : outline.m_items)
+            if (item->m_nKind == ITEM_TEXT) textItems.push_back(item);
+        building.Wait();
+    }
     // Each batch searches the stretches the links of the batches before it left, as a later export does.
-    for (const CMentionBatch& batch : PlanMentionBatches(patterns, searchBytes)) {
-        const CMentionSearch search(patterns, batch);
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        if (b > 0) search.emplace(patterns, batches[b]);
         for (CFoundLinks& found :
-             FindLinks(outline, textItems, groups, headings, headingOfRank, search, noSelfLinks, pool))
+             FindLinks(outline, textItems, groups, headings, headingOfRank, *search, noSelfLinks, pool))
             outline.m_links.Add(std::move(found.blocks), found.runs);
     }
 }
