@@ -1,16 +1,48 @@
 #include "convert/mention_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace quillmere {
 
+namespace {
+
+static_assert(kMentionEdge == 1, "the boundaries are marked as the low bit of each byte");
+
+// Marks every byte of text that begins a UTF-8 character (any but 10xxxxxx) with kMentionEdge and the others with 0,
+// eight bytes at a time: written a byte at a time through the vector, the loop reloaded the vector's data at every
+// byte, since a byte written may alias anything.
+void MarkUtf8Boundaries(std::string_view text, unsigned char* flags)
+{
+    constexpr std::uint64_t kTopTwoBits = 0xC0C0C0C0C0C0C0C0ULL;
+    constexpr std::uint64_t kContinuation = 0x8080808080808080ULL;
+    constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+    const char* const bytes = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        // A byte of the result is 0 exactly where the byte's top two bits are 10; its bit 7 or 6 is set elsewhere,
+        // and each is shifted down to the byte's bit 0.
+        const std::uint64_t other = (word & kTopTwoBits) ^ kContinuation;
+        const std::uint64_t marks = ((other >> 7) | (other >> 6)) & kLowBits;
+        std::memcpy(flags + i, &marks, sizeof marks);
+    }
+    for (; i < size; ++i)
+        flags[i] = (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80 ? kMentionEdge : 0;
+}
+
+} // namespace
+
 void MarkMentionEdges(CodePage cp, std::string_view text, std::vector<unsigned char>& flags)
 {
-    flags.assign(text.size() + 1, 0);
     if (cp == CodePage::Utf8) {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            flags[i] = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? kMentionEdge : 0;
+        flags.resize(text.size() + 1);
+        MarkUtf8Boundaries(text, flags.data());
     } else {
+        flags.assign(text.size() + 1, 0);
         for (std::size_t i = 0; i < text.size(); i += CharLength(cp, text, i)) flags[i] = kMentionEdge;
     }
     flags[text.size()] = kMentionEdge;

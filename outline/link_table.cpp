@@ -23,8 +23,12 @@ void CLinkTable::Add(CLinkBlocks blocks, std::span<const BlockRun> runs)
     // The blocks are kept whole; a run whose item has links already is merged with them into a run of its own, and
     // its room in the blocks stays unused.
     const std::uint32_t first = m_blocks.Append(std::move(blocks));
-    // The table grows once for the runs, instead of rehashing all it holds several times over.
-    m_runs.reserve(m_runs.size() + runs.size());
+    // The table grows once for the runs, instead of rehashing all it holds several times over; and at least to
+    // twice its size, since a table reserved to the exact size rehashes again at every later Add, and a link pass
+    // adds the runs of each of its threads' runs of items one after the other.
+    const std::size_t needed = m_runs.size() + runs.size();
+    if (static_cast<float>(needed) > static_cast<float>(m_runs.bucket_count()) * m_runs.max_load_factor())
+        m_runs.reserve(std::max(needed, 2 * m_runs.size()));
     std::vector<CTextLink> merged;
     for (const auto& [item, place, count] : runs) {
         const std::span<const CTextLink> links(m_blocks.At({first + place.block, place.offset}), count);

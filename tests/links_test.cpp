@@ -112,6 +112,10 @@ TEST(MentionRules, EdgesLieOutsideMarkupOnCharacterBoundaries)
     std::vector<unsigned char> edges;
     MarkMentionEdges(CodePage::Utf8, "x&amp;y<br>z", edges);
     EXPECT_EQ(edges, (std::vector<unsigned char>{1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1}));
+    // Characters of three and two bytes across the eight bytes tested at once and the rest after them; a text longer
+    // than the one before leaves none of its flags behind.
+    MarkMentionEdges(CodePage::Utf8, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE" "a\xC3\xA9", edges);
+    EXPECT_EQ(edges, (std::vector<unsigned char>{1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 0, 1}));
     // "ア" is 0x83 0x41 in CP932: its second byte is no edge. An "&" without its ";" runs to the end.
     MarkMentionEdges(CodePage::Cp932, "\x83\x41&x", edges);
     EXPECT_EQ(edges, (std::vector<unsigned char>{1, 0, 1, 0, 0}));
